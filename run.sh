@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Sets up everything Skavio needs on Debian 12, builds it, then starts it or runs all tests.
+#   ./run.sh start   build and start the program
+#   ./run.sh test    build and run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PAKETE=(g++ cmake ninja-build pkg-config
+  qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libopengl-dev libgl1-mesa-dri
+  libjpeg62-turbo-dev xvfb xauth fonts-dejavu-core fonts-liberation2 imagemagick
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev xfoil)
+
+einrichten() {
+  local fehlend=()
+  for p in "${PAKETE[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+  done
+  if [ ${#fehlend[@]} -gt 0 ]; then
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    echo "Installiere: ${fehlend[*]}"
+    $sudo apt-get update
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${fehlend[@]}"
+  fi
+}
+
+bauen() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j2
+}
+
+case "${1:-}" in
+  start)
+    einrichten
+    bauen
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "Kein Bildschirm gefunden (DISPLAY ist leer): Skavio rechnet den Beispielflügel ohne Fenster."
+      exec build/skavio-cli example
+    fi
+    exec build/skavio
+    ;;
+  test)
+    einrichten
+    bauen
+    cd build
+    export QT_QPA_PLATFORM=offscreen
+    export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+    ctest --output-on-failure -j2
+    ;;
+  *)
+    echo "Aufruf: $0 start|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,26 @@
+// Sub-commands of skavio-cli register themselves here, one file per command.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace skavio::cli {
+
+// Bad input: the message goes to standard error, the exit code is 1.
+class Fehler : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+using Einrichtung = std::function<void(CLI::App&)>;
+
+std::vector<Einrichtung>& Befehlsliste();
+
+struct Befehl {
+  explicit Befehl(Einrichtung e) { Befehlsliste().push_back(std::move(e)); }
+};
+
+} // namespace skavio::cli

@@ -1,0 +1,77 @@
+// Everything the program keeps about the current wing: the two tables and the wing-level values.
+// Owned by the main window (or the command line) and passed by reference to the operations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "wing/Zelltabelle.h"
+
+namespace skavio {
+
+// Display toggles of the main window, by speed-button number (1..31).
+struct Anzeige {
+  std::array<bool, 32> gedrueckt{};
+  bool& operator[](int nr) { return gedrueckt.at(static_cast<size_t>(nr)); }
+  bool operator[](int nr) const { return gedrueckt.at(static_cast<size_t>(nr)); }
+};
+
+// Design target chosen by the radio buttons of "Auslegungseinstellungen".
+enum class Auslegungsziel { Anstellwinkel = 1, CA = 2, Stabilitaetsmass = 3, Schwerpunkt = 4, Geschwindigkeit = 5 };
+
+struct Fluegelzustand {
+  Zelltabelle fluegelliste{FL::Spalten, 4};
+  Zelltabelle klappenliste{KL::Spalten, 2};
+
+  bool fluegelVorhanden = false;
+  bool gespeichert = true;
+  std::string fluegelDatei = "noname.flg";
+  float balkenPosition = 0.0f;
+  float vorigeBalkenPosition = 0.0f;
+  bool flaecheErhalten = false;
+
+  int Wirbelzahl = 15;
+  float anstellwinkel = 0.0f;
+  float masse = 0.0f;
+  float flughoehe = 0.0f;
+  float CA = 0.0f;
+  float SM = 0.0f;
+  float XD = 0.0f;
+  float v_einsatz = 0.0f;
+  float spannweite = 0.0f;
+  float halbspannweite = 0.0f;
+  Auslegungsziel ziel = Auslegungsziel::Anstellwinkel;
+  int trimModus = 1;
+  bool profilwiderstaendeVorhanden = false;
+
+  // Controls that travel with the wing file.
+  int spannBedingung = 5;     // ComboBox1 index ("Varia")
+  int loeschBedingung = 2;    // ComboBox2 index ("beide Kl. löschen")
+  int oberflaeche = 0;        // ComboBox8 index ("Sauberer Flügel")
+  bool symmetrisch = true;    // ComboBox9
+  std::string gammaVorgabe = "1";  // exponent of the circulation preset (TForm4.Edit1)
+  Anzeige anzeige;
+
+  // Program settings.
+  std::array<std::uint32_t, 100> klappenGruppenFarben{};  // 0xRRGGBB
+  bool balkenAlsKreuz = false;
+  std::filesystem::path programmVerzeichnis;
+  std::filesystem::path fluegelVerzeichnis;  // start folder of the wing file dialogs
+  std::filesystem::path profilVerzeichnis;   // where airfoil files are looked up
+  std::string hilfeThema;
+  int dialogModus = 0;
+
+  Fluegelzustand();
+
+  // Number of kink stations (rows 1..n) and flap fields.
+  int knickAnzahl() const { return fluegelliste.zeilenzahl() - 1; }
+  int klappenAnzahl() const { return klappenliste.zeilenzahl() - 1; }
+};
+
+// Header texts of the two tables.
+extern const char* const FluegellistenKopf[9];
+extern const char* const KlappenlistenKopf[7];
+
+} // namespace skavio
