@@ -157,7 +157,9 @@ TEST(Verteilung, BeginntUndEndetAnDenSpitzenAufDerNulllinie) {
       int nullzeile;  // positive values sit on the lower margin (500 - 20), negative ones on the upper
     } faelle[] = {{&e.gamma, 0, 480}, {&e.ca, 4, 480}, {&e.cwi, 0, 480}, {&e.mue, 0, 20}};
     for (const auto& f : faelle) {
-      const auto k = g.Verteilungskurve(*f.werte, f.modus, e, 1000, 500);
+      Stationswerte w = *f.werte;
+      w[0] = w[N + 1] = w[N / 2];  // whatever the tip entries hold, the curve ends at zero
+      const auto k = g.Verteilungskurve(w, f.modus, e, 1000, 500);
       ASSERT_FALSE(k.punkte.empty());
       EXPECT_EQ(k.nullzeile, f.nullzeile) << N;
       EXPECT_EQ(k.punkte.front(), QPoint(970, f.nullzeile)) << N;
