@@ -12,6 +12,7 @@
 #include "graphics/Drehrichtungsbilder.h"
 #include "graphics/Farben.h"
 #include "graphics/Schrift.h"
+#include "graphics/XorStift.h"
 
 namespace skavio::grafik {
 
@@ -281,14 +282,10 @@ void Hauptgrafik::ZeichneVerteilung(QImage& bild, Stationswerte werte, const QCo
                                     const Fluegelergebnis& e) const {
   if (!GueltigeWirbelzahl(e.Wirbelzahl)) return;
   const Kurve kurve = Verteilungskurve(werte, modus, e, bild.width(), bild.height());
-  QPainter p(&bild);
-  p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  p.setPen(Stift(farbe, modus == ModusVorgabe ? Qt::DotLine : Qt::SolidLine));
-  if (!kurve.punkte.empty()) p.drawPolyline(kurve.punkte.data(), static_cast<int>(kurve.punkte.size()));
-  if (modus != ModusVorgabe) {
-    p.setPen(Stift(farbe, Qt::DashDotLine));
-    p.drawLine(0, kurve.nullzeile, bild.width(), kurve.nullzeile);
-  }
+  XorStift kurvenstift(bild, farbe, modus == ModusVorgabe ? Linienart::Punkt : Linienart::Voll);
+  kurvenstift.polylinie(kurve.punkte.data(), static_cast<int>(kurve.punkte.size()));
+  if (modus != ModusVorgabe)
+    XorStift(bild, farbe, Linienart::StrichPunkt).linie({0, kurve.nullzeile}, {bild.width(), kurve.nullzeile});
 }
 
 void Hauptgrafik::ZeichneReVerteilung(QImage& bild, const QColor& farbe, const Fluegelergebnis& e) const {
@@ -304,9 +301,6 @@ void Hauptgrafik::ZeichneReVerteilung(QImage& bild, const QColor& farbe, const F
   const float yscale = flach ? 0.0f : static_cast<float>(bild.height() - 2 * KurvenRand) / spanne;
   const int basis = RundeF(static_cast<float>(bild.height() - KurvenRand) - std::fabs(vmin) * yscale);
 
-  QPainter p(&bild);
-  p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  p.setPen(Stift(farbe));
   if (!flach) {
     std::vector<QPoint> punkte;
     punkte.reserve(static_cast<size_t>(N + 2));
@@ -314,10 +308,9 @@ void Hauptgrafik::ZeichneReVerteilung(QImage& bild, const QColor& farbe, const F
       punkte.emplace_back(RundeF(static_cast<float>(bild.width() / 2) +
                                  massstab * e.halbspannweite * StationsEta(j, N)),
                           RundeF(static_cast<float>(basis) - e.re[static_cast<size_t>(j)] * yscale));
-    p.drawPolyline(punkte.data(), static_cast<int>(punkte.size()));
+    XorStift(bild, farbe).polylinie(punkte.data(), static_cast<int>(punkte.size()));
   }
-  p.setPen(Stift(farbe, Qt::DashDotLine));
-  p.drawLine(0, basis, bild.width(), basis);
+  XorStift(bild, farbe, Linienart::StrichPunkt).linie({0, basis}, {bild.width(), basis});
 }
 
 void Hauptgrafik::BerechneGammaVorgabe(const Fluegelzustand& z, const Fluegelergebnis& e) {
@@ -416,19 +409,13 @@ void Hauptgrafik::ZeichneBlasenwarnung(QImage& bild, const Fluegelergebnis& e) c
 
 void Hauptgrafik::ZeichneBalken(QImage& bild, float y, bool fluegelVorhanden) const {
   if (!fluegelVorhanden) return;
-  QPainter p(&bild);
-  p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  p.setPen(Stift(Farbe::Grau));
   const int x = Spalte(y);
-  p.drawLine(x, 0, x, bild.height());
+  XorStift(bild, Farbe::Grau).linie({x, 0}, {x, bild.height()});
 }
 
 void Hauptgrafik::ZeichneKreuzlinie(float zeile) {
-  QPainter p(&bild1_);
-  p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  p.setPen(Stift(Farbe::Grau));
   const int r = RundeF(zeile);
-  p.drawLine(0, r, bild1_.width(), r);
+  XorStift(bild1_, Farbe::Grau).linie({0, r}, {bild1_.width(), r});
 }
 
 void Hauptgrafik::ZeichneAchsenMarke(int spalte) {
@@ -484,16 +471,15 @@ void Hauptgrafik::ZeichneWerteAchse(int spalte, bool mitBeschriftung, const Flue
   const int H = bild1_.height() - 2 * KurvenRand;
   const float proPixel = (std::fabs(vmax) + std::fabs(vmin)) / static_cast<float>(H);
 
-  QPainter p(&bild1_);
-  p.setFont(Diagrammschrift());
-  p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  p.setPen(Stift(farbe));
-  p.drawLine(spalte, 15, spalte, bild1_.height() - 15);
+  XorStift stift(bild1_, farbe);
+  stift.linie({spalte, 15}, {spalte, bild1_.height() - 15});
   for (int t = 0; t <= 10; ++t) {
     const int r = (t * H) / 10 + KurvenRand;
-    p.drawLine(spalte - 5, r, spalte + 5, r);
+    stift.linie({spalte - 5, r}, {spalte + 5, r});
   }
   if (!mitBeschriftung) return;
+  QPainter p(&bild1_);
+  p.setFont(Diagrammschrift());
   for (int t = 0; t <= 10; ++t) {
     const int r = (t * H) / 10 + KurvenRand;
     const float v = vmax - static_cast<float>((H / 10) * t) * proPixel;

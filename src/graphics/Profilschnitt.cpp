@@ -7,6 +7,7 @@
 
 #include "basis/Zahltext.h"
 #include "graphics/Schrift.h"
+#include "graphics/XorStift.h"
 
 namespace skavio::grafik {
 
@@ -178,15 +179,11 @@ void ZeichneProfilschnitt(QImage& bild, const Fluegelzustand& z, float anstellwi
   auto bp = [&](const Schnittpunkt& p) { return Bildpunkt(p, W, H); };
   auto R = [&](int i) { return bp(s.R[static_cast<size_t>(i)]); };
 
-  QPainter p(&bild);
-  p.setFont(Diagrammschrift());
-  auto linie = [&](std::vector<QPoint> punkte) {
-    if (punkte.size() >= 2) p.drawPolyline(punkte.data(), static_cast<int>(punkte.size()));
-  };
-
   // 1. contour in not-xor: upper flap, fixed part, lower flap
-  p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-  p.setPen(QPen(Qt::black, 1));
+  XorStift stift(bild, Qt::black);
+  auto linie = [&](std::vector<QPoint> punkte) {
+    if (punkte.size() >= 2) stift.polylinie(punkte.data(), static_cast<int>(punkte.size()));
+  };
   const int n = s.n;
   if (n >= 1) {
     std::vector<QPoint> oben;
@@ -215,7 +212,9 @@ void ZeichneProfilschnitt(QImage& bild, const Fluegelzustand& z, float anstellwi
   }
 
   // 2. hinge circles
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  QPainter p(&bild);
+  p.setFont(Diagrammschrift());
+  p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
   const float r = std::min(s.r, s.h - 0.04f);
   const QPoint mitte = bp(s.M);
