@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "airfoil/Airfoils.h"
 #include "basis/Zahltext.h"
 #include "graphics/Schrift.h"
 #include "graphics/XorStift.h"
@@ -22,31 +23,6 @@ bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
   } catch (const KonvertierungsFehler&) {
     return false;
   }
-}
-
-// Height of the upper or lower surface at x by linear interpolation between the bracketing points.
-float HoeheAn(const std::array<Schnittpunkt, 61>& p, float x, bool oben) {
-  const int anzahl = static_cast<int>(p.size());
-  int c = 0, b = 1;
-  if (oben) {
-    int i = 0;
-    while (i < anzahl - 2) {
-      const int nb = i + 1;
-      if (p[nb].x <= x || p[nb].x > p[i].x) break;
-      ++i;
-    }
-    c = i, b = i + 1;
-  } else {
-    int n = anzahl - 1;
-    while (n > 1) {
-      const int nb = n - 1;
-      if (p[nb].x <= x || p[nb].x > p[n].x) break;
-      --n;
-    }
-    c = n, b = n - 1;
-  }
-  if (p[b].x == p[c].x) return p[c].y;
-  return (x - p[c].x) * (p[b].y - p[c].y) / (p[b].x - p[c].x) + p[c].y;
 }
 
 } // namespace
@@ -107,8 +83,10 @@ Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel
 
   // 3. hinge
   s.h = 1.0f - s.klappentiefe / 100.0f;
-  const float yU = HoeheAn(s.P, s.h, true);
-  const float yL = HoeheAn(s.P, s.h, false);
+  TAirfoil profil;
+  for (const auto& q : s.P) profil.Add({q.x, q.y});
+  const float yU = static_cast<float>(profil.YAt(s.h, true));
+  const float yL = static_cast<float>(profil.YAt(s.h, false));
   s.r = (yU - yL) / 2.0f;
   s.n = 0;
   for (int c = 0; c <= 30; ++c)
