@@ -308,6 +308,7 @@ QWidget* TForm1::schaltleisteAnlegen() {
       b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     b->setEnabled(false);
+    if (k.nr == 20) b->setProperty("hilfeThema", QStringLiteral("ansichten_profilschnitt.html"));
     SpeedButton[k.nr] = b;
     reihe->addWidget(b);
   }
@@ -369,15 +370,16 @@ QWidget* TForm1::eingabebereichAnlegen() {
     QGroupBox* g = gruppe(QStringLiteral("Balkenpos. Y"), "balkenposition.html");
     QGridLayout* l = raster(g);
     Edit6 = zahlenfeld("Edit6", QStringLiteral("Balkenpos. Y"), 100);
-    l->addWidget(Edit6, 0, 0, 1, 4);
+    l->addWidget(Edit6, 0, 0);
     Button1 = knopf("Button1", "<", 25);
     Button2 = knopf("Button2", ">", 25);
     Button3 = knopf("Button3", "-", 25);
     Button4 = knopf("Button4", "+", 25);
-    l->addWidget(Button1, 1, 0);
-    l->addWidget(Button2, 1, 1);
-    l->addWidget(Button3, 1, 2);
-    l->addWidget(Button4, 1, 3);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(3);
+    for (QPushButton* k : {Button1, Button2, Button3, Button4}) knoepfe->addWidget(k);
+    knoepfe->addStretch(1);
+    l->addLayout(knoepfe, 1, 0);
     s1->addWidget(g);
   }
   {
@@ -461,8 +463,12 @@ QWidget* TForm1::eingabebereichAnlegen() {
     button6 = knopf("button6", QStringLiteral("löschen"), 64);
     ComboBox2 = auswahl("ComboBox2", {}, false);
     for (const char* b : Loeschbedingungen) ComboBox2->addItem(QString::fromUtf8(b));
-    l->addWidget(Button5, 0, 0, Qt::AlignLeft);
-    l->addWidget(button6, 0, 1, Qt::AlignLeft);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(3);
+    knoepfe->addWidget(Button5);
+    knoepfe->addWidget(button6);
+    knoepfe->addStretch(1);
+    l->addLayout(knoepfe, 0, 0, 1, 2);
     l->addWidget(beschriftung(QStringLiteral("Bedingung"), ComboBox2), 1, 0, 1, 2);
     l->addWidget(ComboBox2, 2, 0, 1, 2);
     begleiter(button6, ComboBox2);
