@@ -1,15 +1,16 @@
 #include "app/Arbeitsordner.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 namespace skavio::app {
 
 namespace fs = std::filesystem;
 
 fs::path Arbeitsordner(const fs::path& programmVerzeichnis) {
-  if (!programmVerzeichnis.empty() && ::access(programmVerzeichnis.c_str(), W_OK) == 0) return programmVerzeichnis;
+  if (!programmVerzeichnis.empty() && ::access(programmVerzeichnis.c_str(), W_OK) == 0)
+    return programmVerzeichnis;
   fs::path basis;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     basis = xdg;
@@ -48,4 +49,4 @@ int XFoilResteLoeschen(const fs::path& ordner) {
   return anzahl;
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -16,4 +16,4 @@ bool IstXFoilRest(const std::string& dateiname);
 // Deletes those files in the folder (no subfolders); returns how many were deleted.
 int XFoilResteLoeschen(const std::filesystem::path& ordner);
 
-} // namespace skavio::app
+}  // namespace skavio::app

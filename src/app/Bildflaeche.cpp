@@ -25,4 +25,4 @@ void Bildflaeche::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, bild);
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

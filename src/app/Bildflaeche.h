@@ -8,7 +8,7 @@ namespace skavio::app {
 
 class Bildflaeche : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit Bildflaeche(QWidget* parent = nullptr);
 
   // The bitmap drawn on; it always has the control's size (see groesseSetzen).
@@ -17,16 +17,16 @@ public:
   // Places the control and resizes its bitmap, filled with the given colour.
   void groesseSetzen(const QRect& rechteck, const QColor& fuellung);
 
-signals:
+ signals:
   void mausGedrueckt(QMouseEvent* e);
   void mausBewegt(QMouseEvent* e);
   void mausLosgelassen(QMouseEvent* e);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override { emit mausGedrueckt(e); }
   void mouseMoveEvent(QMouseEvent* e) override { emit mausBewegt(e); }
   void mouseReleaseEvent(QMouseEvent* e) override { emit mausLosgelassen(e); }
 };
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -56,10 +56,14 @@ std::optional<float> Pfeil(const Zelltabelle& fl, int i, int nachbar, float f) {
   return RundeAufStellen(winkel, 1);
 }
 
-} // namespace
+}  // namespace
 
-std::optional<float> PfeilwinkelRechts(const Zelltabelle& fl, int i, float f) { return Pfeil(fl, i, i + 1, f); }
-std::optional<float> PfeilwinkelLinks(const Zelltabelle& fl, int i, float f) { return Pfeil(fl, i, i - 1, f); }
+std::optional<float> PfeilwinkelRechts(const Zelltabelle& fl, int i, float f) {
+  return Pfeil(fl, i, i + 1, f);
+}
+std::optional<float> PfeilwinkelLinks(const Zelltabelle& fl, int i, float f) {
+  return Pfeil(fl, i, i - 1, f);
+}
 
 int KlappenZeile(const Zelltabelle& kl, float y) {
   for (int k = 1; k < kl.zeilenzahl(); ++k) {
@@ -147,4 +151,4 @@ std::string Wertzeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
   return s;
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

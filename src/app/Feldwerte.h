@@ -45,4 +45,4 @@ float ReAnBalken(const Zelltabelle& fluegelliste, float balkenPosition, float v)
 // warning when the pressure point lies behind the neutral point. Empty without results.
 std::string Wertzeile(const Fluegelzustand& z, const Fluegelergebnis& e);
 
-} // namespace skavio::app
+}  // namespace skavio::app

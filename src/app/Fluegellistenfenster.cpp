@@ -1,8 +1,8 @@
 #include "app/Fluegellistenfenster.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 #include <QStyle>
@@ -21,7 +21,9 @@ int ZelltabellenModell::rowCount(const QModelIndex& eltern) const {
   return eltern.isValid() ? 0 : qMax(0, t_.zeilenzahl() - 1);
 }
 
-int ZelltabellenModell::columnCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : t_.spalten(); }
+int ZelltabellenModell::columnCount(const QModelIndex& eltern) const {
+  return eltern.isValid() ? 0 : t_.spalten();
+}
 
 QVariant ZelltabellenModell::data(const QModelIndex& index, int rolle) const {
   if (!index.isValid() || (rolle != Qt::DisplayRole && rolle != Qt::EditRole)) return {};
@@ -86,7 +88,7 @@ QWidget* teil(const QString& titel, QTableView*& raster, ZelltabellenModell* mod
   return w;
 }
 
-} // namespace
+}  // namespace
 
 TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSchliessen, QWidget* parent)
     : QWidget(parent, Qt::Window), z_(z), ui_(ui), beimSchliessen_(std::move(beimSchliessen)) {
@@ -106,8 +108,8 @@ TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSch
   Splitter1->setChildrenCollapsible(false);
   Splitter1->addWidget(teil(QStringLiteral("Flügelliste"), StringGrid1, modell1_, "StringGrid1", SpeedButton1,
                             "SpeedButton1"));
-  Splitter1->addWidget(teil(QStringLiteral("Klappenliste"), StringGrid2, modell2_, "StringGrid2", SpeedButton2,
-                            "SpeedButton2"));
+  Splitter1->addWidget(teil(QStringLiteral("Klappenliste"), StringGrid2, modell2_, "StringGrid2",
+                            SpeedButton2, "SpeedButton2"));
   Splitter1->setStretchFactor(0, 3);
   Splitter1->setStretchFactor(1, 2);
 
@@ -125,8 +127,12 @@ void TForm2::TabellenNeuLaden() {
   modell2_->neuLaden();
 }
 
-void TForm2::SpeedButton1Click() { ListeAbspeichern(z_.fluegelliste, "_Fluegelliste.csv"); }
-void TForm2::SpeedButton2Click() { ListeAbspeichern(z_.klappenliste, "_Klappenliste.csv"); }
+void TForm2::SpeedButton1Click() {
+  ListeAbspeichern(z_.fluegelliste, "_Fluegelliste.csv");
+}
+void TForm2::SpeedButton2Click() {
+  ListeAbspeichern(z_.klappenliste, "_Klappenliste.csv");
+}
 
 void TForm2::ListeAbspeichern(const Zelltabelle& tabelle, const char* endung) {
   const auto zeilen = ListenZeilen(tabelle);
@@ -136,7 +142,8 @@ void TForm2::ListeAbspeichern(const Zelltabelle& tabelle, const char* endung) {
   try {
     SchreibeZeilen(*datei, zeilen);
   } catch (const DateiFehler& f) {
-    ui_.hinweis(std::string("Die Datei konnte nicht geschrieben werden:\r") + datei->string() + "\r" + f.what());
+    ui_.hinweis(std::string("Die Datei konnte nicht geschrieben werden:\r") + datei->string() + "\r" +
+                f.what());
   }
 }
 
@@ -145,4 +152,4 @@ void TForm2::closeEvent(QCloseEvent* e) {
   if (beimSchliessen_) beimSchliessen_();
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -18,7 +18,7 @@ namespace skavio::app {
 // into the table, without checks.
 class ZelltabellenModell : public QAbstractTableModel {
   Q_OBJECT
-public:
+ public:
   explicit ZelltabellenModell(Zelltabelle& tabelle, QObject* parent = nullptr)
       : QAbstractTableModel(parent), t_(tabelle) {}
 
@@ -32,13 +32,13 @@ public:
   // The table was changed elsewhere.
   void neuLaden();
 
-private:
+ private:
   Zelltabelle& t_;
 };
 
 class TForm2 : public QWidget {
   Q_OBJECT
-public:
+ public:
   // beimSchliessen: what closing the window triggers (the main window's refresh).
   TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSchliessen, QWidget* parent = nullptr);
 
@@ -50,14 +50,14 @@ public:
   QToolButton* SpeedButton2 = nullptr;
   QSplitter* Splitter1 = nullptr;
 
-public slots:
+ public slots:
   void SpeedButton1Click();
   void SpeedButton2Click();
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* e) override;
 
-private:
+ private:
   void ListeAbspeichern(const Zelltabelle& tabelle, const char* endung);
 
   Fluegelzustand& z_;
@@ -67,4 +67,4 @@ private:
   ZelltabellenModell* modell2_ = nullptr;
 };
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -19,4 +19,4 @@ int WirbelzahlFehler(int a);
 // Design target and trim mode belonging to a target.
 Auslegungsziel ZielVonFeld(Flugfeld feld);
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -42,8 +42,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString komma(float x) { return q(KommaText(x)); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QString komma(float x) {
+  return q(KommaText(x));
+}
 
 // Cell as the fields show it: a number with KommaText, anything else as it stands.
 QString zellText(const Zelltabelle& t, int spalte, int zeile) {
@@ -51,9 +55,11 @@ QString zellText(const Zelltabelle& t, int spalte, int zeile) {
   return q(t.zelle(spalte, zeile));
 }
 
-const char* const Spannbedingungen[6] = {"Ansetzen / Abschneiden", "Nasenwinkel erhalten", "t/4 Winkel erhalten",
-                                         "Endwinkel erhalten", "X-Koordinaten & Tiefe erhalten", "Varia"};
-const char* const Loeschbedingungen[3] = {"linke Kl. übernehmen", "rechte Kl übernehmen", "beide Kl. löschen"};
+const char* const Spannbedingungen[6] = {
+    "Ansetzen / Abschneiden", "Nasenwinkel erhalten",           "t/4 Winkel erhalten",
+    "Endwinkel erhalten",     "X-Koordinaten & Tiefe erhalten", "Varia"};
+const char* const Loeschbedingungen[3] = {"linke Kl. übernehmen", "rechte Kl übernehmen",
+                                          "beide Kl. löschen"};
 const char* const Oberflaechen[4] = {"Sauberer Flügel", "Verschmutzter Flügel", "Leichte Vereisung",
                                      "Starke Vereisung"};
 const char* const NichtRechnenWarnung =
@@ -64,7 +70,7 @@ struct Knopfbeschreibung {
   int nr;
   const char* beschriftung;  // caption, empty for a picture
   const char* hinweis;
-  bool umschalter;           // two-state button
+  bool umschalter;  // two-state button
 };
 
 const Knopfbeschreibung Schaltknoepfe[] = {
@@ -132,9 +138,11 @@ QGroupBox* gruppe(const QString& titel, const char* hilfe) {
   return g;
 }
 
-QStringList prozentliste() { return {"0", "25", "50", "75", "100"}; }
+QStringList prozentliste() {
+  return {"0", "25", "50", "75", "100"};
+}
 
-} // namespace
+}  // namespace
 
 // ------------------------------------------------------------------------------------------------
 TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
@@ -241,8 +249,9 @@ void TForm1::menuesAnlegen() {
   Fluegelspeichern1 = aktion(datei, "Fluegelspeichern1", QStringLiteral("Flügel speichern"));
   Fluegelspeichernunter1 = aktion(datei, "Fluegelspeichernunter1", QStringLiteral("Flügel speichern unter"));
   datei->addSeparator();
-  ProfilKoordinatenspeichern1 = aktion(datei, "ProfilKoordinatenspeichern1",
-                                       QStringLiteral("Profil-Koordinaten des aktuellen Flügels speichern unter"));
+  ProfilKoordinatenspeichern1 =
+      aktion(datei, "ProfilKoordinatenspeichern1",
+             QStringLiteral("Profil-Koordinaten des aktuellen Flügels speichern unter"));
   datei->addSeparator();
   Programmbeenden1 = aktion(datei, "Programmbeenden1", QStringLiteral("Programm beenden"));
 
@@ -322,7 +331,8 @@ QWidget* TForm1::schaltleisteAnlegen() {
   ComboBox7 = auswahl("ComboBox7", prozentliste(), true, 60);
   v->addWidget(Edit12);
   v->addWidget(ComboBox7);
-  const std::pair<int, const char*> versteckt[] = {{18, "Bl-W"}, {21, "Feinrechnung"}, {22, ""}, {23, ""}, {26, ""}};
+  const std::pair<int, const char*> versteckt[] = {
+      {18, "Bl-W"}, {21, "Feinrechnung"}, {22, ""}, {23, ""}, {26, ""}};
   for (auto [nr, text] : versteckt) {
     auto* b = new QToolButton;
     b->setObjectName(QStringLiteral("SpeedButton%1").arg(nr));
@@ -643,7 +653,8 @@ void TForm1::verbindungenAnlegen() {
   for (int nr = 1; nr < 32; ++nr) {
     QToolButton* b = SpeedButton[nr];
     if (!b || !b->isCheckable() || nr == 18) continue;
-    connect(b, &QToolButton::clicked, this, [this, nr](bool gedrueckt) { SchaltknopfGeklickt(nr, gedrueckt); });
+    connect(b, &QToolButton::clicked, this,
+            [this, nr](bool gedrueckt) { SchaltknopfGeklickt(nr, gedrueckt); });
   }
   connect(SpeedButton[18], &QToolButton::clicked, this, [this](bool gedrueckt) {
     z_.anzeige[18] = gedrueckt;
@@ -651,14 +662,28 @@ void TForm1::verbindungenAnlegen() {
   });
 
   // Enter confirms, leaving restores: the fields that show the model
-  for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4),
-                     static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit6), static_cast<QWidget*>(Edit7),
-                     static_cast<QWidget*>(Edit8), static_cast<QWidget*>(Edit9), static_cast<QWidget*>(Edit10),
-                     static_cast<QWidget*>(Edit11), static_cast<QWidget*>(Edit13), static_cast<QWidget*>(Edit14),
-                     static_cast<QWidget*>(Edit17), static_cast<QWidget*>(Edit18), static_cast<QWidget*>(Edit22),
-                     static_cast<QWidget*>(Edit28), static_cast<QWidget*>(Edit29), static_cast<QWidget*>(Edit30),
-                     static_cast<QWidget*>(Edit35), static_cast<QWidget*>(ComboBox4),
-                     static_cast<QWidget*>(ComboBox4->lineEdit()), static_cast<QWidget*>(ComboBox6),
+  for (QWidget* w : {static_cast<QWidget*>(Edit1),
+                     static_cast<QWidget*>(Edit3),
+                     static_cast<QWidget*>(Edit4),
+                     static_cast<QWidget*>(Edit5),
+                     static_cast<QWidget*>(Edit6),
+                     static_cast<QWidget*>(Edit7),
+                     static_cast<QWidget*>(Edit8),
+                     static_cast<QWidget*>(Edit9),
+                     static_cast<QWidget*>(Edit10),
+                     static_cast<QWidget*>(Edit11),
+                     static_cast<QWidget*>(Edit13),
+                     static_cast<QWidget*>(Edit14),
+                     static_cast<QWidget*>(Edit17),
+                     static_cast<QWidget*>(Edit18),
+                     static_cast<QWidget*>(Edit22),
+                     static_cast<QWidget*>(Edit28),
+                     static_cast<QWidget*>(Edit29),
+                     static_cast<QWidget*>(Edit30),
+                     static_cast<QWidget*>(Edit35),
+                     static_cast<QWidget*>(ComboBox4),
+                     static_cast<QWidget*>(ComboBox4->lineEdit()),
+                     static_cast<QWidget*>(ComboBox6),
                      static_cast<QWidget*>(ComboBox6->lineEdit())})
     wiederherstellen_.insert(w);
 }
@@ -669,8 +694,9 @@ void TForm1::FormCreate() {
   z_.programmVerzeichnis = fs::path(QCoreApplication::applicationDirPath().toStdString());
   z_.balkenPosition = 0.0f;
 
-  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13,
-                       Edit14, Edit17, Edit18, Edit22, Edit27, Edit28, Edit29, Edit30, Edit35})
+  for (QLineEdit* e :
+       {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,  Edit10, Edit11,
+        Edit12, Edit13, Edit14, Edit17, Edit18, Edit22, Edit27, Edit28, Edit29, Edit30, Edit35})
     e->clear();
   ComboBox9->setCurrentIndex(0);
   ComboBox1->setCurrentIndex(5);
@@ -680,24 +706,69 @@ void TForm1::FormCreate() {
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
 
   // Until a wing exists only the number of stations, the new wing and the help react.
-  for (QObject* o : std::initializer_list<QObject*>{
-           Edit1,        Edit3,        Edit4,        Edit5,        Edit6,        Edit7,        Edit8,
-           Edit9,        Edit10,       Edit11,       Edit13,       Edit14,       Edit17,       Edit18,
-           Edit22,       Edit27,       Edit28,       Edit29,       Edit30,       Edit35,       ComboBox1,
-           ComboBox2,    ComboBox3,    ComboBox4,    ComboBox5,    ComboBox8,    ComboBox9,    CheckBox1,
-           CheckBox2,    CheckBox3,    CheckBox4,    Button1,      Button2,      Button3,      Button4,
-           Button5,      button6,      Button7,      Button8,      Button9,      Button10,     Button11,
-           Button12,     Button13,     Button14,     RadioButton1, RadioButton2, RadioButton3, RadioButton6,
-           RadioButton7, Fluegelliste1, ZirkulationsVorgabedefinieren1, Fluegelspeichern1, Fluegelspeichernunter1,
-           ProfilKoordinatenspeichern1})
+  for (QObject* o : std::initializer_list<QObject*>{Edit1,
+                                                    Edit3,
+                                                    Edit4,
+                                                    Edit5,
+                                                    Edit6,
+                                                    Edit7,
+                                                    Edit8,
+                                                    Edit9,
+                                                    Edit10,
+                                                    Edit11,
+                                                    Edit13,
+                                                    Edit14,
+                                                    Edit17,
+                                                    Edit18,
+                                                    Edit22,
+                                                    Edit27,
+                                                    Edit28,
+                                                    Edit29,
+                                                    Edit30,
+                                                    Edit35,
+                                                    ComboBox1,
+                                                    ComboBox2,
+                                                    ComboBox3,
+                                                    ComboBox4,
+                                                    ComboBox5,
+                                                    ComboBox8,
+                                                    ComboBox9,
+                                                    CheckBox1,
+                                                    CheckBox2,
+                                                    CheckBox3,
+                                                    CheckBox4,
+                                                    Button1,
+                                                    Button2,
+                                                    Button3,
+                                                    Button4,
+                                                    Button5,
+                                                    button6,
+                                                    Button7,
+                                                    Button8,
+                                                    Button9,
+                                                    Button10,
+                                                    Button11,
+                                                    Button12,
+                                                    Button13,
+                                                    Button14,
+                                                    RadioButton1,
+                                                    RadioButton2,
+                                                    RadioButton3,
+                                                    RadioButton6,
+                                                    RadioButton7,
+                                                    Fluegelliste1,
+                                                    ZirkulationsVorgabedefinieren1,
+                                                    Fluegelspeichern1,
+                                                    Fluegelspeichernunter1,
+                                                    ProfilKoordinatenspeichern1})
     frei(o, false);
 
   // Windows and calculations of later stages: present, but disabled until they exist.
   for (QObject* o : std::initializer_list<QObject*>{
            Fluegelladen1, Fluegelspeichern1, Fluegelspeichernunter1, ProfilKoordinatenspeichern1,
            ZirkulationsVorgabedefinieren1, EinzelneProfilePolarenberechnen1, Verzeichnisse1,
-           KlappenGruppenfarbezuordnen1, Information1, Button8, Button9, Button11, Button14, CheckBox1, CheckBox3,
-           SpeedButton[9], SpeedButton[20], SpeedButton[31]}) {
+           KlappenGruppenfarbezuordnen1, Information1, Button8, Button9, Button11, Button14, CheckBox1,
+           CheckBox3, SpeedButton[9], SpeedButton[20], SpeedButton[31]}) {
     spaeter_.insert(o);
     frei(o, false);
   }
@@ -716,9 +787,13 @@ void TForm1::frei(QObject* o, bool an) {
   for (QWidget* b : begleiter_.value(w)) b->setEnabled(wirklich);
 }
 
-void TForm1::freischalten(QObject* o) { spaeter_.remove(o); }
+void TForm1::freischalten(QObject* o) {
+  spaeter_.remove(o);
+}
 
-void TForm1::FensterTitel(const std::string& name) { setWindowTitle(QString::fromUtf8(TitelPrefix) + q(name)); }
+void TForm1::FensterTitel(const std::string& name) {
+  setWindowTitle(QString::fromUtf8(TitelPrefix) + q(name));
+}
 
 // ------------------------------------------------------------------------------------------------
 void TForm1::Neuberechnung(bool berechnen) {
@@ -743,13 +818,48 @@ void TForm1::Neuberechnung(bool berechnen) {
 
 // What the first calculation makes available; stays so until the program ends.
 void TForm1::BerechnungsfreigabenSetzen() {
-  for (QObject* o : std::initializer_list<QObject*>{
-           Fluegelliste1, ZirkulationsVorgabedefinieren1, Fluegelspeichern1, Fluegelspeichernunter1,
-           ProfilKoordinatenspeichern1, Button1, Button2, Button3, Button4, Button7, Button10, Button11, Button12,
-           Button13, RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7, Edit35, Edit3, Edit4,
-           Edit5, Edit11, ComboBox9, ComboBox8, SpeedButton[1], SpeedButton[6], SpeedButton[7], SpeedButton[11],
-           SpeedButton[12], SpeedButton[13], SpeedButton[14], SpeedButton[17], SpeedButton[19], SpeedButton[9],
-           SpeedButton[20], SpeedButton[31], CheckBox1, CheckBox3, CheckBox2, Button8})
+  for (QObject* o : std::initializer_list<QObject*>{Fluegelliste1,
+                                                    ZirkulationsVorgabedefinieren1,
+                                                    Fluegelspeichern1,
+                                                    Fluegelspeichernunter1,
+                                                    ProfilKoordinatenspeichern1,
+                                                    Button1,
+                                                    Button2,
+                                                    Button3,
+                                                    Button4,
+                                                    Button7,
+                                                    Button10,
+                                                    Button11,
+                                                    Button12,
+                                                    Button13,
+                                                    RadioButton1,
+                                                    RadioButton2,
+                                                    RadioButton3,
+                                                    RadioButton6,
+                                                    RadioButton7,
+                                                    Edit35,
+                                                    Edit3,
+                                                    Edit4,
+                                                    Edit5,
+                                                    Edit11,
+                                                    ComboBox9,
+                                                    ComboBox8,
+                                                    SpeedButton[1],
+                                                    SpeedButton[6],
+                                                    SpeedButton[7],
+                                                    SpeedButton[11],
+                                                    SpeedButton[12],
+                                                    SpeedButton[13],
+                                                    SpeedButton[14],
+                                                    SpeedButton[17],
+                                                    SpeedButton[19],
+                                                    SpeedButton[9],
+                                                    SpeedButton[20],
+                                                    SpeedButton[31],
+                                                    CheckBox1,
+                                                    CheckBox3,
+                                                    CheckBox2,
+                                                    Button8})
     frei(o, true);
   frei(SpeedButton[21], false);
   frei(Button14, !CheckBox1->isChecked());
@@ -777,11 +887,21 @@ void TForm1::SteuerelementeAusZustand() {
   }
   QRadioButton* ziel = RadioButton1;
   switch (z_.ziel) {
-    case Auslegungsziel::Anstellwinkel: ziel = RadioButton1; break;
-    case Auslegungsziel::CA: ziel = RadioButton2; break;
-    case Auslegungsziel::Stabilitaetsmass: ziel = RadioButton3; break;
-    case Auslegungsziel::Schwerpunkt: ziel = RadioButton6; break;
-    case Auslegungsziel::Geschwindigkeit: ziel = RadioButton7; break;
+    case Auslegungsziel::Anstellwinkel:
+      ziel = RadioButton1;
+      break;
+    case Auslegungsziel::CA:
+      ziel = RadioButton2;
+      break;
+    case Auslegungsziel::Stabilitaetsmass:
+      ziel = RadioButton3;
+      break;
+    case Auslegungsziel::Schwerpunkt:
+      ziel = RadioButton6;
+      break;
+    case Auslegungsziel::Geschwindigkeit:
+      ziel = RadioButton7;
+      break;
   }
   ziel->setChecked(true);
   for (int nr = 1; nr < 32; ++nr) {
@@ -860,8 +980,8 @@ void TForm1::FelderAktualisieren() {
   if (std::fabs(y) == s || y == 0.0f) frei(Button5, false);
 
   // 7. values of the station
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit7, ComboBox3, Edit13, ComboBox4, Edit10, Button9, Edit18,
-                                                    ComboBox5})
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit7, ComboBox3, Edit13, ComboBox4, Edit10, Button9,
+                                                    Edit18, ComboBox5})
     frei(w, anStation);
   if (anStation) {
     Edit7->setText(zellText(fl, FL::Tiefe, i));
@@ -991,7 +1111,9 @@ void TForm1::FeldVerlassen() {
   ZielfelderSchreiben();
 }
 
-void TForm1::CheckBox1Click() { frei(Button14, !CheckBox1->isChecked()); }
+void TForm1::CheckBox1Click() {
+  frei(Button14, !CheckBox1->isChecked());
+}
 
 void TForm1::CheckBox2Click() {
   frei(Button8, !CheckBox2->isChecked());
@@ -1005,7 +1127,9 @@ void TForm1::ComboBox1Change() {
   FelderAktualisieren();
 }
 
-void TForm1::CheckBox4Click() { z_.flaecheErhalten = CheckBox4->isChecked(); }
+void TForm1::CheckBox4Click() {
+  z_.flaecheErhalten = CheckBox4->isChecked();
+}
 
 // ------------------------------------------------------------------------------------------------
 void TForm1::Neu1Click() {
@@ -1095,7 +1219,8 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusOut: {
       const auto grund = static_cast<QFocusEvent*>(e)->reason();
       // a message box or a popup taking the focus is not leaving the field
-      if (wiederherstellen_.contains(o) && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+      if (wiederherstellen_.contains(o) && grund != Qt::ActiveWindowFocusReason &&
+          grund != Qt::PopupFocusReason)
         FeldVerlassen();
       break;
     }
@@ -1108,7 +1233,8 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
         Neuberechnung(true);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return QMainWindow::eventFilter(o, e);
 }
@@ -1138,4 +1264,4 @@ void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -39,7 +39,7 @@ inline constexpr const char* TitelPrefix = "Skavio_LAZ   ";
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
-public:
+ public:
   // ui: who shows messages and dialogs; without one the window uses Qt message boxes and dialogs.
   explicit TForm1(Interaktion* ui = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
@@ -75,12 +75,13 @@ public:
   QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr,
             *ComboBox5 = nullptr, *ComboBox6 = nullptr, *ComboBox7 = nullptr, *ComboBox8 = nullptr,
             *ComboBox9 = nullptr;
-  QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr,
-              *button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
-              *Button11 = nullptr, *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr;
+  QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
+              *Button5 = nullptr, *button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr,
+              *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr, *Button12 = nullptr,
+              *Button13 = nullptr, *Button14 = nullptr;
   QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr;
-  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton6 = nullptr,
-               *RadioButton7 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+               *RadioButton6 = nullptr, *RadioButton7 = nullptr;
   std::array<QToolButton*, 32> SpeedButton{};  // index = button number 1..31
   QLabel* Label10 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
@@ -88,13 +89,13 @@ public:
   QListWidget* ListBox1 = nullptr;
 
   QAction *Neu1 = nullptr, *Fluegelladen1 = nullptr, *Fluegelspeichern1 = nullptr,
-          *Fluegelspeichernunter1 = nullptr, *ProfilKoordinatenspeichern1 = nullptr, *Programmbeenden1 = nullptr,
-          *Fluegelliste1 = nullptr, *ZirkulationsVorgabedefinieren1 = nullptr,
+          *Fluegelspeichernunter1 = nullptr, *ProfilKoordinatenspeichern1 = nullptr,
+          *Programmbeenden1 = nullptr, *Fluegelliste1 = nullptr, *ZirkulationsVorgabedefinieren1 = nullptr,
           *EinzelneProfilePolarenberechnen1 = nullptr, *Verzeichnisse1 = nullptr,
-          *KlappenGruppenfarbezuordnen1 = nullptr, *MakierungsbalkenalsKreuz1 = nullptr, *OnlineHilfe1 = nullptr,
-          *Hilfethemen1 = nullptr, *Information1 = nullptr;
+          *KlappenGruppenfarbezuordnen1 = nullptr, *MakierungsbalkenalsKreuz1 = nullptr,
+          *OnlineHilfe1 = nullptr, *Hilfethemen1 = nullptr, *Information1 = nullptr;
 
-public slots:
+ public slots:
   void Neu1Click();
   void Fluegelliste1Click();
   void MakierungsbalkenalsKreuz1Click();
@@ -116,7 +117,7 @@ public slots:
   void ComboBox1Change();
   void CheckBox4Click();
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -125,7 +126,7 @@ protected:
   // Writes the program settings when the program ends (the settings file joins here).
   virtual void EinstellungenSchreiben() {}
 
-private:
+ private:
   // Wing calculation: fills ergebnis_ from the tables and the flight state of z_.
   void Fluegelberechnung() {}
   // Redraw of the chart on Image1->bild and Image2->bild from the tables and ergebnis_.
@@ -163,9 +164,9 @@ private:
   float kreuzY_ = -1.0f;  // row of the horizontal line of the marker cross
 
   QHash<QWidget*, QList<QWidget*>> begleiter_;
-  QSet<QObject*> spaeter_;          // windows and calculations that are not there yet
-  QSet<QObject*> wiederherstellen_; // fields restored from the model when left without Enter
+  QSet<QObject*> spaeter_;           // windows and calculations that are not there yet
+  QSet<QObject*> wiederherstellen_;  // fields restored from the model when left without Enter
   QHash<QObject*, QRadioButton*> zielfelder_;
 };
 
-} // namespace skavio::app
+}  // namespace skavio::app

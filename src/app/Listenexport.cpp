@@ -16,8 +16,8 @@ std::vector<std::string> ListenZeilen(const Zelltabelle& tabelle) {
   return zeilen;
 }
 
-std::filesystem::path ListenVorschlag(const std::string& fluegelDatei, const std::filesystem::path& verzeichnis,
-                                      const std::string& endung) {
+std::filesystem::path ListenVorschlag(const std::string& fluegelDatei,
+                                      const std::filesystem::path& verzeichnis, const std::string& endung) {
   std::string basis = fluegelDatei;
   if (basis.size() >= 4) basis.resize(basis.size() - 4);
   std::filesystem::path p(basis + endung);
@@ -25,4 +25,4 @@ std::filesystem::path ListenVorschlag(const std::string& fluegelDatei, const std
   return p;
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -14,7 +14,8 @@ std::vector<std::string> ListenZeilen(const Zelltabelle& tabelle);
 
 // Proposed file: the wing file name without its extension ".flg" followed by the ending
 // ("_Fluegelliste.csv" or "_Klappenliste.csv"); a bare name is placed in the wing folder.
-std::filesystem::path ListenVorschlag(const std::string& fluegelDatei, const std::filesystem::path& fluegelVerzeichnis,
+std::filesystem::path ListenVorschlag(const std::string& fluegelDatei,
+                                      const std::filesystem::path& fluegelVerzeichnis,
                                       const std::string& endung);
 
-} // namespace skavio::app
+}  // namespace skavio::app

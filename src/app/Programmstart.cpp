@@ -13,11 +13,12 @@ int Programmstart(QApplication& app) {
   // The windows exist for the whole run, created in this order; all but the main window stay
   // hidden until asked for.
   TForm1 form1;
-  TForm2 form2(form1.zustand(), form1.interaktion(), [&form1] { form1.Neuberechnung(false); }, &form1);
+  TForm2 form2(
+      form1.zustand(), form1.interaktion(), [&form1] { form1.Neuberechnung(false); }, &form1);
   form1.setzeListenfenster(&form2);
 
   form1.show();
   return app.exec();
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -4,30 +4,37 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStringList>
 
 namespace skavio::app {
 
 namespace {
 
-int zeige(QWidget* eltern, const QString& titel, QMessageBox::Icon symbol, const std::string& text, Knoepfe knoepfe) {
+int zeige(QWidget* eltern, const QString& titel, QMessageBox::Icon symbol, const std::string& text,
+          Knoepfe knoepfe) {
   QMessageBox box(symbol, titel, QString::fromStdString(MeldungZeilen(text)),
-                  knoepfe == Knoepfe::JaNein ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, eltern);
+                  knoepfe == Knoepfe::JaNein ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                  eltern);
   if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
   if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
   if (auto* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
   switch (box.exec()) {
-    case QMessageBox::Yes: return KnopfJa;
-    case QMessageBox::No: return KnopfNein;
-    default: return KnopfOk;
+    case QMessageBox::Yes:
+      return KnopfJa;
+    case QMessageBox::No:
+      return KnopfNein;
+    default:
+      return KnopfOk;
   }
 }
 
-QString pfadText(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString pfadText(const std::filesystem::path& p) {
+  return QString::fromStdString(p.string());
+}
 
-} // namespace
+}  // namespace
 
 QString DialogFilter(const std::string& filter) {
   const QString f = QString::fromStdString(filter);
@@ -57,20 +64,23 @@ int QtInteraktion::meldung(int n) {
 
 int QtInteraktion::hinweis(const std::string& text, MeldungsArt art, Knoepfe knoepfe) {
   // A message of its own: a plain box under the program's name, a warning with its symbol.
-  if (art == MeldungsArt::Warnung) return zeige(eltern_, QStringLiteral("Warnung"), QMessageBox::Warning, text, knoepfe);
+  if (art == MeldungsArt::Warnung)
+    return zeige(eltern_, QStringLiteral("Warnung"), QMessageBox::Warning, text, knoepfe);
   return zeige(eltern_, QApplication::applicationName(), QMessageBox::NoIcon, text, knoepfe);
 }
 
-std::optional<std::filesystem::path> QtInteraktion::dateiOeffnen(const std::string& titel, const std::string& filter,
-                                                                const std::filesystem::path& start) {
+std::optional<std::filesystem::path> QtInteraktion::dateiOeffnen(const std::string& titel,
+                                                                 const std::string& filter,
+                                                                 const std::filesystem::path& start) {
   QString datei = QFileDialog::getOpenFileName(eltern_, QString::fromStdString(titel), pfadText(start),
                                                DialogFilter(filter));
   if (datei.isEmpty()) return std::nullopt;
   return std::filesystem::path(datei.toStdString());
 }
 
-std::optional<std::filesystem::path> QtInteraktion::dateiSpeichern(const std::string& titel, const std::string& filter,
-                                                                  const std::filesystem::path& vorschlag) {
+std::optional<std::filesystem::path> QtInteraktion::dateiSpeichern(const std::string& titel,
+                                                                   const std::string& filter,
+                                                                   const std::filesystem::path& vorschlag) {
   // QFileDialog asks before an existing file is overwritten.
   QString datei = QFileDialog::getSaveFileName(eltern_, QString::fromStdString(titel), pfadText(vorschlag),
                                                DialogFilter(filter));
@@ -105,4 +115,4 @@ void QtInteraktion::fortschrittEnde() {
   if (balken_) balken_->hide();
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

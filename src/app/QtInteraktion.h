@@ -13,7 +13,7 @@ class QWidget;
 namespace skavio::app {
 
 class QtInteraktion : public Interaktion {
-public:
+ public:
   explicit QtInteraktion(QWidget* eltern = nullptr) : eltern_(eltern) {}
 
   void setzeEltern(QWidget* eltern) { eltern_ = eltern; }
@@ -29,7 +29,7 @@ public:
   void fortschritt(const std::string& text, int position, int maximum) override;
   void fortschrittEnde() override;
 
-private:
+ private:
   QPointer<QWidget> eltern_;
   QPointer<QLabel> text_;
   QPointer<QProgressBar> balken_;
@@ -38,4 +38,4 @@ private:
 // "Beschreibung|*.a|Andere|*.b" (or a plain pattern) as a Qt file-dialog filter.
 QString DialogFilter(const std::string& filter);
 
-} // namespace skavio::app
+}  // namespace skavio::app

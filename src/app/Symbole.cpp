@@ -124,28 +124,43 @@ QPixmap vorgabeDefinieren() {
   return p;
 }
 
-} // namespace
+}  // namespace
 
 QIcon SchaltSymbol(int nr) {
   const QColor blau(0, 0, 255), rot(255, 0, 0), gruen(0, 128, 0), lila(128, 0, 128), aqua(0, 160, 160),
       braun(128, 0, 0);
   switch (nr) {
-    case 1: return QIcon(grundriss());
-    case 6: return QIcon(kurve(blau, "Re"));
-    case 7: return QIcon(kurve(rot, QString()));
-    case 8: return QIcon(kurve(rot, QString(), true));
-    case 9: return QIcon(vorgabeDefinieren());
-    case 10: return QIcon(drehrichtung());
-    case 11: return QIcon(kurve(gruen, "ca"));
-    case 12: return QIcon(kurve(lila, "cwi"));
-    case 13: return QIcon(kurve(aqua, QString::fromUtf8("mü")));
-    case 14: return QIcon(kurve(braun, "ai"));
-    case 15: return QIcon(kurve(lila, "cwp"));
-    case 16: return QIcon(kurve(lila, "cwg"));
-    case 19: return QIcon(stuetzstellen());
-    case 20: return QIcon(profilschnitt());
-    default: return QIcon();
+    case 1:
+      return QIcon(grundriss());
+    case 6:
+      return QIcon(kurve(blau, "Re"));
+    case 7:
+      return QIcon(kurve(rot, QString()));
+    case 8:
+      return QIcon(kurve(rot, QString(), true));
+    case 9:
+      return QIcon(vorgabeDefinieren());
+    case 10:
+      return QIcon(drehrichtung());
+    case 11:
+      return QIcon(kurve(gruen, "ca"));
+    case 12:
+      return QIcon(kurve(lila, "cwi"));
+    case 13:
+      return QIcon(kurve(aqua, QString::fromUtf8("mü")));
+    case 14:
+      return QIcon(kurve(braun, "ai"));
+    case 15:
+      return QIcon(kurve(lila, "cwp"));
+    case 16:
+      return QIcon(kurve(lila, "cwg"));
+    case 19:
+      return QIcon(stuetzstellen());
+    case 20:
+      return QIcon(profilschnitt());
+    default:
+      return QIcon();
   }
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -11,4 +11,4 @@ QIcon SchaltSymbol(int nr);
 inline constexpr int SymbolBreite = 30;
 inline constexpr int SymbolHoehe = 22;
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -15,7 +15,7 @@ namespace skavio::app::test {
 
 // The main window with a scripted interaction; help pages are recorded instead of opened.
 class Fenster {
-public:
+ public:
   SkriptInteraktion ui;
   std::unique_ptr<TForm1> f;
   std::vector<QUrl> geoeffnet;
@@ -54,4 +54,4 @@ public:
   }
 };
 
-} // namespace skavio::app::test
+}  // namespace skavio::app::test

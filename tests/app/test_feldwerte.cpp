@@ -1,7 +1,7 @@
 // Values under the marker bar, the value line, the scratch files and the list export, without a window.
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <numbers>
 
 #include "app/Arbeitsordner.h"
@@ -143,9 +143,9 @@ TEST(XFoilReste, NurDieDateienDerKopplung) {
     const char* name;
     bool rest;
   };
-  const Fall faelle[] = {{"M1.pol", true},   {"M12.dat", true}, {"M0.dat", true},   {"fertig", true},
-                         {"xfin.txt", true}, {"M.pol", false},  {"MA.dat", false},  {"m1.pol", false},
-                         {"M1.txt", false},  {"M-1.pol", false}, {"M1.pol.x", false}, {"xM1.dat", false},
+  const Fall faelle[] = {{"M1.pol", true},      {"M12.dat", true},  {"M0.dat", true},    {"fertig", true},
+                         {"xfin.txt", true},    {"M.pol", false},   {"MA.dat", false},   {"m1.pol", false},
+                         {"M1.txt", false},     {"M-1.pol", false}, {"M1.pol.x", false}, {"xM1.dat", false},
                          {"fertig.txt", false}, {"M1 .pol", false}};
   for (const Fall& f : faelle) EXPECT_EQ(IstXFoilRest(f.name), f.rest) << f.name;
 }
@@ -161,7 +161,8 @@ TEST(Listenexport, ZeilenMitSemikolonNachJederZelle) {
   const auto fluegel = ListenZeilen(z.fluegelliste);
   ASSERT_EQ(fluegel.size(), 4u);
   for (const auto& zeile : fluegel) EXPECT_EQ(std::count(zeile.begin(), zeile.end(), ';'), 70);
-  EXPECT_EQ(fluegel[1].rfind("-0,5;0;0;0,2;0;75;ebene_platte.dat;0;0;0;0,00016;0,00063;", 0), 0u) << fluegel[1];
+  EXPECT_EQ(fluegel[1].rfind("-0,5;0;0;0,2;0;75;ebene_platte.dat;0;0;0;0,00016;0,00063;", 0), 0u)
+      << fluegel[1];
 
   // empty cells stay empty fields
   Zelltabelle leer(3, 2);
@@ -169,10 +170,12 @@ TEST(Listenexport, ZeilenMitSemikolonNachJederZelle) {
 }
 
 TEST(Listenexport, VorgeschlagenerDateiname) {
-  EXPECT_EQ(ListenVorschlag("/w/a.flg", "/anders", "_Fluegelliste.csv"), std::filesystem::path("/w/a_Fluegelliste.csv"));
+  EXPECT_EQ(ListenVorschlag("/w/a.flg", "/anders", "_Fluegelliste.csv"),
+            std::filesystem::path("/w/a_Fluegelliste.csv"));
   EXPECT_EQ(ListenVorschlag("noname.flg", "/home/pilot/flg", "_Klappenliste.csv"),
             std::filesystem::path("/home/pilot/flg/noname_Klappenliste.csv"));
-  EXPECT_EQ(ListenVorschlag("noname.flg", "", "_Klappenliste.csv"), std::filesystem::path("noname_Klappenliste.csv"));
+  EXPECT_EQ(ListenVorschlag("noname.flg", "", "_Klappenliste.csv"),
+            std::filesystem::path("noname_Klappenliste.csv"));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The main window at 1280 x 800: nothing overlaps, nothing is cut off.
 // With SKAVIO_BILDSCHIRMFOTO=<file> the window after "Neuer Flügel" is also saved as a picture.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "Fensterhilfe.h"
 #include "app/Bildflaeche.h"
@@ -14,7 +14,9 @@
 namespace skavio::app::test {
 namespace {
 
-QRect imFenster(QWidget* w, QWidget* fenster) { return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()); }
+QRect imFenster(QWidget* w, QWidget* fenster) {
+  return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size());
+}
 
 TEST(Fensterlayout, HauptfensterBei1280x800) {
   Fenster w;

@@ -1,4 +1,6 @@
 // The lists window: grids on the wing tables, direct editing, CSV export, closing.
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -6,9 +8,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 #include "Fensterhilfe.h"
 #include "app/Fluegellistenfenster.h"
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // Remembers which file the save dialog proposed.
 class MerkInteraktion : public SkriptInteraktion {
-public:
+ public:
   std::vector<fs::path> vorschlaege;
   std::optional<fs::path> dateiSpeichern(const std::string& titel, const std::string& filter,
                                          const fs::path& vorschlag) override {
@@ -38,10 +38,11 @@ std::string lies(const fs::path& p) {
 }
 
 class Listenfenster : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     w = std::make_unique<Fenster>(std::make_unique<TForm1>(&ui));
-    listen = std::make_unique<TForm2>(w->z(), ui, [this] { w->f->Neuberechnung(false); }, w->f.get());
+    listen = std::make_unique<TForm2>(
+        w->z(), ui, [this] { w->f->Neuberechnung(false); }, w->f.get());
     w->f->setzeListenfenster(listen.get());
     ordner = fs::temp_directory_path() / ("skavio_listen_" + std::to_string(::getpid()));
     fs::remove_all(ordner);
@@ -80,7 +81,8 @@ TEST_F(Listenfenster, ZeigtDieTabellenDesFluegels) {
   EXPECT_EQ(m2->data(m2->index(1, 3)).toString(), QString("0,5"));
 
   // each part keeps at least 100 pixels
-  for (int i = 0; i < listen->Splitter1->count(); ++i) EXPECT_GE(listen->Splitter1->widget(i)->minimumHeight(), 100);
+  for (int i = 0; i < listen->Splitter1->count(); ++i)
+    EXPECT_GE(listen->Splitter1->widget(i)->minimumHeight(), 100);
 }
 
 TEST_F(Listenfenster, EingabenGehenDirektInDieTabelle) {
@@ -133,7 +135,10 @@ TEST_F(Listenfenster, FluegellisteAlsCsvInUtf8) {
   ASSERT_EQ(ui.vorschlaege.size(), 1u);
   EXPECT_EQ(ui.vorschlaege[0], ziel);  // beside the wing file
   const std::string inhalt = lies(ziel);
-  EXPECT_EQ(inhalt.rfind("y in m;x in m;z in m;t in m;Sehnenw. in \xC2\xB0;R\xC3\xBC" "ckl. in %;Profil;", 0), 0u);
+  EXPECT_EQ(inhalt.rfind("y in m;x in m;z in m;t in m;Sehnenw. in \xC2\xB0;R\xC3\xBC"
+                         "ckl. in %;Profil;",
+                         0),
+            0u);
   EXPECT_EQ(std::count(inhalt.begin(), inhalt.end(), '\n'), 4);
   EXPECT_EQ(std::count(inhalt.begin(), inhalt.end(), ';'), 4 * 70);
   EXPECT_EQ(inhalt.find("\n", 0), inhalt.find("\r\n", 0) + 1);

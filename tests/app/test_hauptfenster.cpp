@@ -1,4 +1,6 @@
 // The main window driven as a user does: new wing, flight inputs, design target, help, closing.
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,11 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
-#include <unistd.h>
-#include <algorithm>
 
 #include "Fensterhilfe.h"
 #include "app/Bildflaeche.h"
@@ -23,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString text(QLineEdit* e) { return e->text(); }
+QString text(QLineEdit* e) {
+  return e->text();
+}
 
 TEST(Hauptfenster, StartOhneFluegel) {
   Fenster w;
@@ -97,7 +99,7 @@ TEST(Hauptfenster, NeuerFluegelFuelltTabellenUndFelder) {
   EXPECT_FALSE(w.f->Edit28->isEnabled());
   EXPECT_TRUE(w.f->Fluegelliste1->isEnabled());
   EXPECT_TRUE(w.f->SpeedButton[1]->isChecked());
-  EXPECT_TRUE(w.f->SpeedButton[2]->isEnabled());  // marks follow the planform toggle
+  EXPECT_TRUE(w.f->SpeedButton[2]->isEnabled());   // marks follow the planform toggle
   EXPECT_FALSE(w.f->SpeedButton[8]->isEnabled());  // preset only with the circulation
   EXPECT_TRUE(w.ui.gezeigt.empty());
 }
@@ -127,7 +129,8 @@ TEST(Hauptfenster, Wirbelzahl) {
     const char* eingabe;
     int meldung;
   };
-  const Fall faelle[] = {{"9", 0}, {"3", 0}, {"127", 0}, {"8", 33}, {"129", 33}, {"1", 33}, {"0", 33}, {"-3", 33}};
+  const Fall faelle[] = {{"9", 0},    {"3", 0},  {"127", 0}, {"8", 33},
+                         {"129", 33}, {"1", 33}, {"0", 33},  {"-3", 33}};
   for (const Fall& fall : faelle) {
     Fenster w;
     w.neuerFluegel();
@@ -172,13 +175,13 @@ float& modellwert(Fluegelzustand& z, const std::string& feld) {
 TEST(Hauptfenster, FlugeingabenUndAuslegungsziel) {
   // before every case: angle 1, mass 1, altitude 0 (new wing), CA 0,5, SM 2, XD 0,1, speed 12
   const Flugfall faelle[] = {
-      {"Edit35", "89", 0, 89.0f},       {"Edit35", "-89", 0, -89.0f},   {"Edit35", "89,5", 4, 1.0f},
-      {"Edit35", "-89.5", 4, 1.0f},     {"Edit3", "0", 22, 0.5f},       {"Edit3", "0,45", 0, 0.45f},
-      {"Edit4", "0", 23, 2.0f},         {"Edit4", "-4", 0, -4.0f},      {"Edit5", "-0,2", 0, -0.2f},
-      {"Edit5", "0", 0, 0.0f},          {"Edit11", "0", 9, 12.0f},      {"Edit11", "15", 0, 15.0f},
-      {"Edit22", "0", 0, 0.0f},         {"Edit22", "-0,5", 9, 1.0f},    {"Edit22", "1.25", 0, 1.25f},
-      {"Edit22", "1,25", 0, 1.25f},     {"Edit17", "25000", 0, 25000.0f}, {"Edit17", "0", 0, 0.0f},
-      {"Edit17", "25000,1", 24, 0.0f},  {"Edit17", "-1", 24, 0.0f},     {"Edit17", "1234.5", 0, 1234.5f},
+      {"Edit35", "89", 0, 89.0f},      {"Edit35", "-89", 0, -89.0f},     {"Edit35", "89,5", 4, 1.0f},
+      {"Edit35", "-89.5", 4, 1.0f},    {"Edit3", "0", 22, 0.5f},         {"Edit3", "0,45", 0, 0.45f},
+      {"Edit4", "0", 23, 2.0f},        {"Edit4", "-4", 0, -4.0f},        {"Edit5", "-0,2", 0, -0.2f},
+      {"Edit5", "0", 0, 0.0f},         {"Edit11", "0", 9, 12.0f},        {"Edit11", "15", 0, 15.0f},
+      {"Edit22", "0", 0, 0.0f},        {"Edit22", "-0,5", 9, 1.0f},      {"Edit22", "1.25", 0, 1.25f},
+      {"Edit22", "1,25", 0, 1.25f},    {"Edit17", "25000", 0, 25000.0f}, {"Edit17", "0", 0, 0.0f},
+      {"Edit17", "25000,1", 24, 0.0f}, {"Edit17", "-1", 24, 0.0f},       {"Edit17", "1234.5", 0, 1234.5f},
   };
   for (const Flugfall& fall : faelle) {
     const std::string was = std::string(fall.feld) + " " + fall.eingabe;
@@ -268,8 +271,9 @@ TEST(Hauptfenster, KlickInZielfeldWaehltDasZiel) {
                                                         {w.f->Edit5, w.f->RadioButton6},
                                                         {w.f->Edit11, w.f->RadioButton7},
                                                         {w.f->Edit35, w.f->RadioButton1}};
-  const Auslegungsziel ziele[] = {Auslegungsziel::CA, Auslegungsziel::Stabilitaetsmass, Auslegungsziel::Schwerpunkt,
-                                  Auslegungsziel::Geschwindigkeit, Auslegungsziel::Anstellwinkel};
+  const Auslegungsziel ziele[] = {Auslegungsziel::CA, Auslegungsziel::Stabilitaetsmass,
+                                  Auslegungsziel::Schwerpunkt, Auslegungsziel::Geschwindigkeit,
+                                  Auslegungsziel::Anstellwinkel};
   for (int i = 0; i < 5; ++i) {
     QTest::mouseClick(paare[i].first, Qt::LeftButton);
     EXPECT_TRUE(paare[i].second->isChecked()) << i;
@@ -560,16 +564,16 @@ TEST(Hauptfenster, MarkierungsbalkenAlsKreuz) {
 
 // The settings hook counts its calls.
 class ZaehlFenster : public TForm1 {
-public:
+ public:
   using TForm1::TForm1;
   int einstellungenGeschrieben = 0;
 
-protected:
+ protected:
   void EinstellungenSchreiben() override { ++einstellungenGeschrieben; }
 };
 
 class Schliessen : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ordner = fs::temp_directory_path() / ("skavio_schliessen_" + std::to_string(::getpid()));
     fs::remove_all(ordner);
@@ -588,8 +592,8 @@ protected:
   }
 
   fs::path ordner;
-  const std::vector<std::string> bleiben = {"M.pol", "M1.pol.bak", "M1.txt", "MA1.pol", "m1.pol", "wing.flg",
-                                            "xM1.dat"};
+  const std::vector<std::string> bleiben = {"M.pol",  "M1.pol.bak", "M1.txt", "MA1.pol",
+                                            "m1.pol", "wing.flg",   "xM1.dat"};
 };
 
 TEST_F(Schliessen, UngespeichertUndNeinLaesstDasProgrammLaufen) {
@@ -701,10 +705,11 @@ TEST(Hauptfenster, SteuerelementeMitBeschriftungUndHinweis) {
       EXPECT_EQ(s->toolTip(), QString::fromUtf8(fall.hinweis)) << fall.name;
     }
   }
-  for (const char* name : {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                           "Edit11", "Edit12", "Edit13", "Edit14", "Edit17", "Edit18", "Edit22", "Edit27",
-                           "Edit28", "Edit29", "Edit30", "Edit35", "ComboBox7", "Label10", "ProgressBar1",
-                           "GroupBox17", "ListBox1", "Image1", "ScrollBox1"})
+  for (const char* name :
+       {"Edit1",     "Edit3",   "Edit4",        "Edit5",      "Edit6",    "Edit7",  "Edit8",
+        "Edit9",     "Edit10",  "Edit11",       "Edit12",     "Edit13",   "Edit14", "Edit17",
+        "Edit18",    "Edit22",  "Edit27",       "Edit28",     "Edit29",   "Edit30", "Edit35",
+        "ComboBox7", "Label10", "ProgressBar1", "GroupBox17", "ListBox1", "Image1", "ScrollBox1"})
     EXPECT_NE(w.f->findChild<QWidget*>(name), nullptr) << name;
 
   // the hidden group never shows
@@ -722,12 +727,26 @@ TEST(Hauptfenster, Menues) {
   QStringList gefunden;
   for (QAction* a : w.f->findChildren<QAction*>())
     if (!a->text().isEmpty()) gefunden << a->text();
-  for (const char* eintrag :
-       {"&Datei", "Neuer Flügel", "Flügel laden", "Flügel speichern", "Flügel speichern unter",
-        "Profil-Koordinaten des aktuellen Flügels speichern unter", "Programm beenden", "&Bearbeiten", "Flügelliste",
-        "Zirkulations-Vorgabe definieren", "Zubehör", "Einzelne Profile-Polare(n) berechnen", "Einstellungen",
-        "Verzeichnisse", "Klappen-Gruppenfarbe zuordnen", "Markierungsbalken als Kreuz", "Hilfe", "Online Hilfe",
-        "Hilfethemen", "Information"})
+  for (const char* eintrag : {"&Datei",
+                              "Neuer Flügel",
+                              "Flügel laden",
+                              "Flügel speichern",
+                              "Flügel speichern unter",
+                              "Profil-Koordinaten des aktuellen Flügels speichern unter",
+                              "Programm beenden",
+                              "&Bearbeiten",
+                              "Flügelliste",
+                              "Zirkulations-Vorgabe definieren",
+                              "Zubehör",
+                              "Einzelne Profile-Polare(n) berechnen",
+                              "Einstellungen",
+                              "Verzeichnisse",
+                              "Klappen-Gruppenfarbe zuordnen",
+                              "Markierungsbalken als Kreuz",
+                              "Hilfe",
+                              "Online Hilfe",
+                              "Hilfethemen",
+                              "Information"})
     EXPECT_TRUE(gefunden.contains(QString::fromUtf8(eintrag))) << eintrag;
 
   // what exists works from the start; later windows stay disabled, also after a calculation
