@@ -662,30 +662,13 @@ void TForm1::verbindungenAnlegen() {
   });
 
   // Enter confirms, leaving restores: the fields that show the model
-  for (QWidget* w : {static_cast<QWidget*>(Edit1),
-                     static_cast<QWidget*>(Edit3),
-                     static_cast<QWidget*>(Edit4),
-                     static_cast<QWidget*>(Edit5),
-                     static_cast<QWidget*>(Edit6),
-                     static_cast<QWidget*>(Edit7),
-                     static_cast<QWidget*>(Edit8),
-                     static_cast<QWidget*>(Edit9),
-                     static_cast<QWidget*>(Edit10),
-                     static_cast<QWidget*>(Edit11),
-                     static_cast<QWidget*>(Edit13),
-                     static_cast<QWidget*>(Edit14),
-                     static_cast<QWidget*>(Edit17),
-                     static_cast<QWidget*>(Edit18),
-                     static_cast<QWidget*>(Edit22),
-                     static_cast<QWidget*>(Edit28),
-                     static_cast<QWidget*>(Edit29),
-                     static_cast<QWidget*>(Edit30),
-                     static_cast<QWidget*>(Edit35),
-                     static_cast<QWidget*>(ComboBox4),
-                     static_cast<QWidget*>(ComboBox4->lineEdit()),
-                     static_cast<QWidget*>(ComboBox6),
-                     static_cast<QWidget*>(ComboBox6->lineEdit())})
-    wiederherstellen_.insert(w);
+  // clang-format off
+  QWidget* const wiederherstellbar[] = {
+      Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit13, Edit14, Edit17,
+      Edit18, Edit22, Edit28, Edit29, Edit30, Edit35, ComboBox4, ComboBox4->lineEdit(), ComboBox6,
+      ComboBox6->lineEdit()};
+  // clang-format on
+  for (QWidget* w : wiederherstellbar) wiederherstellen_.insert(w);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -706,69 +689,27 @@ void TForm1::FormCreate() {
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
 
   // Until a wing exists only the number of stations, the new wing and the help react.
-  for (QObject* o : std::initializer_list<QObject*>{Edit1,
-                                                    Edit3,
-                                                    Edit4,
-                                                    Edit5,
-                                                    Edit6,
-                                                    Edit7,
-                                                    Edit8,
-                                                    Edit9,
-                                                    Edit10,
-                                                    Edit11,
-                                                    Edit13,
-                                                    Edit14,
-                                                    Edit17,
-                                                    Edit18,
-                                                    Edit22,
-                                                    Edit27,
-                                                    Edit28,
-                                                    Edit29,
-                                                    Edit30,
-                                                    Edit35,
-                                                    ComboBox1,
-                                                    ComboBox2,
-                                                    ComboBox3,
-                                                    ComboBox4,
-                                                    ComboBox5,
-                                                    ComboBox8,
-                                                    ComboBox9,
-                                                    CheckBox1,
-                                                    CheckBox2,
-                                                    CheckBox3,
-                                                    CheckBox4,
-                                                    Button1,
-                                                    Button2,
-                                                    Button3,
-                                                    Button4,
-                                                    Button5,
-                                                    button6,
-                                                    Button7,
-                                                    Button8,
-                                                    Button9,
-                                                    Button10,
-                                                    Button11,
-                                                    Button12,
-                                                    Button13,
-                                                    Button14,
-                                                    RadioButton1,
-                                                    RadioButton2,
-                                                    RadioButton3,
-                                                    RadioButton6,
-                                                    RadioButton7,
-                                                    Fluegelliste1,
-                                                    ZirkulationsVorgabedefinieren1,
-                                                    Fluegelspeichern1,
-                                                    Fluegelspeichernunter1,
-                                                    ProfilKoordinatenspeichern1})
-    frei(o, false);
+  // clang-format off
+  QObject* const ohneFluegel[] = {
+      Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit13, Edit14, Edit17,
+      Edit18, Edit22, Edit27, Edit28, Edit29, Edit30, Edit35, ComboBox1, ComboBox2, ComboBox3, ComboBox4,
+      ComboBox5, ComboBox8, ComboBox9, CheckBox1, CheckBox2, CheckBox3, CheckBox4, Button1, Button2,
+      Button3, Button4, Button5, button6, Button7, Button8, Button9, Button10, Button11, Button12,
+      Button13, Button14, RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7,
+      Fluegelliste1, ZirkulationsVorgabedefinieren1, Fluegelspeichern1, Fluegelspeichernunter1,
+      ProfilKoordinatenspeichern1};
+  // clang-format on
+  for (QObject* o : ohneFluegel) frei(o, false);
 
   // Windows and calculations of later stages: present, but disabled until they exist.
-  for (QObject* o : std::initializer_list<QObject*>{
-           Fluegelladen1, Fluegelspeichern1, Fluegelspeichernunter1, ProfilKoordinatenspeichern1,
-           ZirkulationsVorgabedefinieren1, EinzelneProfilePolarenberechnen1, Verzeichnisse1,
-           KlappenGruppenfarbezuordnen1, Information1, Button8, Button9, Button11, Button14, CheckBox1,
-           CheckBox3, SpeedButton[9], SpeedButton[20], SpeedButton[31]}) {
+  // clang-format off
+  QObject* const kommtSpaeter[] = {
+      Fluegelladen1, Fluegelspeichern1, Fluegelspeichernunter1, ProfilKoordinatenspeichern1,
+      ZirkulationsVorgabedefinieren1, EinzelneProfilePolarenberechnen1, Verzeichnisse1,
+      KlappenGruppenfarbezuordnen1, Information1, Button8, Button9, Button11, Button14, CheckBox1,
+      CheckBox3, SpeedButton[9], SpeedButton[20], SpeedButton[31]};
+  // clang-format on
+  for (QObject* o : kommtSpaeter) {
     spaeter_.insert(o);
     frei(o, false);
   }
@@ -818,49 +759,17 @@ void TForm1::Neuberechnung(bool berechnen) {
 
 // What the first calculation makes available; stays so until the program ends.
 void TForm1::BerechnungsfreigabenSetzen() {
-  for (QObject* o : std::initializer_list<QObject*>{Fluegelliste1,
-                                                    ZirkulationsVorgabedefinieren1,
-                                                    Fluegelspeichern1,
-                                                    Fluegelspeichernunter1,
-                                                    ProfilKoordinatenspeichern1,
-                                                    Button1,
-                                                    Button2,
-                                                    Button3,
-                                                    Button4,
-                                                    Button7,
-                                                    Button10,
-                                                    Button11,
-                                                    Button12,
-                                                    Button13,
-                                                    RadioButton1,
-                                                    RadioButton2,
-                                                    RadioButton3,
-                                                    RadioButton6,
-                                                    RadioButton7,
-                                                    Edit35,
-                                                    Edit3,
-                                                    Edit4,
-                                                    Edit5,
-                                                    Edit11,
-                                                    ComboBox9,
-                                                    ComboBox8,
-                                                    SpeedButton[1],
-                                                    SpeedButton[6],
-                                                    SpeedButton[7],
-                                                    SpeedButton[11],
-                                                    SpeedButton[12],
-                                                    SpeedButton[13],
-                                                    SpeedButton[14],
-                                                    SpeedButton[17],
-                                                    SpeedButton[19],
-                                                    SpeedButton[9],
-                                                    SpeedButton[20],
-                                                    SpeedButton[31],
-                                                    CheckBox1,
-                                                    CheckBox3,
-                                                    CheckBox2,
-                                                    Button8})
-    frei(o, true);
+  // clang-format off
+  QObject* const nachRechnung[] = {
+      Fluegelliste1, ZirkulationsVorgabedefinieren1, Fluegelspeichern1, Fluegelspeichernunter1,
+      ProfilKoordinatenspeichern1, Button1, Button2, Button3, Button4, Button7, Button10, Button11,
+      Button12, Button13, RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7, Edit35,
+      Edit3, Edit4, Edit5, Edit11, ComboBox9, ComboBox8, SpeedButton[1], SpeedButton[6], SpeedButton[7],
+      SpeedButton[11], SpeedButton[12], SpeedButton[13], SpeedButton[14], SpeedButton[17],
+      SpeedButton[19], SpeedButton[9], SpeedButton[20], SpeedButton[31], CheckBox1, CheckBox3, CheckBox2,
+      Button8};
+  // clang-format on
+  for (QObject* o : nachRechnung) frei(o, true);
   frei(SpeedButton[21], false);
   frei(Button14, !CheckBox1->isChecked());
   if (CheckBox2->isChecked()) frei(Button8, false);
@@ -980,9 +889,8 @@ void TForm1::FelderAktualisieren() {
   if (std::fabs(y) == s || y == 0.0f) frei(Button5, false);
 
   // 7. values of the station
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit7, ComboBox3, Edit13, ComboBox4, Edit10, Button9,
-                                                    Edit18, ComboBox5})
-    frei(w, anStation);
+  QWidget* const stationsfelder[] = {Edit7, ComboBox3, Edit13, ComboBox4, Edit10, Button9, Edit18, ComboBox5};
+  for (QWidget* w : stationsfelder) frei(w, anStation);
   if (anStation) {
     Edit7->setText(zellText(fl, FL::Tiefe, i));
     Edit13->setText(zellText(fl, FL::Winkel, i));
@@ -1023,6 +931,7 @@ void TForm1::FelderAktualisieren() {
 
   // 9. flap field under the bar
   const int k = KlappenZeile(kl, y);
+  QWidget* const klappenfelder[] = {Edit8, Edit28, Edit29, Edit30, Button11, Button13};
   frei(Edit27, false);
   if (k > 0 && HatKlappe(kl, k)) {
     Edit8->setText(zellText(kl, KL::Gruppe, k));
@@ -1030,13 +939,11 @@ void TForm1::FelderAktualisieren() {
     Edit28->setText(zellText(kl, KL::TL, k));
     Edit29->setText(zellText(kl, KL::TR, k));
     Edit30->setText(zellText(kl, KL::Beta, k));
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit8, Edit28, Edit29, Edit30, Button11, Button13})
-      frei(w, true);
+    for (QWidget* w : klappenfelder) frei(w, true);
     frei(Button12, false);
   } else {
     for (QLineEdit* e : {Edit8, Edit27, Edit28, Edit29, Edit30}) e->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit8, Edit28, Edit29, Edit30, Button11, Button13})
-      frei(w, false);
+    for (QWidget* w : klappenfelder) frei(w, false);
     frei(Button12, true);
   }
 
