@@ -71,6 +71,7 @@ void BM_Neuzeichnen(benchmark::State& state) {
   QtBereit();
   Fluegelzustand z = Fluegel();
   z.anzeige[15] = true;  // profile drag curve as well
+  z.profilwiderstaendeVorhanden = true;
   const Fluegelergebnis e = Ergebnis(static_cast<int>(state.range(0)));
   grafik::Hauptgrafik g(1000, 500);
   g.NeuerMassstab(z);

@@ -65,6 +65,7 @@ float ReAnBalken(const Zelltabelle& fl, float bar, float v_einsatz) {
 }
 
 std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
+  if (!e.berechnet) return {};
   const auto& an = z.anzeige;
   const int N = e.Wirbelzahl;
   const float s = e.halbspannweite;
@@ -76,8 +77,9 @@ std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
   if (an[7]) zeile += " /Gamma=" + wert(e.gamma);
   if (an[11]) zeile += " /ca=" + wert(e.ca);
   if (an[12]) zeile += " /cwi=" + wert(e.cwi);
-  if (an[15]) zeile += " /cwp=" + wert(e.cwp);
-  if (an[16]) zeile += " /cwg=" + wert(e.cwg);
+  // profile and total drag only while they belong to the current wing
+  if (an[15] && z.profilwiderstaendeVorhanden) zeile += " /cwp=" + wert(e.cwp);
+  if (an[16] && z.profilwiderstaendeVorhanden) zeile += " /cwg=" + wert(e.cwg);
   if (an[13]) zeile += " /Mü=" + wert(e.mue);
   if (an[14]) zeile += " /ai=" + KommaText(WertAnStelle(y, e.ai, N, s) * 57.3f) + " Grad";
   if (an[17]) zeile += " /xd=" + wert(e.xd) + " m";

@@ -19,7 +19,8 @@ float WertAnStelle(float y, const Stationswerte& werte, int N, float s);
 float ReAnBalken(const Zelltabelle& fluegelliste, float balkenPosition, float v_einsatz);
 
 // The value line "Werte an der Balkenposition": one entry per pressed curve button, then
-// "   //Instabiler Flug" when the cg lies behind the aerodynamic neutral point.
+// "   //Instabiler Flug" when the cg lies behind the aerodynamic neutral point. Empty before the first
+// calculation; profile and total drag only while z.profilwiderstaendeVorhanden.
 std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e);
 
 } // namespace skavio::grafik

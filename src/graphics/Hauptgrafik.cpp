@@ -526,7 +526,7 @@ void Hauptgrafik::Neuzeichnen(const Fluegelzustand& z, const Fluegelergebnis& e)
   frei[27] = an[11];
   if (an[11] && kurven) ZeichneVerteilung(bild1_, e.ca, Farbe::Gruen, ModusCa, e);
 
-  const bool profil = e.profilwiderstaendeVorhanden;
+  const bool profil = z.profilwiderstaendeVorhanden;
   frei[15] = frei[16] = profil;
 
   if (an[19] && kurven) ZeichneStuetzstellen(bild1_, e);

@@ -65,6 +65,7 @@ public:
   void NeuerMassstab(Fluegelzustand& z) { massstab = BerechneMassstab(z); }
 
   // The full redraw sequence on both images; recalculates nothing except the circulation preset.
+  // Profile and total drag count as available while z.profilwiderstaendeVorhanden.
   void Neuzeichnen(const Fluegelzustand& z, const Fluegelergebnis& e);
 
   // Drawing elements. Those taking an image also serve other charts drawn with this scale.

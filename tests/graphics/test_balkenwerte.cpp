@@ -74,6 +74,9 @@ TEST(Wertezeile, WerteInDerReihenfolgeUndInstabilerFlug) {
 
   EXPECT_EQ(Wertezeile(z, e), "   //Instabiler Flug");  // no curve pressed
   for (int nr : {6, 7, 11, 12, 13, 14, 15, 16, 17}) z.anzeige[nr] = true;
+  EXPECT_EQ(Wertezeile(z, e),  // profile drags not computed for this state: not shown
+            "Re=140000 /Gamma=1,5 /ca=0,45 /cwi=0,0123 /Mü=-0,012 /ai=2,865 Grad /xd=0,0512 m   //Instabiler Flug");
+  z.profilwiderstaendeVorhanden = true;
   z.anzeige[1] = false;
   EXPECT_EQ(Wertezeile(z, e),
             "Re=140000 /Gamma=1,5 /ca=0,45 /cwi=0,0123 /cwp=0,0088 /cwg=0,0211 /Mü=-0,012 /ai=2,865 Grad"
@@ -83,4 +86,7 @@ TEST(Wertezeile, WerteInDerReihenfolgeUndInstabilerFlug) {
   z.anzeige[6] = z.anzeige[12] = z.anzeige[13] = z.anzeige[14] = z.anzeige[15] = z.anzeige[16] = false;
   z.anzeige[17] = false;
   EXPECT_EQ(Wertezeile(z, e), " /Gamma=1,5 /ca=0,45");
+
+  e.berechnet = false;  // nothing calculated yet
+  EXPECT_EQ(Wertezeile(z, e), "");
 }

@@ -285,7 +285,7 @@ TEST(Neuzeichnen, FreigabenFolgenDenGedruecktenKnoepfen) {
     for (int i = 0; i < 32; ++i) z.anzeige[i] = false;
     for (int nr : f.gedrueckt) z.anzeige[nr] = true;
     Fluegelergebnis e = Handergebnis(31);
-    e.profilwiderstaendeVorhanden = f.profil;
+    z.profilwiderstaendeVorhanden = f.profil;
     Hauptgrafik g = GrafikFuer(z);
     g.Neuzeichnen(z, e);
     for (int nr : GesteuerteKnoepfe) {
