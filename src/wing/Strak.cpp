@@ -1,0 +1,7 @@
+#include "wing/Strak.h"
+
+namespace skavio {
+
+void StrakAnKnickstellen(Fluegelzustand&) {}
+
+} // namespace skavio
