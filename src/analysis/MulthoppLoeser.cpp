@@ -13,6 +13,7 @@ namespace skavio {
 namespace {
 
 constexpr int Dim = MaxWirbelzahl + 1;  // stations 1..127, index 0 unused
+constexpr int Halb = Dim / 2;           // stations of one parity
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float GradProRad = 57.3f;
 
@@ -24,7 +25,13 @@ struct Arbeit {
   float t[Dim], x25[Dim];
   float bDiag[Dim];
   Matrix b;                       // Multhopp coefficients b(nu, n)
-  Matrix Mgg, Mgm, Mmg, Mmm;      // system matrices
+  // System matrices. Only stations with nu - n odd couple, so row nu keeps the columns
+  // n = erstes(nu) + 2k, k = 0, 1, ..., the four matrices side by side.
+  struct Kopplung {
+    float gg, gm, mg, mm;
+  };
+  Kopplung M[Dim][Halb];
+  float gammaTeil[2][Halb], mueTeil[2][Halb];  // gamma and mue by parity: [0] odd, [1] even stations
   float P[Dim], Q[Dim], a1[Dim], a2[Dim], a3[Dim], a4[Dim];
   float rg[Dim], rm[Dim];
   float R1[Dim], R2[Dim];
@@ -32,6 +39,11 @@ struct Arbeit {
 };
 
 bool ungerade(int d) { return (d & 1) != 0; }
+
+// First station coupled to nu, and where a station is kept in the parity arrays.
+int erstes(int nu) { return ungerade(nu) ? 2 : 1; }
+int paritaet(int n) { return ungerade(n) ? 0 : 1; }
+int teilIndex(int n) { return (n - 1) / 2; }
 
 // trunc(x * 10^7) in double, so that the product is exact and NaN stays NaN.
 double gekappt7(float x) { return std::trunc(static_cast<double>(x) * 1e7); }
@@ -64,24 +76,32 @@ int Loese(Arbeit& w, int N, Fluegelergebnis& e, Interaktion& ui, int& fortschrit
   }
   float* gamma = e.gamma.data();
   float* mue = e.mue.data();
+  for (int n = 1; n <= N; ++n) {
+    w.gammaTeil[paritaet(n)][teilIndex(n)] = gamma[n];
+    w.mueTeil[paritaet(n)][teilIndex(n)] = mue[n];
+  }
   int zaehler = 0;
   int sweeps = 0;
   while (true) {
     std::copy(gamma + 1, gamma + N + 1, w.gammaAlt + 1);
     for (int nu = 1; nu <= N; ++nu) {
-      const int erstes = ungerade(nu) ? 2 : 1;  // only stations with nu - n odd couple
-      const float* gg = w.Mgg[nu];
-      const float* gm = w.Mgm[nu];
-      float summeGM = 0.0f, summeGG = 0.0f;
-      for (int n = erstes; n <= N; n += 2) summeGM += gm[n] * mue[n];
-      for (int n = erstes; n <= N; n += 2) summeGG += gg[n] * gamma[n];
+      // the coupled stations have the other parity and do not change while nu is updated
+      const int p = paritaet(erstes(nu));
+      const int anzahl = (N - erstes(nu)) / 2 + 1;
+      const float* g = w.gammaTeil[p];
+      const float* m = w.mueTeil[p];
+      const Arbeit::Kopplung* k = w.M[nu];
+      float summeGM = 0.0f, summeGG = 0.0f, summeMG = 0.0f, summeMM = 0.0f;
+      for (int i = 0; i < anzahl; ++i) {
+        summeGM += k[i].gm * m[i];
+        summeGG += k[i].gg * g[i];
+        summeMG += k[i].mg * g[i];
+        summeMM += k[i].mm * m[i];
+      }
       gamma[nu] = w.rg[nu] + summeGM + summeGG;
-      const float* mg = w.Mmg[nu];
-      const float* mm = w.Mmm[nu];
-      float summeMG = 0.0f, summeMM = 0.0f;
-      for (int n = erstes; n <= N; n += 2) summeMG += mg[n] * gamma[n];
-      for (int n = erstes; n <= N; n += 2) summeMM += mm[n] * mue[n];
       mue[nu] = w.rm[nu] + summeMG + summeMM;
+      w.gammaTeil[paritaet(nu)][teilIndex(nu)] = gamma[nu];
+      w.mueTeil[paritaet(nu)][teilIndex(nu)] = mue[nu];
     }
     ++sweeps;
     ui.fortschritt(FortschrittsText, ++fortschritt, 3 * N);
@@ -139,10 +159,17 @@ float MulthoppKoeffizient(int N, int nu, int n) {
   return std::sin(phiN) / (static_cast<float>(N + 1) * d * d);
 }
 
-float Pfeilfunktion(float deltaGrad, int& fehler) {
+namespace {
+
+// e0 = F(cos 45 deg, pi/2) 4/(3 pi) normalises g to 1 for an unswept edge.
+double PfeilNorm(int& fehler) {
+  const double pi = std::numbers::pi;
+  return EllipF(std::cos(pi / 4.0), pi / 2.0, fehler) * 4.0 / (3.0 * pi);
+}
+
+float Pfeil(float deltaGrad, double e0, int& fehler) {
   const double pi = std::numbers::pi;
   const double lambda = static_cast<double>(deltaGrad) * pi / 180.0;
-  const double e0 = EllipF(std::cos(pi / 4.0), pi / 2.0, fehler) * 4.0 / (3.0 * pi);
   const double q = std::cos(pi / 4.0 - lambda / 2.0);
   const double psi = -(2.0 * lambda + 3.0 * pi) / 8.0;
   const double m = std::sqrt(4.0 * q / ((1.0 + q) * (1.0 + q)));
@@ -153,6 +180,10 @@ float Pfeilfunktion(float deltaGrad, int& fehler) {
   const double cl = std::fabs(std::cos(lambda));
   return static_cast<float>(w / e0 / std::sqrt(cl * cl * cl));
 }
+
+} // namespace
+
+float Pfeilfunktion(float deltaGrad, int& fehler) { return Pfeil(deltaGrad, PfeilNorm(fehler), fehler); }
 
 Kernwerte Kerne(float xi, float eta) {
   const float r1 = std::sqrt(eta * eta + (1.0f - xi) * (1.0f - xi));
@@ -254,11 +285,12 @@ MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationsw
   }
   // sweep of the trailing edge on both sides of every inner station
   float g1[Dim], g2[Dim];
+  const double e0 = PfeilNorm(fehler);
   for (int nu = 2; nu <= N - 1; ++nu) {
     const float d1 = std::atan((xEnde[nu - 1] - xEnde[nu]) / (w.y[nu - 1] - w.y[nu])) * GradProRad;
     const float d2 = -std::atan((xEnde[nu] - xEnde[nu + 1]) / (w.y[nu] - w.y[nu + 1])) * GradProRad;
-    g1[nu] = Pfeilfunktion(d1, fehler);
-    g2[nu] = Pfeilfunktion(d2, fehler);
+    g1[nu] = Pfeil(d1, e0, fehler);
+    g2[nu] = Pfeil(d2, e0, fehler);
   }
   g1[1] = g1[2];
   g2[1] = g2[2];
@@ -281,11 +313,7 @@ MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationsw
 
   // 3. and 5. Kernels and system matrices
   for (int nu = 1; nu <= N; ++nu) {
-    for (int n = 1; n <= N; ++n) {
-      if (!ungerade(nu - n)) {
-        w.Mgg[nu][n] = w.Mgm[nu][n] = w.Mmg[nu][n] = w.Mmm[nu][n] = 0.0f;
-        continue;
-      }
+    for (int n = erstes(nu), i = 0; n <= N; n += 2, ++i) {
       const float tn = w.t[n];
       const float eta = (w.y[nu] - w.y[n]) / tn;
       const float xi25 = (w.x25[nu] - xNase[n]) / tn;
@@ -293,10 +321,11 @@ MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationsw
       const Kernwerte hinten = Kerne(xiTE, eta);  // K1, K2
       const Kernwerte viertel = Kerne(xi25, eta);  // K3, K4
       const float B = w.b[nu][n] / w.bDiag[nu];
-      w.Mgg[nu][n] = (w.a1[nu] * hinten.G + w.a2[nu] * viertel.G) * B;
-      w.Mgm[nu][n] = (w.a1[nu] * hinten.H + w.a2[nu] * viertel.H) * B;
-      w.Mmg[nu][n] = (w.a3[nu] * viertel.G - w.a4[nu] * hinten.G) * B;
-      w.Mmm[nu][n] = (w.a3[nu] * viertel.H - w.a4[nu] * hinten.H) * B;
+      Arbeit::Kopplung& k = w.M[nu][i];
+      k.gg = (w.a1[nu] * hinten.G + w.a2[nu] * viertel.G) * B;
+      k.gm = (w.a1[nu] * hinten.H + w.a2[nu] * viertel.H) * B;
+      k.mg = (w.a3[nu] * viertel.G - w.a4[nu] * hinten.G) * B;
+      k.mm = (w.a3[nu] * viertel.H - w.a4[nu] * hinten.H) * B;
     }
   }
 
