@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "airfoil/Profilform.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "wing/Standardprofil.h"
@@ -320,13 +321,19 @@ void ProfilkoordinatenNachtragen(Fluegelzustand& z, Interaktion& ui) {
   for (int r = 1; r <= z.knickAnzahl(); ++r) {
     const std::string& name = z.fluegelliste.zelle(FL::Profil, r);
     if (name == "strak") continue;
-    std::optional<fs::path> datei = ProfilPfad(z.profilVerzeichnis, name);
-    std::error_code ec;
-    if (!datei || !fs::is_regular_file(*datei, ec)) {
-      ui.meldung(25);
-      continue;
+    const std::optional<fs::path> datei = ProfilPfad(z.profilVerzeichnis, name);
+    TAirfoil gelesen;
+    try {
+      if (!datei || !gelesen.LoadFromDat(*datei)) {
+        ui.meldung(25);
+        continue;
+      }
+      ProfilpunkteSchreiben(z.fluegelliste, r, ProfilGlaetten61(gelesen));
+    } catch (const DateiFehler& f) {  // a file that is not an airfoil: the row stays without points
+      ui.hinweis(f.what());
+    } catch (const std::invalid_argument&) {
+      ui.hinweis("Die Profildatei \"" + datei->string() + "\" enthält kein Profil.");
     }
-    ui.meldung(25);  // reading the airfoil file comes with the airfoil geometry
   }
 }
 

@@ -403,3 +403,67 @@ TEST(Fluegeldatei, ProfilnamenBleibenImProfilordner) {
   for (const char* boese : {"", ".", "..", "../geheim.dat", "unter/ordner.dat", "/etc/passwd", "..\\x.dat", "C:x.dat"})
     EXPECT_FALSE(ProfilPfad(ordner, boese).has_value()) << boese;
 }
+
+// A file of the format without airfoil coordinates: message 44, the airfoils are read from the
+// airfoil folder and brought into the 61-point form, message 25 for each missing file, the strak
+// row is blended, and the wing counts as not saved.
+TEST(Fluegeldatei, AltesFormatWirdUmkodiert) {
+  TempOrdner t;
+  fs::copy_file(fs::path(SKAVIO_TEST_DATA) / "wing_altformat.flg", t.pfad / "alt.flg");
+  Fluegelzustand z;
+  z.profilVerzeichnis = SKAVIO_TEST_DATA;
+  SkriptInteraktion ui;
+  int gerechnet = 0;
+  ASSERT_TRUE(FluegelLaden(t.pfad / "alt.flg", z, ui, [&] { ++gerechnet; }));
+  EXPECT_EQ(ui.nummern(), (std::vector<int>{44, 25}));
+  EXPECT_EQ(gerechnet, 1);
+  EXPECT_FALSE(z.gespeichert);
+  EXPECT_EQ(z.masse, 1.5f);
+  const Zelltabelle& fl = z.fluegelliste;
+  EXPECT_EQ(fl.zelle(9, 0), "1");
+  EXPECT_EQ(fl.zelle(24, 0), "0,5");
+  EXPECT_EQ(fl.zelle(39, 0), "0");
+  // NACA 2412 at the tips: thin-airfoil theory gives alpha 0 = -2.077 deg, cm 0 = -0.0531
+  for (int r : {1, 5}) {
+    EXPECT_NEAR(fl.zahl(FL::Alpha0, r), -2.077, 0.1) << r;
+    EXPECT_NEAR(fl.zahl(FL::Cm0, r), -0.0531, 0.004) << r;
+    EXPECT_NEAR(fl.zahl(FL::ErsterPunkt + 30, r), 0.0, 1e-9);  // nose at (0, 0)
+    // upper surface at x/c 0.5: thickness 0.0529 + camber 0.0194 (NACA formulas)
+    EXPECT_NEAR(fl.zahl(FL::ErsterPunkt + 15, r), 0.0723, 0.002) << r;
+  }
+  // NACA 0012 in the middle: symmetric, 6 % half thickness near x/c 0.3
+  EXPECT_NEAR(fl.zahl(FL::Alpha0, 3), 0.0, 1e-3);
+  EXPECT_NEAR(fl.zahl(FL::Cm0, 3), 0.0, 1e-4);
+  EXPECT_NEAR(fl.zahl(FL::ErsterPunkt + 19, 3), 0.06, 0.003);
+  // missing file: the row keeps no coordinates and its old values
+  EXPECT_EQ(fl.zelle(FL::ErsterPunkt + 10, 4), "");
+  EXPECT_EQ(fl.zelle(FL::Alpha0, 4), "-1,5");
+  // the strak row halfway between 2412 and 0012: 1 % camber
+  EXPECT_NEAR(fl.zahl(FL::Alpha0, 2), -2.077 / 2, 0.1);
+
+  // saved and loaded again, the row without coordinates starts the upgrade again
+  SchreibeFluegeldatei(t.pfad / "neu.flg", z);
+  SkriptInteraktion ui2;
+  Fluegelzustand z2;
+  z2.profilVerzeichnis = SKAVIO_TEST_DATA;
+  ASSERT_TRUE(FluegelLaden(t.pfad / "neu.flg", z2, ui2, {}));
+  EXPECT_EQ(ui2.nummern(), (std::vector<int>{44, 25}));
+  EXPECT_EQ(z2.fluegelliste, z.fluegelliste);
+}
+
+// Airfoil names from a file are plain file names: one that points elsewhere counts as missing.
+TEST(Fluegeldatei, ProfilnameAusDerDateiVerlaesstDenOrdnerNicht) {
+  TempOrdner t;
+  fs::create_directories(t.pfad / "Profile");
+  fs::copy_file(fs::path(SKAVIO_TEST_DATA) / "wing_naca2412.dat", t.pfad / "geheim.dat");
+  std::vector<std::string> zeilen = LeseZeilen(fs::path(SKAVIO_TEST_DATA) / "wing_altformat.flg");
+  for (auto& l : zeilen)
+    if (l.rfind("6,", 0) == 0 && l.find("wing_naca") != std::string::npos) l = l.substr(0, l.find('=') + 1) + "../geheim.dat";
+  SchreibeZeilen(t.pfad / "a.flg", zeilen);
+  Fluegelzustand z;
+  z.profilVerzeichnis = t.pfad / "Profile";
+  SkriptInteraktion ui;
+  ASSERT_TRUE(FluegelLaden(t.pfad / "a.flg", z, ui, {}));
+  EXPECT_EQ(ui.nummern(), (std::vector<int>{44, 25, 25, 25, 25}));
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(z.fluegelliste.zelle(FL::ErsterPunkt + 10, r), "") << r;
+}
