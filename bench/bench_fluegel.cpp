@@ -73,14 +73,19 @@ void Rechne(benchmark::State& state, Fluegelzustand z) {
     sweeps += Fluegelberechnung(z, e, ui).sweeps;
     benchmark::DoNotOptimize(e.CA);
   }
-  state.counters["sweeps"] = benchmark::Counter(static_cast<double>(sweeps), benchmark::Counter::kAvgIterations);
+  state.counters["sweeps"] =
+      benchmark::Counter(static_cast<double>(sweeps), benchmark::Counter::kAvgIterations);
   state.counters["solver_bytes"] = static_cast<double>(MulthoppArbeitsspeicher());
 }
 
-void Standard(benchmark::State& s) { Rechne(s, Standardfluegel()); }
-void Nurfluegel(benchmark::State& s) { Rechne(s, Nurfluegel()); }
+void Standard(benchmark::State& s) {
+  Rechne(s, Standardfluegel());
+}
+void Nurfluegel(benchmark::State& s) {
+  Rechne(s, Nurfluegel());
+}
 
-} // namespace
+}  // namespace
 
 BENCHMARK(Standard)->Arg(15)->Arg(31)->Arg(63)->Arg(127)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Nurfluegel)->Arg(15)->Arg(31)->Arg(63)->Arg(127)->Unit(benchmark::kMicrosecond);

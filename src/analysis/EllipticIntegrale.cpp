@@ -8,7 +8,9 @@ namespace skavio {
 
 namespace {
 
-double logBetrag(double x) { return std::copysign(std::log(std::fabs(x) + 1.0), x); }
+double logBetrag(double x) {
+  return std::copysign(std::log(std::fabs(x) + 1.0), x);
+}
 
 // Romberg table row by row; only the previous row is kept.
 template <class Integrand>
@@ -38,9 +40,11 @@ double Romberg(const Integrand& f, double phi, int& fehler) {
   return 0.0;
 }
 
-} // namespace
+}  // namespace
 
-bool SechsStellenGleich(double u, double v) { return std::fabs(logBetrag(u) - logBetrag(v)) <= 1e-6; }
+bool SechsStellenGleich(double u, double v) {
+  return std::fabs(logBetrag(u) - logBetrag(v)) <= 1e-6;
+}
 
 double EllipF(double k, double phi, int& fehler) {
   if (SechsStellenGleich(std::fabs(k), 1.0) && SechsStellenGleich(std::fabs(phi), std::numbers::pi / 2))
@@ -62,4 +66,4 @@ double EllipE(double k, double phi, int& fehler) {
       phi, fehler);
 }
 
-} // namespace skavio
+}  // namespace skavio

@@ -21,4 +21,4 @@ bool SechsStellenGleich(double u, double v);
 double EllipF(double k, double phi, int& fehler);
 double EllipE(double k, double phi, int& fehler);
 
-} // namespace skavio
+}  // namespace skavio

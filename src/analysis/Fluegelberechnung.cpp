@@ -24,15 +24,19 @@ struct Trimmung {
 
 Trimmung TrimmungAusZiel(Fluegelzustand& z, float rho, float F) {
   switch (z.ziel) {
-    case Auslegungsziel::CA: return {2, z.CA};
-    case Auslegungsziel::Stabilitaetsmass: return {3, z.SM};
-    case Auslegungsziel::Schwerpunkt: return {4, z.XD};
+    case Auslegungsziel::CA:
+      return {2, z.CA};
+    case Auslegungsziel::Stabilitaetsmass:
+      return {3, z.SM};
+    case Auslegungsziel::Schwerpunkt:
+      return {4, z.XD};
     case Auslegungsziel::Geschwindigkeit:
       // the lift coefficient that carries the mass at the entered speed
       z.CA = 2.0f * z.masse * Erdbeschleunigung / (rho * z.v_einsatz * z.v_einsatz * F);
       return {2, z.CA};
     case Auslegungsziel::Anstellwinkel:
-    default: return {1, z.anstellwinkel};
+    default:
+      return {1, z.anstellwinkel};
   }
 }
 
@@ -59,16 +63,18 @@ void Schaetzungen(const Fluegelzustand& z, Fluegelergebnis& e) {
   e.CWG_geschaetzt = e.CWI + e.CWR_geschaetzt;
   e.gleitzahl_geschaetzt = e.CA / e.CWG_geschaetzt;
   e.steigzahl_geschaetzt = std::pow(absCA, 1.5f) / e.CWG_geschaetzt;
-  e.vs_geschaetzt = std::sqrt(2.0f * z.masse * Erdbeschleunigung / (e.rho * e.F * absCA)) * e.CWG_geschaetzt / absCA;
+  e.vs_geschaetzt =
+      std::sqrt(2.0f * z.masse * Erdbeschleunigung / (e.rho * e.F * absCA)) * e.CWG_geschaetzt / absCA;
   e.gleitwinkel_geschaetzt = std::atan(e.CWG_geschaetzt / e.CA);
 }
 
-} // namespace
+}  // namespace
 
 float Luftdichte(float h, float vorher) {
   for (int i = 0; i < 25; ++i) {
     const float h0 = 1000.0f * static_cast<float>(i), h1 = h0 + 1000.0f;
-    if (h0 <= h && h < h1) return Dichtetabelle[i] + (Dichtetabelle[i + 1] - Dichtetabelle[i]) * (h - h0) / (h1 - h0);
+    if (h0 <= h && h < h1)
+      return Dichtetabelle[i] + (Dichtetabelle[i + 1] - Dichtetabelle[i]) * (h - h0) / (h1 - h0);
   }
   if (h == 25000.0f) return 0.04f;
   return vorher;
@@ -96,8 +102,8 @@ MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interakt
 
   const Trimmung t = TrimmungAusZiel(z, e.rho, e.F);
   z.trimModus = t.modus;
-  status = MulthoppLoeser(N, e.xNase, e.xEnde, e.epsEff, e.cm0, e.streckung, e.spannweite, e.XC, e.lu, t.modus,
-                          t.ziel, e, ui);
+  status = MulthoppLoeser(N, e.xNase, e.xEnde, e.epsEff, e.cm0, e.streckung, e.spannweite, e.XC, e.lu,
+                          t.modus, t.ziel, e, ui);
 
   for (int nu = 1; nu <= N; ++nu) e.xd[nu] = e.xViertel[nu] - e.tiefe[nu] * e.mue[nu] / e.gamma[nu];
 
@@ -128,4 +134,4 @@ Zielfelder ZielfeldTexte(const Fluegelzustand& z) {
   return f;
 }
 
-} // namespace skavio
+}  // namespace skavio

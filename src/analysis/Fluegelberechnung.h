@@ -47,6 +47,8 @@ struct Zielfelder {
 };
 Zielfelder ZielfeldTexte(const Fluegelzustand& z);
 
-inline bool InstabilerFlug(const Fluegelergebnis& e) { return e.XD > e.XN; }
+inline bool InstabilerFlug(const Fluegelergebnis& e) {
+  return e.XD > e.XN;
+}
 
-} // namespace skavio
+}  // namespace skavio

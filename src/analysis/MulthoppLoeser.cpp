@@ -24,7 +24,7 @@ struct Arbeit {
   float c[Dim], s[Dim], phi[Dim], y[Dim];
   float t[Dim], x25[Dim];
   float bDiag[Dim];
-  Matrix b;                       // Multhopp coefficients b(nu, n)
+  Matrix b;  // Multhopp coefficients b(nu, n)
   // System matrices. Only stations with nu - n odd couple, so row nu keeps the columns
   // n = erstes(nu) + 2k, k = 0, 1, ..., the four matrices side by side.
   struct Kopplung {
@@ -38,15 +38,25 @@ struct Arbeit {
   float gammaAlt[Dim];
 };
 
-bool ungerade(int d) { return (d & 1) != 0; }
+bool ungerade(int d) {
+  return (d & 1) != 0;
+}
 
 // First station coupled to nu, and where a station is kept in the parity arrays.
-int erstes(int nu) { return ungerade(nu) ? 2 : 1; }
-int paritaet(int n) { return ungerade(n) ? 0 : 1; }
-int teilIndex(int n) { return (n - 1) / 2; }
+int erstes(int nu) {
+  return ungerade(nu) ? 2 : 1;
+}
+int paritaet(int n) {
+  return ungerade(n) ? 0 : 1;
+}
+int teilIndex(int n) {
+  return (n - 1) / 2;
+}
 
 // trunc(x * 10^7) in double, so that the product is exact and NaN stays NaN.
-double gekappt7(float x) { return std::trunc(static_cast<double>(x) * 1e7); }
+double gekappt7(float x) {
+  return std::trunc(static_cast<double>(x) * 1e7);
+}
 
 // Complete elliptic integrals K and E by the truncated series of the kernels.
 void VollstaendigeIntegrale(float k, float& K, float& E) {
@@ -62,7 +72,8 @@ void VollstaendigeIntegrale(float k, float& K, float& E) {
   // E: 1 - d1 - ... - d6 with d1 = k^2/4, d(j+1) = (2j-1)(2j+1) k^2 d(j) / (2j+2)^2
   float d = k2 / 4.0f, summeE = d;
   for (int j = 1; j <= 5; ++j) {
-    d = static_cast<float>((2 * j - 1) * (2 * j + 1)) * k2 * d / static_cast<float>((2 * j + 2) * (2 * j + 2));
+    d = static_cast<float>((2 * j - 1) * (2 * j + 1)) * k2 * d /
+        static_cast<float>((2 * j + 2) * (2 * j + 2));
     summeE += d;
   }
   E = Pi / 2.0f * (1.0f - summeE);
@@ -144,9 +155,11 @@ void Integrale(const Arbeit& w, int N, float AR, float XC, float lu, const Flueg
   Im = -f * summeM;
 }
 
-} // namespace
+}  // namespace
 
-std::size_t MulthoppArbeitsspeicher() { return sizeof(Arbeit); }
+std::size_t MulthoppArbeitsspeicher() {
+  return sizeof(Arbeit);
+}
 
 float MulthoppKoeffizient(int N, int nu, int n) {
   const float phiNu = static_cast<float>(nu) * Pi / static_cast<float>(N + 1);
@@ -181,9 +194,11 @@ float Pfeil(float deltaGrad, double e0, int& fehler) {
   return static_cast<float>(w / e0 / std::sqrt(cl * cl * cl));
 }
 
-} // namespace
+}  // namespace
 
-float Pfeilfunktion(float deltaGrad, int& fehler) { return Pfeil(deltaGrad, PfeilNorm(fehler), fehler); }
+float Pfeilfunktion(float deltaGrad, int& fehler) {
+  return Pfeil(deltaGrad, PfeilNorm(fehler), fehler);
+}
 
 Kernwerte Kerne(float xi, float eta) {
   const float r1 = std::sqrt(eta * eta + (1.0f - xi) * (1.0f - xi));
@@ -212,7 +227,8 @@ Kernwerte Kerne(float xi, float eta) {
   const float ellip = E - ks2 * K;
   Kernwerte kw;
   kw.G = 4.0f / Pi * C * ellip + 1.0f - Y;
-  kw.H = 16.0f / Pi * (2.0f * (1.0f - xi) * C * ellip - eta * eta * ((1.0f - 2.0f * xi) * K - Pi * C * Y) / C);
+  kw.H =
+      16.0f / Pi * (2.0f * (1.0f - xi) * C * ellip - eta * eta * ((1.0f - 2.0f * xi) * K - Pi * C * Y) / C);
   return kw;
 }
 
@@ -262,17 +278,19 @@ MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationsw
   for (int nu = 1; nu <= N; ++nu) {
     const double c = w.c[nu];
     const double a = std::sqrt((1.0 + c) / 2.0), be = std::sqrt((1.0 - c) / 2.0);
-    const double U1 = 1.885618083164127 * ((1.0 - c) / 2.0 * EllipF(a, pi / 2.0, fehler) +
-                                           c * EllipE(a, pi / 2.0, fehler));
-    const double U2 = 1.885618083164127 * ((1.0 + c) / 2.0 * EllipF(be, pi / 2.0, fehler) -
-                                           c * EllipE(be, pi / 2.0, fehler));
+    const double U1 =
+        1.885618083164127 * ((1.0 - c) / 2.0 * EllipF(a, pi / 2.0, fehler) + c * EllipE(a, pi / 2.0, fehler));
+    const double U2 = 1.885618083164127 *
+                      ((1.0 + c) / 2.0 * EllipF(be, pi / 2.0, fehler) - c * EllipE(be, pi / 2.0, fehler));
     float S1 = 0.0f, S2 = 0.0f, Z = 0.0f;
     for (int n = 1; n <= N; ++n) {
       if (!ungerade(nu - n)) continue;
       const float s2 = w.s[n] * w.s[n];
       const float d = std::fabs(w.c[nu] - w.c[n]);
-      if (n < nu) S1 += s2 / std::sqrt(d);
-      else S2 += s2 / std::sqrt(d);
+      if (n < nu)
+        S1 += s2 / std::sqrt(d);
+      else
+        S2 += s2 / std::sqrt(d);
       Z += s2 * std::log(d);
     }
     S1 /= n1;
@@ -318,7 +336,7 @@ MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationsw
       const float eta = (w.y[nu] - w.y[n]) / tn;
       const float xi25 = (w.x25[nu] - xNase[n]) / tn;
       const float xiTE = (xEnde[nu] - xNase[n]) / tn;
-      const Kernwerte hinten = Kerne(xiTE, eta);  // K1, K2
+      const Kernwerte hinten = Kerne(xiTE, eta);   // K1, K2
       const Kernwerte viertel = Kerne(xi25, eta);  // K3, K4
       const float B = w.b[nu][n] / w.bDiag[nu];
       Arbeit::Kopplung& k = w.M[nu][i];
@@ -356,10 +374,17 @@ MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationsw
   // angle of attack for the trim target
   float alpha = ziel;
   switch (trimModus) {
-    case 2: alpha = 360.0f * ziel / (2.0f * Pi * e.dCA) + e.A0; break;
-    case 3: alpha = 360.0f * e.CM0 / ((ziel / 100.0f) * 2.0f * Pi * e.dCA) + e.A0; break;
-    case 4: alpha = 360.0f * lu * e.CM0 / (2.0f * Pi * e.dCA * (e.XN - ziel)) + e.A0; break;
-    default: break;
+    case 2:
+      alpha = 360.0f * ziel / (2.0f * Pi * e.dCA) + e.A0;
+      break;
+    case 3:
+      alpha = 360.0f * e.CM0 / ((ziel / 100.0f) * 2.0f * Pi * e.dCA) + e.A0;
+      break;
+    case 4:
+      alpha = 360.0f * lu * e.CM0 / (2.0f * Pi * e.dCA * (e.XN - ziel)) + e.A0;
+      break;
+    default:
+      break;
   }
   if (RundeAufStellen(alpha, 3) == 0.0f) alpha = 0.001f;
   e.anstellwinkel = alpha;
@@ -399,4 +424,4 @@ MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationsw
   return status;
 }
 
-} // namespace skavio
+}  // namespace skavio

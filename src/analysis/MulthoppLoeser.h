@@ -41,9 +41,9 @@ constexpr int MaxWirbelzahl = 127;
 constexpr int MaxSweeps = 1000;  // Gauss-Seidel sweeps per solve
 
 struct MulthoppStatus {
-  int rombergFehler = 0;       // elliptic integrals that did not converge
-  bool abgebrochen = false;    // a solve hit MaxSweeps
-  int sweeps = 0;              // sweeps of all three solves
+  int rombergFehler = 0;     // elliptic integrals that did not converge
+  bool abgebrochen = false;  // a solve hit MaxSweeps
+  int sweeps = 0;            // sweeps of all three solves
 };
 
 MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationswerte& xEnde,
@@ -67,4 +67,4 @@ Kernwerte Kerne(float xi, float eta);
 // Memory the solver works in during one call (bytes).
 std::size_t MulthoppArbeitsspeicher();
 
-} // namespace skavio
+}  // namespace skavio

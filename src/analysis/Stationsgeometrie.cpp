@@ -58,9 +58,11 @@ void ElliptischerNeutralpunkt(const Fluegelgeometrie& g, Fluegelergebnis& e) {
   e.XE = summe * 8.0f / e.F / std::numbers::pi_v<float> / e.streckung;
 }
 
-float Linear(float a, float b, float f) { return a + (b - a) * f; }
+float Linear(float a, float b, float f) {
+  return a + (b - a) * f;
+}
 
-} // namespace
+}  // namespace
 
 Fluegelgeometrie LeseGeometrie(const Fluegelzustand& z) {
   Fluegelgeometrie g;
@@ -145,7 +147,8 @@ void Stationsgeometrie(const Fluegelgeometrie& g, int N, float masse, Fluegelerg
       e.beta[nu] = links.beta;
       const float tL = links.tL < 1.0f ? 0.0f : links.tL;
       const float tR = links.tR < 1.0f ? 0.0f : links.tR;
-      e.klappenTiefe[nu] = (tL > 0.0f || tR > 0.0f) ? tL + (tR - tL) * (eta - links.yL) / (links.yR - links.yL) : 0.0f;
+      e.klappenTiefe[nu] =
+          (tL > 0.0f || tR > 0.0f) ? tL + (tR - tL) * (eta - links.yL) / (links.yR - links.yL) : 0.0f;
     }
     const float E = e.klappenTiefe[nu] / 100.0f;
     e.klappenAnteil[nu] = E;
@@ -161,4 +164,4 @@ void Stationsgeometrie(const Fluegelgeometrie& g, int N, float masse, Fluegelerg
   }
 }
 
-} // namespace skavio
+}  // namespace skavio

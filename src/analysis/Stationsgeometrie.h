@@ -39,4 +39,4 @@ Fluegelgeometrie LeseGeometrie(const Fluegelzustand& z);
 
 void Stationsgeometrie(const Fluegelgeometrie& g, int N, float masse, Fluegelergebnis& e);
 
-} // namespace skavio
+}  // namespace skavio

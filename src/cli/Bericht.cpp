@@ -24,9 +24,13 @@ struct Optionen {
   std::optional<std::string> stationen, alpha, ca, sm, xd, speed, masse, hoehe, profile;
 };
 
-[[noreturn]] void Melde(int n) { throw Fehler(skavio::MeldungText(n)->text); }
+[[noreturn]] void Melde(int n) {
+  throw Fehler(skavio::MeldungText(n)->text);
+}
 
-float Zahl(const std::string& text) { return skavio::KommaZahl(text); }
+float Zahl(const std::string& text) {
+  return skavio::KommaZahl(text);
+}
 
 // The shortest decimal of a float, as a double, so that 0.2f prints as 0.2; not finite: null.
 nlohmann::ordered_json Wert(float x) {
@@ -145,13 +149,26 @@ nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
   for (auto [name, wert] : skalare) j[name] = Wert(wert);
   j["Wirbelzahl"] = e.Wirbelzahl;
   const std::pair<const char*, const skavio::Stationswerte*> felder[] = {
-      {"eta", &e.eta},       {"xNase", &e.xNase},     {"xEnde", &e.xEnde},
-      {"tiefe", &e.tiefe},   {"xViertel", &e.xViertel}, {"verwindung", &e.verwindung},
-      {"alpha0", &e.alpha0}, {"cm0", &e.cm0},         {"epsEff", &e.epsEff},
-      {"beta", &e.beta},     {"klappenTiefe", &e.klappenTiefe}, {"gamma", &e.gamma},
-      {"mue", &e.mue},       {"ca", &e.ca},           {"cwi", &e.cwi},
-      {"ai", &e.ai},         {"xd", &e.xd},           {"re", &e.re},
-      {"cwr_geschaetzt", &e.cwr_geschaetzt},          {"cwg_geschaetzt", &e.cwg_geschaetzt},
+      {"eta", &e.eta},
+      {"xNase", &e.xNase},
+      {"xEnde", &e.xEnde},
+      {"tiefe", &e.tiefe},
+      {"xViertel", &e.xViertel},
+      {"verwindung", &e.verwindung},
+      {"alpha0", &e.alpha0},
+      {"cm0", &e.cm0},
+      {"epsEff", &e.epsEff},
+      {"beta", &e.beta},
+      {"klappenTiefe", &e.klappenTiefe},
+      {"gamma", &e.gamma},
+      {"mue", &e.mue},
+      {"ca", &e.ca},
+      {"cwi", &e.cwi},
+      {"ai", &e.ai},
+      {"xd", &e.xd},
+      {"re", &e.re},
+      {"cwr_geschaetzt", &e.cwr_geschaetzt},
+      {"cwg_geschaetzt", &e.cwg_geschaetzt},
   };
   for (auto [name, werte] : felder) {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
@@ -162,7 +179,8 @@ nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
 }
 
 void ZeigeMeldungen(const skavio::SkriptInteraktion& ui, size_t bis) {
-  for (size_t i = 0; i < bis && i < ui.gezeigt.size(); ++i) std::cerr << skavio::MeldungZeilen(ui.gezeigt[i].text) << '\n';
+  for (size_t i = 0; i < bis && i < ui.gezeigt.size(); ++i)
+    std::cerr << skavio::MeldungZeilen(ui.gezeigt[i].text) << '\n';
 }
 
 skavio::cli::Befehl bericht([](CLI::App& app) {
@@ -190,7 +208,8 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
     skavio::SkriptInteraktion ui;
     if (!skavio::FluegelLaden(o->datei, z, ui, [&] { skavio::Fluegelberechnung(z, e, ui); })) {
       ZeigeMeldungen(ui, ui.gezeigt.size() - 1);
-      throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden." : ui.gezeigt.back().text);
+      throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden."
+                                      : ui.gezeigt.back().text);
     }
     if (Uebernehme(*o, z)) skavio::Fluegelberechnung(z, e, ui);
     ZeigeMeldungen(ui, ui.gezeigt.size());
@@ -204,4 +223,4 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
   });
 });
 
-} // namespace
+}  // namespace

@@ -24,7 +24,8 @@ skavio::cli::Befehl neu([](CLI::App& app) {
     if (!datei.has_extension()) datei += ".flg";
     std::error_code ec;
     if (fs::exists(datei, ec) && !opt->ueberschreiben)
-      throw skavio::cli::Fehler("Die Datei \"" + datei.string() + "\" gibt es schon; --force überschreibt sie.");
+      throw skavio::cli::Fehler("Die Datei \"" + datei.string() +
+                                "\" gibt es schon; --force überschreibt sie.");
     skavio::Fluegelzustand z;
     skavio::SkriptInteraktion ui;
     skavio::NeuerFluegel(z, ui);
@@ -32,4 +33,4 @@ skavio::cli::Befehl neu([](CLI::App& app) {
   });
 });
 
-} // namespace
+}  // namespace

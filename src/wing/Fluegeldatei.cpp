@@ -22,19 +22,32 @@ const char* const KopfGeometrie = "[Tragflaechengeometrie]";
 const char* const KopfKlappen = "[Klappendaten]";
 const char* const KopfEinstellungen = "[Umgebungseinstellungen]";
 
-const char* const SpannBedingungen[6] = {"Ansetzen / Abschneiden", "Nasenwinkel erhalten", "t/4 Winkel erhalten",
-                                         "Endwinkel erhalten",     "X-Koordinaten & Tiefe erhalten", "Varia"};
-const char* const LoeschBedingungen[3] = {"linke Kl. übernehmen", "rechte Kl übernehmen", "beide Kl. löschen"};
+const char* const SpannBedingungen[6] = {
+    "Ansetzen / Abschneiden", "Nasenwinkel erhalten",           "t/4 Winkel erhalten",
+    "Endwinkel erhalten",     "X-Koordinaten & Tiefe erhalten", "Varia"};
+const char* const LoeschBedingungen[3] = {"linke Kl. übernehmen", "rechte Kl übernehmen",
+                                          "beide Kl. löschen"};
 
 struct Schalter {
   const char* schluessel;
   int knopf;  // speed button
 };
 const Schalter Schaltknoepfe[15] = {
-    {"Fluegelbutton", 1},  {"XCbutton", 2},          {"XEbutton", 3},           {"XNbutton", 4},
-    {"XDbutton", 5},       {"REbutton", 6},          {"Gammabutton", 7},        {"Gamma-Vorgabebutton", 8},
-    {"Drehrichtungsbutton", 10}, {"Cabutton", 11},   {"Cwibutton", 12},         {"Muebutton", 13},
-    {"Aibutton", 14},      {"xd_Oertlich_button", 17}, {"wirbel_button", 19},
+    {"Fluegelbutton", 1},
+    {"XCbutton", 2},
+    {"XEbutton", 3},
+    {"XNbutton", 4},
+    {"XDbutton", 5},
+    {"REbutton", 6},
+    {"Gammabutton", 7},
+    {"Gamma-Vorgabebutton", 8},
+    {"Drehrichtungsbutton", 10},
+    {"Cabutton", 11},
+    {"Cwibutton", 12},
+    {"Muebutton", 13},
+    {"Aibutton", 14},
+    {"xd_Oertlich_button", 17},
+    {"wirbel_button", 19},
 };
 
 struct Ziel {
@@ -56,9 +69,13 @@ const std::pair<const char*, const char*> Oberflaechen[4] = {
     {"Radiobutton Starke Vereisung", "Radiobutton Starke Vereisung"},
 };
 
-const char* Wahr(bool b) { return b ? "True" : "False"; }
+const char* Wahr(bool b) {
+  return b ? "True" : "False";
+}
 
-bool BeginntMit(const std::string& zeile, const std::string& anfang) { return zeile.rfind(anfang, 0) == 0; }
+bool BeginntMit(const std::string& zeile, const std::string& anfang) {
+  return zeile.rfind(anfang, 0) == 0;
+}
 
 // Text after the first "=" (empty when there is none).
 std::string Wert(const std::string& zeile) {
@@ -96,7 +113,7 @@ bool IstZahl(const std::string& text) {
   }
 }
 
-} // namespace
+}  // namespace
 
 std::string WissenschaftlicheZahl(float x) {
   std::array<char, 32> puffer{};
@@ -116,7 +133,8 @@ std::vector<std::string> FluegeldateiZeilen(const Fluegelzustand& z) {
   zeilen.emplace_back();
   zeilen.push_back(KopfEinstellungen);
   zeilen.push_back(std::string("Skavioversion=") + Skavioversion);
-  for (const Schalter& s : Schaltknoepfe) zeilen.push_back(std::string(s.schluessel) + "=" + Wahr(z.anzeige[s.knopf]));
+  for (const Schalter& s : Schaltknoepfe)
+    zeilen.push_back(std::string(s.schluessel) + "=" + Wahr(z.anzeige[s.knopf]));
   const int spann = z.spannBedingung >= 0 && z.spannBedingung < 6 ? z.spannBedingung : 5;
   const int loesch = z.loeschBedingung >= 0 && z.loeschBedingung < 3 ? z.loeschBedingung : 2;
   zeilen.push_back(std::string("Spannweitenbedingung=") + SpannBedingungen[spann]);
@@ -126,8 +144,10 @@ std::vector<std::string> FluegeldateiZeilen(const Fluegelzustand& z) {
   zeilen.push_back("Flughoehe=" + WissenschaftlicheZahl(z.flughoehe));
   zeilen.push_back("Stuetzstellenzahl=" + std::to_string(z.Wirbelzahl));
   zeilen.push_back("Gamma-Vorgabe=" + z.gammaVorgabe);
-  for (const Ziel& ziel : Ziele) zeilen.push_back(std::string(ziel.geschrieben) + "=" + Wahr(z.ziel == ziel.ziel));
-  for (int i = 0; i < 4; ++i) zeilen.push_back(std::string(Oberflaechen[i].first) + "=" + Wahr(z.oberflaeche == i));
+  for (const Ziel& ziel : Ziele)
+    zeilen.push_back(std::string(ziel.geschrieben) + "=" + Wahr(z.ziel == ziel.ziel));
+  for (int i = 0; i < 4; ++i)
+    zeilen.push_back(std::string(Oberflaechen[i].first) + "=" + Wahr(z.oberflaeche == i));
   zeilen.emplace_back();
   return zeilen;
 }
@@ -148,7 +168,7 @@ std::optional<fs::path> ProfilPfad(const fs::path& verzeichnis, const std::strin
 namespace {
 
 class Lesefehler : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -172,7 +192,9 @@ std::pair<size_t, size_t> Abschnitt(const std::vector<std::string>& zeilen, cons
   return {0, 0};
 }
 
-std::string ZeilenText(size_t i) { return "Zeile " + std::to_string(i + 1) + ": "; }
+std::string ZeilenText(size_t i) {
+  return "Zeile " + std::to_string(i + 1) + ": ";
+}
 
 // Cell lines and the row count of one table section. Every cell given is marked in `gesehen`.
 void LeseTabelle(const std::vector<std::string>& zeilen, const char* kopf, const char* anzahlSchluessel,
@@ -191,14 +213,16 @@ void LeseTabelle(const std::vector<std::string>& zeilen, const char* kopf, const
       }
       if (n < 0 || n > MaxKnickstellen) throw Lesefehler(ZeilenText(i) + "unmögliche Anzahl \"" + z + "\".");
       tabelle.setzeZeilenzahl(n + 1);
-      gesehen.assign(static_cast<size_t>(n + 1), std::vector<bool>(static_cast<size_t>(tabelle.spalten()), false));
+      gesehen.assign(static_cast<size_t>(n + 1),
+                     std::vector<bool>(static_cast<size_t>(tabelle.spalten()), false));
       anzahlGelesen = true;
       continue;
     }
     if (z.empty() || z[0] < '0' || z[0] > '9') continue;  // neither count nor cell: ignored
     const size_t komma = z.find(',');
     const size_t gleich = komma == std::string::npos ? std::string::npos : z.find('=', komma + 1);
-    if (gleich == std::string::npos) throw Lesefehler(ZeilenText(i) + "\"" + z + "\" ist keine Zellenangabe.");
+    if (gleich == std::string::npos)
+      throw Lesefehler(ZeilenText(i) + "\"" + z + "\" ist keine Zellenangabe.");
     int spalte = 0, zeile = 0;
     try {
       spalte = GanzZahl(z.substr(0, komma));
@@ -206,12 +230,15 @@ void LeseTabelle(const std::vector<std::string>& zeilen, const char* kopf, const
     } catch (const KonvertierungsFehler&) {
       throw Lesefehler(ZeilenText(i) + "\"" + z + "\": Spalte und Zeile müssen ganze Zahlen sein.");
     }
-    if (!anzahlGelesen || spalte < 0 || spalte >= tabelle.spalten() || zeile < 0 || zeile >= tabelle.zeilenzahl())
-      throw Lesefehler(ZeilenText(i) + "die Zelle \"" + z.substr(0, gleich) + "\" liegt außerhalb der Tabelle.");
+    if (!anzahlGelesen || spalte < 0 || spalte >= tabelle.spalten() || zeile < 0 ||
+        zeile >= tabelle.zeilenzahl())
+      throw Lesefehler(ZeilenText(i) + "die Zelle \"" + z.substr(0, gleich) +
+                       "\" liegt außerhalb der Tabelle.");
     tabelle.setzeZelle(spalte, zeile, z.substr(gleich + 1));
     gesehen[static_cast<size_t>(zeile)][static_cast<size_t>(spalte)] = true;
   }
-  if (!anzahlGelesen) throw Lesefehler(std::string("Im Abschnitt ") + kopf + " fehlt \"" + anzahlSchluessel + "\".");
+  if (!anzahlGelesen)
+    throw Lesefehler(std::string("Im Abschnitt ") + kopf + " fehlt \"" + anzahlSchluessel + "\".");
 }
 
 void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z, ZweiterDurchgang& zweiter) {
@@ -232,7 +259,8 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
     for (const Schalter& s : Schaltknoepfe)
       if (BeginntMit(zeile, s.schluessel)) z.anzeige[s.knopf] = w == "True";
     if (BeginntMit(zeile, "Spannweitenbedingung")) z.spannBedingung = Index(SpannBedingungen, 6, w, 5);
-    if (BeginntMit(zeile, "Knickstellenloeschbedingung")) z.loeschBedingung = Index(LoeschBedingungen, 3, w, 2);
+    if (BeginntMit(zeile, "Knickstellenloeschbedingung"))
+      z.loeschBedingung = Index(LoeschBedingungen, 3, w, 2);
     if (BeginntMit(zeile, "Anstellwinkel")) z.anstellwinkel = zahl(i, 1.0f);
     if (BeginntMit(zeile, "Masse")) z.masse = zahl(i, 1.0f);
     if (BeginntMit(zeile, "Flughoehe")) z.flughoehe = zahl(i, 0.0f);
@@ -248,7 +276,8 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
         }
       }
       if (n < 3 || n > 127 || n % 2 == 0)
-        throw Lesefehler(ZeilenText(i) + "\"" + zeile + "\": die Stützstellenzahl muss ungerade zwischen 3 und 127 sein.");
+        throw Lesefehler(ZeilenText(i) + "\"" + zeile +
+                         "\": die Stützstellenzahl muss ungerade zwischen 3 und 127 sein.");
       z.Wirbelzahl = n;
     }
     for (const Ziel& ziel : Ziele)
@@ -264,7 +293,9 @@ void PruefeTabellen(const Fluegelzustand& z, const std::vector<std::vector<bool>
   const Zelltabelle& fl = z.fluegelliste;
   const Zelltabelle& kl = z.klappenliste;
   const int n = fl.zeilenzahl() - 1, m = kl.zeilenzahl() - 1;
-  if (n < 3) throw Lesefehler("Ein Flügel braucht mindestens 3 Knickstellen, die Datei enthält " + std::to_string(n) + ".");
+  if (n < 3)
+    throw Lesefehler("Ein Flügel braucht mindestens 3 Knickstellen, die Datei enthält " + std::to_string(n) +
+                     ".");
   if (m != n - 1)
     throw Lesefehler("Zu " + std::to_string(n) + " Knickstellen gehören " + std::to_string(n - 1) +
                      " Klappenfelder, die Datei enthält " + std::to_string(m) + ".");
@@ -284,29 +315,36 @@ void PruefeTabellen(const Fluegelzustand& z, const std::vector<std::vector<bool>
   for (int r = 1; r <= n; ++r) {
     for (int c : {FL::Y, FL::X, FL::Z, FL::Tiefe, FL::Winkel, FL::Ruecklage})
       if (!IstZahl(fl.zelle(c, r)))
-        throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) + "\" ist keine Zahl.");
+        throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) +
+                         "\" ist keine Zahl.");
     const std::string& profil = fl.zelle(FL::Profil, r);
     if (profil.empty()) throw Lesefehler("Knickstellentabelle, " + zelle(FL::Profil, r) + ": kein Profil.");
     if (profil == "strak" && (r == 1 || r == n))
-      throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) + ": ein Flügelende kann kein Strak sein.");
+      throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) +
+                       ": ein Flügelende kann kein Strak sein.");
     if (profil != "strak")
       for (int c : {FL::Alpha0, FL::Cm0})
         if (!IstZahl(fl.zelle(c, r)))
-          throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) + "\" ist keine Zahl.");
+          throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) +
+                           "\" ist keine Zahl.");
     for (int c = FL::ErsterPunkt; c < FL::Spalten; ++c)
       if (!fl.zelle(c, r).empty() && !IstZahl(fl.zelle(c, r)))
-        throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) + "\" ist keine Zahl.");
+        throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) +
+                         "\" ist keine Zahl.");
     if (fl.zahl(FL::Tiefe, r) <= 0.0f)
-      throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) + ": die Flügeltiefe muss größer 0 sein.");
+      throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) +
+                       ": die Flügeltiefe muss größer 0 sein.");
     const float y = fl.zahl(FL::Y, r);
     if (r > 1 && !(y > yVorher))
-      throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) + ": die Knickstellen sind nicht nach y geordnet.");
+      throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) +
+                       ": die Knickstellen sind nicht nach y geordnet.");
     yVorher = y;
   }
   for (int r = 1; r <= m; ++r) {
     for (int c : {KL::Nr, KL::Gruppe})
       if (!IstGanzzahl(kl.zelle(c, r)))
-        throw Lesefehler("Klappentabelle, " + zelle(c, r) + ": \"" + kl.zelle(c, r) + "\" ist keine ganze Zahl.");
+        throw Lesefehler("Klappentabelle, " + zelle(c, r) + ": \"" + kl.zelle(c, r) +
+                         "\" ist keine ganze Zahl.");
     for (int c : {KL::YL, KL::TL, KL::YR, KL::TR, KL::Beta})
       if (!IstZahl(kl.zelle(c, r)))
         throw Lesefehler("Klappentabelle, " + zelle(c, r) + ": \"" + kl.zelle(c, r) + "\" ist keine Zahl.");
@@ -344,9 +382,10 @@ bool OhneProfilkoordinaten(const Fluegelzustand& z) {
   return false;
 }
 
-} // namespace
+}  // namespace
 
-bool FluegelLaden(const fs::path& datei, Fluegelzustand& z, Interaktion& ui, const Neuberechnung& neuberechnung) {
+bool FluegelLaden(const fs::path& datei, Fluegelzustand& z, Interaktion& ui,
+                  const Neuberechnung& neuberechnung) {
   Fluegelzustand neu = z;
   ZweiterDurchgang zweiter;
   try {
@@ -411,7 +450,7 @@ bool Schreibe(const fs::path& datei, Fluegelzustand& z, Interaktion& ui) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 bool FluegelSpeichernUnter(Fluegelzustand& z, Interaktion& ui) {
   const fs::path vorschlag = z.fluegelVerzeichnis / fs::path(z.fluegelDatei).filename();
@@ -428,4 +467,4 @@ bool FluegelSpeichern(Fluegelzustand& z, Interaktion& ui) {
   return Schreibe(datei, z, ui);
 }
 
-} // namespace skavio
+}  // namespace skavio

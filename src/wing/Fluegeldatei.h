@@ -51,9 +51,10 @@ bool FluegelLadenBefehl(Fluegelzustand& z, Interaktion& ui, const Neuberechnung&
 bool FluegelSpeichern(Fluegelzustand& z, Interaktion& ui);
 bool FluegelSpeichernUnter(Fluegelzustand& z, Interaktion& ui);
 
-std::optional<std::filesystem::path> ProfilPfad(const std::filesystem::path& verzeichnis, const std::string& name);
+std::optional<std::filesystem::path> ProfilPfad(const std::filesystem::path& verzeichnis,
+                                                const std::string& name);
 
 // The 16-character scientific form of the three numbers of the settings section (" 1.000000000E+00").
 std::string WissenschaftlicheZahl(float x);
 
-} // namespace skavio
+}  // namespace skavio

@@ -10,7 +10,9 @@ namespace skavio {
 
 namespace {
 
-bool IstStrak(const Zelltabelle& fl, int r) { return fl.zelle(FL::Profil, r) == "strak"; }
+bool IstStrak(const Zelltabelle& fl, int r) {
+  return fl.zelle(FL::Profil, r) == "strak";
+}
 
 // Blends row i from its partners l and u; throws KonvertierungsFehler when a partner lacks numbers.
 void Mische(Zelltabelle& fl, int i, int l, int u) {
@@ -29,7 +31,7 @@ void Mische(Zelltabelle& fl, int i, int l, int u) {
   fl.setzeZelle(FL::Cm0, i, KommaText(static_cast<float>(profil.Characteristic(Kennwert::Cm025))));
 }
 
-} // namespace
+}  // namespace
 
 void StrakAnKnickstellen(Fluegelzustand& z) {
   Zelltabelle& fl = z.fluegelliste;
@@ -49,4 +51,4 @@ void StrakAnKnickstellen(Fluegelzustand& z) {
   }
 }
 
-} // namespace skavio
+}  // namespace skavio

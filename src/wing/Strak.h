@@ -16,4 +16,4 @@ namespace skavio {
 
 void StrakAnKnickstellen(Fluegelzustand& z);
 
-} // namespace skavio
+}  // namespace skavio

@@ -71,4 +71,4 @@ inline Fluegelzustand Nurfluegel() {
       {{20, 25, -3}, {}, {}, {25, 20, -3}});
 }
 
-} // namespace skavio::test
+}  // namespace skavio::test

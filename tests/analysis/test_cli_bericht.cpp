@@ -1,13 +1,13 @@
 // skavio-cli new and report --json, run as the user runs them.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "Testfluegel.h"
 #include "wing/Fluegeldatei.h"
@@ -41,8 +41,8 @@ struct CliTest : ::testing::Test {
   }
   Ablauf Starte(const std::string& argumente) {
     const fs::path aus = ordner / "aus.txt", fehler = ordner / "fehler.txt";
-    std::string befehl = std::string(SKAVIO_BIN_DIR) + "/skavio-cli " + argumente + " >" + aus.string() + " 2>" +
-                         fehler.string();
+    std::string befehl = std::string(SKAVIO_BIN_DIR) + "/skavio-cli " + argumente + " >" + aus.string() +
+                         " 2>" + fehler.string();
     int status = std::system(befehl.c_str());
     Ablauf a;
     a.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -52,7 +52,7 @@ struct CliTest : ::testing::Test {
   }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CliTest, NeuSchreibtDenStandardfluegel) {
   Ablauf a = Starte("new " + (ordner / "n.flg").string());
@@ -82,15 +82,42 @@ TEST_F(CliTest, BerichtAlsJson) {
   Ablauf a = Starte("report " + (ordner / "w.flg").string() + " --json");
   ASSERT_EQ(a.code, 0) << a.fehler;
   nlohmann::ordered_json j = nlohmann::ordered_json::parse(a.aus);
-  const std::vector<std::string> skalare = {
-      "halbspannweite", "spannweite", "F", "lu", "XC", "XE", "streckung", "flaechenbelastung", "rho",
-      "anstellwinkel", "v_einsatz", "dCA", "dCM", "XN", "A0", "CM0", "CA", "CM", "XD", "SM", "CL", "CWI",
-      "guete", "CNI", "CN", "CWR_geschaetzt", "CWG_geschaetzt", "gleitzahl_geschaetzt", "steigzahl_geschaetzt",
-      "vs_geschaetzt", "gleitwinkel_geschaetzt", "Wirbelzahl"};
-  const std::vector<std::string> felder = {"eta",    "xNase", "xEnde",  "tiefe",        "xViertel", "verwindung",
-                                           "alpha0", "cm0",   "epsEff", "beta",         "klappenTiefe", "gamma",
-                                           "mue",    "ca",    "cwi",    "ai",           "xd",       "re",
-                                           "cwr_geschaetzt", "cwg_geschaetzt"};
+  const std::vector<std::string> skalare = {"halbspannweite",
+                                            "spannweite",
+                                            "F",
+                                            "lu",
+                                            "XC",
+                                            "XE",
+                                            "streckung",
+                                            "flaechenbelastung",
+                                            "rho",
+                                            "anstellwinkel",
+                                            "v_einsatz",
+                                            "dCA",
+                                            "dCM",
+                                            "XN",
+                                            "A0",
+                                            "CM0",
+                                            "CA",
+                                            "CM",
+                                            "XD",
+                                            "SM",
+                                            "CL",
+                                            "CWI",
+                                            "guete",
+                                            "CNI",
+                                            "CN",
+                                            "CWR_geschaetzt",
+                                            "CWG_geschaetzt",
+                                            "gleitzahl_geschaetzt",
+                                            "steigzahl_geschaetzt",
+                                            "vs_geschaetzt",
+                                            "gleitwinkel_geschaetzt",
+                                            "Wirbelzahl"};
+  const std::vector<std::string> felder = {
+      "eta", "xNase",  "xEnde", "tiefe",        "xViertel",       "verwindung",    "alpha0",
+      "cm0", "epsEff", "beta",  "klappenTiefe", "gamma",          "mue",           "ca",
+      "cwi", "ai",     "xd",    "re",           "cwr_geschaetzt", "cwg_geschaetzt"};
   std::vector<std::string> schluessel;
   for (auto it = j.begin(); it != j.end(); ++it) schluessel.push_back(it.key());
   std::vector<std::string> erwartet = skalare;
@@ -104,7 +131,8 @@ TEST_F(CliTest, BerichtAlsJson) {
   EXPECT_NEAR(j["eta"][0].get<double>(), 1.2 * std::cos(3.14159265358979 / 16), 1e-6);
 
   // options override the file: stations, mass, altitude and a trim target
-  a = Starte("report " + (ordner / "w.flg").string() + " --json --stations 7 --ca 0,4 --mass 2 --altitude 1000");
+  a = Starte("report " + (ordner / "w.flg").string() +
+             " --json --stations 7 --ca 0,4 --mass 2 --altitude 1000");
   ASSERT_EQ(a.code, 0) << a.fehler;
   j = nlohmann::ordered_json::parse(a.aus);
   EXPECT_EQ(j["Wirbelzahl"], 7);

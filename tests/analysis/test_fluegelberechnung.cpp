@@ -20,16 +20,15 @@ Fluegelzustand Standardfluegel() {
   return z;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Fluegelberechnung, Luftdichte) {
   struct Fall {
     float h, vorher, rho;
   };
   const Fall faelle[] = {
-      {0, 9, 1.225f},         {500, 9, 1.1685f},  // halfway between 1.225 and 1.112
-      {12345, 9, 0.296475f},  {24500, 9, 0.0435f}, {25000, 9, 0.04f},
-      {25000.5f, 9, 9},       {-1, 0.5f, 0.5f},
+      {0, 9, 1.225f},        {500, 9, 1.1685f},  // halfway between 1.225 and 1.112
+      {12345, 9, 0.296475f}, {24500, 9, 0.0435f}, {25000, 9, 0.04f}, {25000.5f, 9, 9}, {-1, 0.5f, 0.5f},
   };
   for (const Fall& f : faelle) EXPECT_NEAR(Luftdichte(f.h, f.vorher), f.rho, 2e-6f) << f.h;
 }
@@ -66,7 +65,8 @@ TEST(Fluegelberechnung, StandardfluegelMitGeschwindigkeitsvorgabe) {
   // flat plate, no twist: zero-lift values vanish, the pressure point is the neutral point
   EXPECT_LT(std::fabs(e.A0), 0.001f);
   EXPECT_NEAR(e.XD, e.XN, 1e-3f);
-  for (int nu = 1; nu <= 31; ++nu) EXPECT_NEAR(e.xd[nu], e.xViertel[nu] - 0.2f * e.mue[nu] / e.gamma[nu], 1e-6f);
+  for (int nu = 1; nu <= 31; ++nu)
+    EXPECT_NEAR(e.xd[nu], e.xViertel[nu] - 0.2f * e.mue[nu] / e.gamma[nu], 1e-6f);
 }
 
 // Each target is kept exactly by the calculation and written back into the state.
@@ -86,22 +86,42 @@ TEST(Fluegelberechnung, AuslegungszieleWerdenGehalten) {
     z.flughoehe = 500.0f;
     z.ziel = f.ziel;
     switch (f.ziel) {
-      case Auslegungsziel::Anstellwinkel: z.anstellwinkel = f.wert; break;
-      case Auslegungsziel::CA: z.CA = f.wert; break;
-      case Auslegungsziel::Stabilitaetsmass: z.SM = f.wert; break;
-      case Auslegungsziel::Schwerpunkt: z.XD = f.wert; break;
-      case Auslegungsziel::Geschwindigkeit: z.v_einsatz = f.wert; break;
+      case Auslegungsziel::Anstellwinkel:
+        z.anstellwinkel = f.wert;
+        break;
+      case Auslegungsziel::CA:
+        z.CA = f.wert;
+        break;
+      case Auslegungsziel::Stabilitaetsmass:
+        z.SM = f.wert;
+        break;
+      case Auslegungsziel::Schwerpunkt:
+        z.XD = f.wert;
+        break;
+      case Auslegungsziel::Geschwindigkeit:
+        z.v_einsatz = f.wert;
+        break;
     }
     Fluegelergebnis e;
     SkriptInteraktion ui;
     Fluegelberechnung(z, e, ui);
     ASSERT_TRUE(ui.gezeigt.empty());
     switch (f.ziel) {
-      case Auslegungsziel::Anstellwinkel: EXPECT_EQ(z.anstellwinkel, f.wert); break;
-      case Auslegungsziel::CA: EXPECT_EQ(z.CA, f.wert); break;
-      case Auslegungsziel::Stabilitaetsmass: EXPECT_EQ(z.SM, f.wert); break;
-      case Auslegungsziel::Schwerpunkt: EXPECT_EQ(z.XD, f.wert); break;
-      case Auslegungsziel::Geschwindigkeit: EXPECT_NEAR(z.v_einsatz, f.wert, 1e-5f * f.wert); break;
+      case Auslegungsziel::Anstellwinkel:
+        EXPECT_EQ(z.anstellwinkel, f.wert);
+        break;
+      case Auslegungsziel::CA:
+        EXPECT_EQ(z.CA, f.wert);
+        break;
+      case Auslegungsziel::Stabilitaetsmass:
+        EXPECT_EQ(z.SM, f.wert);
+        break;
+      case Auslegungsziel::Schwerpunkt:
+        EXPECT_EQ(z.XD, f.wert);
+        break;
+      case Auslegungsziel::Geschwindigkeit:
+        EXPECT_NEAR(z.v_einsatz, f.wert, 1e-5f * f.wert);
+        break;
     }
     EXPECT_EQ(z.anstellwinkel, e.anstellwinkel);
     EXPECT_EQ(z.CA, e.CA);

@@ -25,8 +25,12 @@ struct Planform {
   float AR = 0, b = 0, XC = 0, lu = 0;
 };
 
-float StationsPhi(int N, int nu) { return static_cast<float>(nu * Pi / (N + 1)); }
-float StationsY(int N, int nu, float s) { return 2 * nu == N + 1 ? 0.0f : s * std::cos(StationsPhi(N, nu)); }
+float StationsPhi(int N, int nu) {
+  return static_cast<float>(nu * Pi / (N + 1));
+}
+float StationsY(int N, int nu, float s) {
+  return 2 * nu == N + 1 ? 0.0f : s * std::cos(StationsPhi(N, nu));
+}
 
 // Straight rectangular wing of span b and chord t, quarter-chord line swept by pfeilGrad.
 Planform Rechteck(int N, float b, float t, float pfeilGrad = 0.0f) {
@@ -58,11 +62,12 @@ Planform Ellipse(int N, float b, float AR, float f) {
   }
   p.AR = AR;
   p.lu = 8 * t0 / (3 * static_cast<float>(Pi));  // mean aerodynamic chord of an ellipse
-  p.XC = (0.25f - f) * p.lu;                      // quarter-chord point of the mean chord
+  p.XC = (0.25f - f) * p.lu;                     // quarter-chord point of the mean chord
   return p;
 }
 
-MulthoppStatus Rechne(const Planform& p, Fluegelergebnis& e, Interaktion& ui, int modus = 1, float ziel = 5.0f) {
+MulthoppStatus Rechne(const Planform& p, Fluegelergebnis& e, Interaktion& ui, int modus = 1,
+                      float ziel = 5.0f) {
   return MulthoppLoeser(p.N, p.xNase, p.xEnde, p.epsEff, p.cm0, p.AR, p.b, p.XC, p.lu, modus, ziel, e, ui);
 }
 
@@ -74,7 +79,7 @@ struct Protokoll : SkriptInteraktion {
   }
 };
 
-} // namespace
+}  // namespace
 
 // Values of F and E from tables of elliptic integrals (Abramowitz & Stegun, ch. 17).
 TEST(EllipticIntegrale, StimmenMitTabellenwertenUeberein) {
@@ -97,21 +102,21 @@ TEST(EllipticIntegrale, StimmenMitTabellenwertenUeberein) {
     EXPECT_EQ(fehler, 0);
   }
   int fehler = 0;
-  EXPECT_EQ(EllipF(1.0, Pi / 2, fehler), 999.0);    // infinite: marked, not integrated
+  EXPECT_EQ(EllipF(1.0, Pi / 2, fehler), 999.0);  // infinite: marked, not integrated
   EXPECT_EQ(EllipF(-1.0, -Pi / 2, fehler), 999.0);
   EXPECT_NEAR(EllipF(1.0, 1.2, fehler), 1.67369924955824, 1e-5);  // = artanh(sin 1.2)
   EXPECT_EQ(fehler, 0);
 }
 
 TEST(EllipticIntegrale, SechsStellenTestUndFehlschlag) {
-  EXPECT_TRUE(SechsStellenGleich(1.0, 1.000001));   // ln 2 vs ln 2.000001: 5e-7 apart
+  EXPECT_TRUE(SechsStellenGleich(1.0, 1.000001));  // ln 2 vs ln 2.000001: 5e-7 apart
   EXPECT_FALSE(SechsStellenGleich(1.0, 1.00001));
   EXPECT_TRUE(SechsStellenGleich(0.0, 5e-7));
   EXPECT_FALSE(SechsStellenGleich(1e-3, -1e-3));
 
   int fehler = 0;
   EXPECT_EQ(EllipF(std::nan(""), 1.0, fehler), 0.0);  // no hang, counted as a failure, yields 0
-  EXPECT_EQ(EllipE(1.5, Pi / 2, fehler), 0.0);         // integrand not real
+  EXPECT_EQ(EllipE(1.5, Pi / 2, fehler), 0.0);        // integrand not real
   EXPECT_EQ(fehler, 2);
 }
 
@@ -268,10 +273,18 @@ TEST(Multhopp, TrimmModen) {
     const float linearCA = e.dCA * (e.anstellwinkel - e.A0) / grad;
     const float linearCM = e.CM0 + e.dCM * (e.anstellwinkel - e.A0) / grad;
     switch (f.modus) {
-      case 1: EXPECT_EQ(e.anstellwinkel, f.ziel); break;
-      case 2: EXPECT_EQ(e.CA, f.ziel); break;
-      case 3: EXPECT_EQ(e.SM, f.ziel); break;
-      case 4: EXPECT_EQ(e.XD, f.ziel); break;
+      case 1:
+        EXPECT_EQ(e.anstellwinkel, f.ziel);
+        break;
+      case 2:
+        EXPECT_EQ(e.CA, f.ziel);
+        break;
+      case 3:
+        EXPECT_EQ(e.SM, f.ziel);
+        break;
+      case 4:
+        EXPECT_EQ(e.XD, f.ziel);
+        break;
     }
     EXPECT_NEAR(e.CA, linearCA, 2e-3f * std::fabs(linearCA)) << f.modus;
     EXPECT_NEAR(e.CM, linearCM, 2e-3f * std::fabs(e.dCM) + 1e-5f) << f.modus;
@@ -288,7 +301,8 @@ TEST(Multhopp, TrimmModen) {
 // An angle of attack that rounds to 0 at three decimals is replaced by 0.001 degrees.
 TEST(Multhopp, AnstellwinkelNullWirdEinTausendstel) {
   Planform p = Rechteck(15, 1.0f, 0.2f);
-  const std::pair<float, float> faelle[] = {{0.0f, 0.001f}, {0.0004f, 0.001f}, {-0.0004f, 0.001f}, {0.0006f, 0.0006f}};
+  const std::pair<float, float> faelle[] = {
+      {0.0f, 0.001f}, {0.0004f, 0.001f}, {-0.0004f, 0.001f}, {0.0006f, 0.0006f}};
   for (auto [ziel, erwartet] : faelle) {
     Fluegelergebnis e;
     SkriptInteraktion ui;

@@ -21,7 +21,7 @@ Fluegelergebnis Stationen(const Fluegelzustand& z, int N, float masse = 1.0f) {
 
 constexpr double Pi = std::numbers::pi;
 
-} // namespace
+}  // namespace
 
 TEST(Stationsgeometrie, SiebenStationenNachDerKosinusregel) {
   Fluegelzustand z = BaueFluegel({{-0.5f, 0, 0.2f}, {0, 0, 0.2f}, {0.5f, 0, 0.2f}});
@@ -120,8 +120,8 @@ TEST(Stationsgeometrie, StrakZeilenWerdenUebersprungen) {
 //   eps += (1 - 0.75^3) 10 = 5.78125 deg,  cm0 -= 1.5 sqrt(0.25 * 0.75^3) 10/57.3 = 0.0850156.
 TEST(Stationsgeometrie, Klappen) {
   {
-    Fluegelzustand z = BaueFluegel({{-0.5f, 0, 0.2f}, {0, 0, 0.2f}, {0.5f, 0, 0.2f}},
-                                   {{25, 25, 10}, {0.5f, 0.5f, 10}});
+    Fluegelzustand z =
+        BaueFluegel({{-0.5f, 0, 0.2f}, {0, 0, 0.2f}, {0.5f, 0, 0.2f}}, {{25, 25, 10}, {0.5f, 0.5f, 10}});
     Fluegelergebnis e = Stationen(z, 15);
     for (int nu = 9; nu <= 15; ++nu) {  // left panel: flap of 25 %
       EXPECT_FLOAT_EQ(e.klappenAnteil[nu], 0.25f) << nu;
@@ -136,14 +136,15 @@ TEST(Stationsgeometrie, Klappen) {
     }
   }
   {  // depth linear in y between the flap ends; the middle station averages both fields
-    Fluegelzustand z = BaueFluegel({{-0.5f, 0, 0.2f}, {0, 0, 0.2f}, {0.5f, 0, 0.2f}},
-                                   {{20, 30, 10}, {40, 20, -6}});
+    Fluegelzustand z =
+        BaueFluegel({{-0.5f, 0, 0.2f}, {0, 0, 0.2f}, {0.5f, 0, 0.2f}}, {{20, 30, 10}, {40, 20, -6}});
     Fluegelergebnis e = Stationen(z, 15);
     for (int nu = 1; nu <= 7; ++nu) {
       EXPECT_NEAR(e.klappenTiefe[nu], 40 + (20 - 40) * e.eta[nu] / 0.5f, 1e-4f) << nu;
       EXPECT_EQ(e.beta[nu], -6.0f);
     }
-    for (int nu = 9; nu <= 15; ++nu) EXPECT_NEAR(e.klappenTiefe[nu], 20 + 10 * (e.eta[nu] + 0.5f) / 0.5f, 1e-4f);
+    for (int nu = 9; nu <= 15; ++nu)
+      EXPECT_NEAR(e.klappenTiefe[nu], 20 + 10 * (e.eta[nu] + 0.5f) / 0.5f, 1e-4f);
     EXPECT_FLOAT_EQ(e.beta[8], 2.0f);
     EXPECT_FLOAT_EQ(e.klappenTiefe[8], 35.0f);
     EXPECT_FLOAT_EQ(e.klappenAnteil[8], 0.35f);

@@ -59,8 +59,8 @@ void ErwarteGleich(const Fluegelzustand& a, const Fluegelzustand& b) {
 }
 
 // Replaces the line that begins with `anfang` (or removes it when ersatz is empty).
-std::vector<std::string> Ersetze(std::vector<std::string> zeilen, const std::string& anfang, const std::string& ersatz,
-                                 bool entfernen = false) {
+std::vector<std::string> Ersetze(std::vector<std::string> zeilen, const std::string& anfang,
+                                 const std::string& ersatz, bool entfernen = false) {
   for (size_t i = 0; i < zeilen.size(); ++i) {
     if (zeilen[i].rfind(anfang, 0) != 0) continue;
     if (entfernen)
@@ -73,7 +73,7 @@ std::vector<std::string> Ersetze(std::vector<std::string> zeilen, const std::str
   return zeilen;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Fluegeldatei, DateiDesStandardfluegels) {
   TempOrdner t;
@@ -82,7 +82,7 @@ TEST(Fluegeldatei, DateiDesStandardfluegels) {
   const std::string bytes = Bytes(t.pfad / "std.flg");
   EXPECT_EQ(bytes.rfind("[Tragflaechengeometrie]\r\nAnzahl Knickstellen=3\r\n0,0=y in m\r\n", 0), 0u);
   EXPECT_EQ(bytes.substr(bytes.size() - 4), "\r\n\r\n");  // last section closed by an empty line
-  EXPECT_EQ(bytes.find("\n\n"), std::string::npos);         // every line ends with CR LF
+  EXPECT_EQ(bytes.find("\n\n"), std::string::npos);       // every line ends with CR LF
   EXPECT_NE(bytes.find("\r\n6,1=ebene_platte.dat\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("\r\n4,0=Sehnenw. in \xC2\xB0\r\n"), std::string::npos);  // UTF-8 degree sign
 
@@ -180,7 +180,8 @@ TEST(Fluegeldatei, SpeichernUndLadenGibtDenselbenFluegel) {
   EXPECT_TRUE(ui.gezeigt.empty());
   ErwarteGleich(geladen, z);
   EXPECT_EQ(aufrufe, 1);
-  EXPECT_EQ(zielBeimRechnen, Auslegungsziel::Anstellwinkel);  // recomputed with the angle, target restored after
+  EXPECT_EQ(zielBeimRechnen,
+            Auslegungsziel::Anstellwinkel);  // recomputed with the angle, target restored after
   EXPECT_TRUE(geladen.gespeichert);
   EXPECT_TRUE(geladen.fluegelVorhanden);
   EXPECT_EQ(geladen.balkenPosition, 0.0f);
@@ -202,25 +203,32 @@ TEST(Fluegeldatei, EinstellungenLesen) {
     void (*pruefe)(const Fluegelzustand&);
   };
   const Fall faelle[] = {
-      {"Anstellwinkel=", "Anstellwinkel=1,5", false, [](const Fluegelzustand& z) { EXPECT_EQ(z.anstellwinkel, 1.5f); }},
-      {"Anstellwinkel=", "Anstellwinkel=1.5", false, [](const Fluegelzustand& z) { EXPECT_EQ(z.anstellwinkel, 1.5f); }},
+      {"Anstellwinkel=", "Anstellwinkel=1,5", false,
+       [](const Fluegelzustand& z) { EXPECT_EQ(z.anstellwinkel, 1.5f); }},
+      {"Anstellwinkel=", "Anstellwinkel=1.5", false,
+       [](const Fluegelzustand& z) { EXPECT_EQ(z.anstellwinkel, 1.5f); }},
       {"Anstellwinkel=", "Anstellwinkel= 1.500000000E+00", false,
        [](const Fluegelzustand& z) { EXPECT_EQ(z.anstellwinkel, 1.5f); }},
-      {"Anstellwinkel=", "Anstellwinkel=", false, [](const Fluegelzustand& z) { EXPECT_EQ(z.anstellwinkel, 1.0f); }},
+      {"Anstellwinkel=", "Anstellwinkel=", false,
+       [](const Fluegelzustand& z) { EXPECT_EQ(z.anstellwinkel, 1.0f); }},
       {"Masse=", "", true, [](const Fluegelzustand& z) { EXPECT_EQ(z.masse, 7.0f); }},  // kept from before
       {"Masse=", "Masse=", false, [](const Fluegelzustand& z) { EXPECT_EQ(z.masse, 1.0f); }},
       {"Flughoehe=", "Flughoehe=", false, [](const Fluegelzustand& z) { EXPECT_EQ(z.flughoehe, 0.0f); }},
-      {"Stuetzstellenzahl=", "Stuetzstellenzahl=", false, [](const Fluegelzustand& z) { EXPECT_EQ(z.Wirbelzahl, 15); }},
-      {"Stuetzstellenzahl=", "Stuetzstellenzahl=9", false, [](const Fluegelzustand& z) { EXPECT_EQ(z.Wirbelzahl, 9); }},
+      {"Stuetzstellenzahl=", "Stuetzstellenzahl=", false,
+       [](const Fluegelzustand& z) { EXPECT_EQ(z.Wirbelzahl, 15); }},
+      {"Stuetzstellenzahl=", "Stuetzstellenzahl=9", false,
+       [](const Fluegelzustand& z) { EXPECT_EQ(z.Wirbelzahl, 9); }},
       {"Spannweitenbedingung=", "Spannweitenbedingung=", false,
        [](const Fluegelzustand& z) { EXPECT_EQ(z.spannBedingung, 5); }},
       {"Spannweitenbedingung=", "Spannweitenbedingung=Endwinkel erhalten", false,
        [](const Fluegelzustand& z) { EXPECT_EQ(z.spannBedingung, 3); }},
       {"Knickstellenloeschbedingung=", "Knickstellenloeschbedingung=rechte Kl übernehmen", false,
        [](const Fluegelzustand& z) { EXPECT_EQ(z.loeschBedingung, 1); }},
-      {"Gamma-Vorgabe=", "Gamma-Vorgabe=", false, [](const Fluegelzustand& z) { EXPECT_EQ(z.gammaVorgabe, "1"); }},
+      {"Gamma-Vorgabe=", "Gamma-Vorgabe=", false,
+       [](const Fluegelzustand& z) { EXPECT_EQ(z.gammaVorgabe, "1"); }},
       {"Gamma-Vorgabe=", "", true, [](const Fluegelzustand& z) { EXPECT_EQ(z.gammaVorgabe, "False"); }},
-      {"Radiobutton Geschwindigkeit=", "Radiobutton Geschwindigkeit=True", false,  // later than "anstellwinkel"
+      {"Radiobutton Geschwindigkeit=", "Radiobutton Geschwindigkeit=True",
+       false,  // later than "anstellwinkel"
        [](const Fluegelzustand& z) { EXPECT_EQ(z.ziel, Auslegungsziel::Geschwindigkeit); }},
       {"Radiobutton anstellwinkel=", "Radiobutton anstellwinkel=False", false,  // none set: angle of attack
        [](const Fluegelzustand& z) { EXPECT_EQ(z.ziel, Auslegungsziel::Anstellwinkel); }},
@@ -231,7 +239,8 @@ TEST(Fluegeldatei, EinstellungenLesen) {
       {"Radiobutton Sauberer", "Radiobutton Sauberer Flügel=False", false,  // none set: unchanged
        [](const Fluegelzustand& z) { EXPECT_EQ(z.oberflaeche, 1); }},
       {"XNbutton=", "XNbutton=True", false, [](const Fluegelzustand& z) { EXPECT_TRUE(z.anzeige[4]); }},
-      {"Fluegelbutton=", "Fluegelbutton=true", false, [](const Fluegelzustand& z) { EXPECT_FALSE(z.anzeige[1]); }},
+      {"Fluegelbutton=", "Fluegelbutton=true", false,
+       [](const Fluegelzustand& z) { EXPECT_FALSE(z.anzeige[1]); }},
   };
   int nr = 0;
   for (const Fall& f : faelle) {
@@ -268,17 +277,17 @@ TEST(Fluegeldatei, BeschaedigteDateiLaesstDenFluegelStehen) {
   std::vector<std::string> ohneZeile = basis;
   ohneZeile.erase(ohneZeile.begin() + 2 + 70 * 2 + 3);  // cell 3,2 (a chord) missing
   const std::vector<std::vector<std::string>> faelle = {
-      Ersetze(basis, "3,2=", "3,2x=0,2"),                     // no integer row
-      Ersetze(basis, "3,2=", "3 ,2a=0,2"),                    // no integer column/row
+      Ersetze(basis, "3,2=", "3,2x=0,2"),   // no integer row
+      Ersetze(basis, "3,2=", "3 ,2a=0,2"),  // no integer column/row
       Ersetze(basis, "Anzahl Knickstellen=", "Anzahl Knickstellen=drei"),
       Ersetze(basis, "Anzahl Knickstellen=", "Anzahl Knickstellen=2"),  // cells outside the table
-      Ersetze(basis, "3,2=", "70,2=0,2"),                     // column outside
-      Ersetze(basis, "3,2=", "3,7=0,2"),                      // row outside
+      Ersetze(basis, "3,2=", "70,2=0,2"),                               // column outside
+      Ersetze(basis, "3,2=", "3,7=0,2"),                                // row outside
       Ersetze(basis, "3,2=", "3,2=dick"),
-      Ersetze(basis, "0,2=", "0,2=0,7"),                      // y no longer ascending
-      Ersetze(basis, "6,1=", "6,1=strak"),                    // a tip cannot be strak
+      Ersetze(basis, "0,2=", "0,2=0,7"),    // y no longer ascending
+      Ersetze(basis, "6,1=", "6,1=strak"),  // a tip cannot be strak
       Ersetze(basis, "Anzahl Klappen=", "Anzahl Klappen=1"),
-      Ersetze(basis, "6,2=", "6,2=", false),                  // no airfoil
+      Ersetze(basis, "6,2=", "6,2=", false),  // no airfoil
       Ersetze(basis, "Stuetzstellenzahl=", "Stuetzstellenzahl=8"),
       Ersetze(basis, "Stuetzstellenzahl=", "Stuetzstellenzahl=129"),
       Ersetze(basis, "Masse=", "Masse=schwer"),
@@ -400,7 +409,8 @@ TEST(Fluegeldatei, ProfilnamenBleibenImProfilordner) {
   const fs::path ordner = "/daten/Profile";
   EXPECT_EQ(ProfilPfad(ordner, "naca2412.dat"), ordner / "naca2412.dat");
   EXPECT_EQ(ProfilPfad(ordner, "e 387 (mod).dat"), ordner / "e 387 (mod).dat");
-  for (const char* boese : {"", ".", "..", "../geheim.dat", "unter/ordner.dat", "/etc/passwd", "..\\x.dat", "C:x.dat"})
+  for (const char* boese :
+       {"", ".", "..", "../geheim.dat", "unter/ordner.dat", "/etc/passwd", "..\\x.dat", "C:x.dat"})
     EXPECT_FALSE(ProfilPfad(ordner, boese).has_value()) << boese;
 }
 
@@ -458,7 +468,8 @@ TEST(Fluegeldatei, ProfilnameAusDerDateiVerlaesstDenOrdnerNicht) {
   fs::copy_file(fs::path(SKAVIO_TEST_DATA) / "wing_naca2412.dat", t.pfad / "geheim.dat");
   std::vector<std::string> zeilen = LeseZeilen(fs::path(SKAVIO_TEST_DATA) / "wing_altformat.flg");
   for (auto& l : zeilen)
-    if (l.rfind("6,", 0) == 0 && l.find("wing_naca") != std::string::npos) l = l.substr(0, l.find('=') + 1) + "../geheim.dat";
+    if (l.rfind("6,", 0) == 0 && l.find("wing_naca") != std::string::npos)
+      l = l.substr(0, l.find('=') + 1) + "../geheim.dat";
   SchreibeZeilen(t.pfad / "a.flg", zeilen);
   Fluegelzustand z;
   z.profilVerzeichnis = t.pfad / "Profile";

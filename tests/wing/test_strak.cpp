@@ -42,7 +42,7 @@ Fluegelzustand Fluegel(const std::vector<std::pair<float, const char*>>& zeilen)
   return z;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Strak, MischtZwischenDenNaechstenEchtenProfilen) {
   // NACA 4412 at the tips, NACA 2412 in the middle; two strak rows on the left, one on the right
@@ -76,7 +76,9 @@ TEST(Strak, MischtZwischenDenNaechstenEchtenProfilen) {
 }
 
 TEST(Strak, PartnerOhneKoordinatenLassenDieZeileStehen) {
-  Fluegelzustand z = Fluegel({{-1.0f, "wing_naca4412_61.dat"}, {-0.5f, "strak"}, {0.0f, "wing_naca2412_61.dat"},
+  Fluegelzustand z = Fluegel({{-1.0f, "wing_naca4412_61.dat"},
+                              {-0.5f, "strak"},
+                              {0.0f, "wing_naca2412_61.dat"},
                               {1.0f, "wing_naca4412_61.dat"}});
   z.fluegelliste.setzeZelle(FL::ErsterPunkt + 7, 3, "");  // the centre row lost a coordinate
   const Zelltabelle vorher = z.fluegelliste;
