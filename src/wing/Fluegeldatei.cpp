@@ -385,7 +385,7 @@ bool OhneProfilkoordinaten(const Fluegelzustand& z) {
 }  // namespace
 
 bool FluegelLaden(const fs::path& datei, Fluegelzustand& z, Interaktion& ui,
-                  const Neuberechnung& neuberechnung) {
+                  const NeuberechnungsAufruf& neuberechnung) {
   Fluegelzustand neu = z;
   ZweiterDurchgang zweiter;
   try {
@@ -427,7 +427,7 @@ bool FluegelLaden(const fs::path& datei, Fluegelzustand& z, Interaktion& ui,
   return true;
 }
 
-bool FluegelLadenBefehl(Fluegelzustand& z, Interaktion& ui, const Neuberechnung& neuberechnung) {
+bool FluegelLadenBefehl(Fluegelzustand& z, Interaktion& ui, const NeuberechnungsAufruf& neuberechnung) {
   if (!z.gespeichert && ui.meldung(5) != KnopfJa) return false;
   std::optional<fs::path> datei = ui.dateiOeffnen("Daten laden", FluegeldateiFilter, z.fluegelVerzeichnis);
   if (!datei) return false;

@@ -40,14 +40,14 @@ namespace skavio {
 inline constexpr const char* Skavioversion = "Vers. 3.04_LAZ 04.02.22";
 inline constexpr const char* FluegeldateiFilter = "Flugzeugdaten *.flg|*.flg";
 
-using Neuberechnung = std::function<void()>;
+using NeuberechnungsAufruf = std::function<void()>;  // the recompute cycle of the caller
 
 std::vector<std::string> FluegeldateiZeilen(const Fluegelzustand& z);
 void SchreibeFluegeldatei(const std::filesystem::path& datei, const Fluegelzustand& z);
 
 bool FluegelLaden(const std::filesystem::path& datei, Fluegelzustand& z, Interaktion& ui,
-                  const Neuberechnung& neuberechnung);
-bool FluegelLadenBefehl(Fluegelzustand& z, Interaktion& ui, const Neuberechnung& neuberechnung);
+                  const NeuberechnungsAufruf& neuberechnung);
+bool FluegelLadenBefehl(Fluegelzustand& z, Interaktion& ui, const NeuberechnungsAufruf& neuberechnung);
 bool FluegelSpeichern(Fluegelzustand& z, Interaktion& ui);
 bool FluegelSpeichernUnter(Fluegelzustand& z, Interaktion& ui);
 
