@@ -15,7 +15,7 @@ void Flaechenwerte(const Fluegelgeometrie& g, float masse, Fluegelergebnis& e) {
   const int n = g.knickAnzahl();
   float F = 0.0f, luSumme = 0.0f, xcSumme = 0.0f;
   for (int r = 1; r + 1 <= n; ++r) {
-    const Knickdaten &a = k[r], &b = k[r + 1];
+    const Fluegelgeometrie::Knick &a = k[r], &b = k[r + 1];
     const float q = (2.0f * a.t + b.t) / (2.0f * b.t + a.t);
     const float w = q / (1.0f + q);
     const float xL = b.x - (b.x - a.x) * w;                          // leading edge at the mean chord
@@ -43,7 +43,7 @@ void ElliptischerNeutralpunkt(const Fluegelgeometrie& g, Fluegelergebnis& e) {
   long schritt = 0;
   float y = -s;
   for (int r = 1; r + 1 <= n; ++r) {
-    const Knickdaten &a = k[r], &b = k[r + 1];
+    const Fluegelgeometrie::Knick &a = k[r], &b = k[r + 1];
     while (y <= b.y) {
       const float f = (y - a.y) / (b.y - a.y);
       const float xLE = a.x + (b.x - a.x) * f;
@@ -70,7 +70,7 @@ Fluegelgeometrie LeseGeometrie(const Fluegelzustand& z) {
   const int n = fl.zeilenzahl() - 1;
   g.knick.resize(static_cast<size_t>(std::max(n, 0)) + 1);
   for (int r = 1; r <= n; ++r) {
-    Knickdaten& k = g.knick[static_cast<size_t>(r)];
+    Fluegelgeometrie::Knick& k = g.knick[static_cast<size_t>(r)];
     k.y = fl.zahl(FL::Y, r);
     k.x = fl.zahl(FL::X, r);
     k.t = fl.zahl(FL::Tiefe, r);
@@ -85,7 +85,7 @@ Fluegelgeometrie LeseGeometrie(const Fluegelzustand& z) {
   const int m = kl.zeilenzahl() - 1;
   g.klappe.resize(static_cast<size_t>(std::max(m, 0)) + 1);
   for (int r = 1; r <= m; ++r) {
-    Klappendaten& k = g.klappe[static_cast<size_t>(r)];
+    Fluegelgeometrie::Klappe& k = g.klappe[static_cast<size_t>(r)];
     k.yL = kl.zahl(KL::YL, r);
     k.tL = kl.zahl(KL::TL, r);
     k.yR = kl.zahl(KL::YR, r);
@@ -117,7 +117,7 @@ void Stationsgeometrie(const Fluegelgeometrie& g, int N, float masse, Fluegelerg
 
     int i = 2;  // eta lies inside the span, so row 1 never brackets from above
     while (i < n && k[i].y < eta) ++i;
-    const Knickdaten &a = k[i - 1], &b = k[i];
+    const Fluegelgeometrie::Knick &a = k[i - 1], &b = k[i];
     const float f = (eta - a.y) / (b.y - a.y);
     e.xNase[nu] = Linear(a.x, b.x, f);
     e.xEnde[nu] = Linear(a.x + a.t, b.x + b.t, f);
@@ -137,10 +137,10 @@ void Stationsgeometrie(const Fluegelgeometrie& g, int N, float masse, Fluegelerg
 
     // flap of the panel (of both panels at the middle station)
     const int m = static_cast<int>(g.klappe.size()) - 1;
-    const Klappendaten kein{};
-    const Klappendaten& links = i - 1 >= 1 && i - 1 <= m ? g.klappe[i - 1] : kein;
+    const Fluegelgeometrie::Klappe kein{};
+    const Fluegelgeometrie::Klappe& links = i - 1 >= 1 && i - 1 <= m ? g.klappe[i - 1] : kein;
     if (nu == mitte) {
-      const Klappendaten& rechts = i <= m ? g.klappe[i] : kein;
+      const Fluegelgeometrie::Klappe& rechts = i <= m ? g.klappe[i] : kein;
       e.beta[nu] = (links.beta + rechts.beta) / 2.0f;
       e.klappenTiefe[nu] = (links.tR + rechts.tL) / 2.0f;
     } else {

@@ -20,18 +20,16 @@
 
 namespace skavio {
 
-struct Knickdaten {
-  float y = 0, x = 0, t = 0, winkel = 0, alpha0 = 0, cm0 = 0;
-  bool strak = false;  // blended airfoil: alpha0 and cm0 of this row are not used
-};
-
-struct Klappendaten {
-  float yL = 0, tL = 0, yR = 0, tR = 0, beta = 0;
-};
-
 struct Fluegelgeometrie {
-  std::vector<Knickdaten> knick;     // index = row of the wing table (0 unused)
-  std::vector<Klappendaten> klappe;  // index = row of the flap table (0 unused)
+  struct Knick {
+    float y = 0, x = 0, t = 0, winkel = 0, alpha0 = 0, cm0 = 0;
+    bool strak = false;  // blended airfoil: alpha0 and cm0 of this row are not used
+  };
+  struct Klappe {
+    float yL = 0, tL = 0, yR = 0, tR = 0, beta = 0;
+  };
+  std::vector<Knick> knick;    // index = row of the wing table (0 unused)
+  std::vector<Klappe> klappe;  // index = row of the flap table (0 unused)
   int knickAnzahl() const { return static_cast<int>(knick.size()) - 1; }
 };
 
