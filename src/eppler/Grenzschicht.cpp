@@ -51,9 +51,10 @@ struct Ableitung {
 Ableitung Ableiten(float U, float Up, float d2, float h, bool laminar, float Re) {
   const float Rd2 = Re * U * d2;
   const Schliessung s = laminar ? LaminareSchliessung(h, Rd2) : TurbulenteSchliessung(h, Rd2);
+  const float d2UpU = d2 * Up / U;
   Ableitung a;
-  a.d2 = s.cf2 - (s.H12 + 2.0f) * d2 * Up / U;
-  a.d3 = s.cD2 - 3.0f * h * d2 * Up / U;
+  a.d2 = s.cf2 - (s.H12 + 2.0f) * d2UpU;
+  a.d3 = s.cD2 - 3.0f * h * d2UpU;
   return a;
 }
 
@@ -156,7 +157,10 @@ Schrittergebnis Schritt(float U1, float U2, float ds, Zustand& z, float Re, floa
         e.laminareLaenge = x;
         z.H32 = -z.H32;
         laminar = false;
+        // the turbulent part starts like a segment of its own
         zaehler = 0;
+        c = ds - x;
+        letzter = true;
       }
     }
     const float h0 = std::fabs(z.H32);

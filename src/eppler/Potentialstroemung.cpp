@@ -321,10 +321,6 @@ bool KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappen
 // ---------------------------------------------------------------------------------------------
 // Panel system
 
-Gleichungsspeicher::Gleichungsspeicher()
-    : a(new float[static_cast<size_t>(MaxPunkte) * MaxPunkte]),
-      normal(new float[static_cast<size_t>(MaxPunkte) * MaxPunkte]) {}
-
 namespace {
 
 struct Form {
@@ -336,7 +332,7 @@ struct Form {
 // sin/cos of theta.
 Form GeraderAbschnitt(float px, float py, float sinT, float cosT, float ax, float ay, float bx, float by) {
   float dx = bx - ax, dy = by - ay;
-  float l = std::hypot(dx, dy);
+  float l = std::sqrt(dx * dx + dy * dy);
   float c = dx / l, s = dy / l;
   float rx = px - ax, ry = py - ay;
   float xi = (rx * c + ry * s) / l;
@@ -486,8 +482,8 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
   const float an = k.theta[n] - thetaHK - ZweiPi;
   const float sa1 = std::sin(a1), ca1 = std::cos(a1), san = std::sin(an), can = std::cos(an);
 
-  float* A = speicher.a.get();  // rows 1..n-1 at (j-1)*K, the trailing-edge row kept apart
-  std::fill(A, A + static_cast<size_t>(K) * K, 0.0f);
+  speicher.a.assign(static_cast<size_t>(K) * K, 0.0f);
+  float* A = speicher.a.data();  // rows 1..n-1 at (j-1)*K, the trailing-edge row kept apart
   Feld e{};  // trailing-edge row, columns 1..K
   std::array<float, 2> Re{0.0f, 0.0f};
   std::array<std::array<float, 2>, MaxPunkte + 2> R{};
@@ -588,8 +584,8 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
   }
 
   // normal equations (A'A + e e') g = A'R + e Re, symmetric
-  float* M = speicher.normal.get();
-  std::fill(M, M + static_cast<size_t>(K) * K, 0.0f);
+  speicher.normal.assign(static_cast<size_t>(K) * K, 0.0f);
+  float* M = speicher.normal.data();
   std::array<float, 2 * MaxPunkte> rs{};
   for (int j = 1; j <= n; ++j) {
     const float* z;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <vector>
 
 #include "eppler/EpplerAnalyse.h"
 
@@ -44,11 +44,11 @@ struct Klappenlage {
 // The contour must carry its tangent angles. Returns false when the contour would overflow.
 bool KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappenlage* lage = nullptr);
 
-// Work storage of the linear system: the collocation matrix and its normal equations.
+// Work storage of the linear system: the collocation matrix and its normal equations, sized for
+// the contour at hand (at most 500 x 500 each).
 struct Gleichungsspeicher {
-  std::unique_ptr<float[]> a;       // rows 1..n of the collocation matrix, K columns each
-  std::unique_ptr<float[]> normal;  // K x K
-  Gleichungsspeicher();
+  std::vector<float> a;       // rows 1..n-1 of the collocation matrix, K columns each
+  std::vector<float> normal;  // K x K
 };
 
 // Solution of the panel system for the two basic flows.
