@@ -328,26 +328,28 @@ struct Form {
   float Na = 0, Nb = 0;          // normal components of start and end shape
 };
 
-// Influence of a straight panel from A to B (unit strength shapes) at P with tangent angle via
-// sin/cos of theta.
+// Influence of a straight panel from A to B (unit strength shapes) at P, whose tangent angle is
+// given by its sine and cosine. Normal components only when asked for.
+template <bool mitNormalen>
 Form GeraderAbschnitt(float px, float py, float sinT, float cosT, float ax, float ay, float bx, float by) {
-  float dx = bx - ax, dy = by - ay;
-  float l = std::sqrt(dx * dx + dy * dy);
-  float c = dx / l, s = dy / l;
-  float rx = px - ax, ry = py - ay;
-  float xi = (rx * c + ry * s) / l;
-  float eta = (-rx * s + ry * c) / l;
+  const float dx = bx - ax, dy = by - ay;
+  const float l2 = dx * dx + dy * dy;
+  const float l = std::sqrt(l2);
+  const float c = dx / l, s = dy / l;
+  const float rx = px - ax, ry = py - ay;
+  const float xi = (rx * dx + ry * dy) / l2;
+  const float eta = (ry * dx - rx * dy) / l2;
   float ua, va, ub, vb, uq = 0.0f, vq = 0.0f;
-  float n1 = quad(xi - 0.333333f) + eta * eta;
+  const float n1 = quad(xi - 0.333333f) + eta * eta;
   if (n1 >= 10000.0f) {
     ua = 0.5f * eta / n1;
     va = -0.5f * (xi - 0.333333f) / n1;
-    float n2 = quad(xi - 0.6666667f) + eta * eta;
+    const float n2 = quad(xi - 0.6666667f) + eta * eta;
     ub = 0.5f * eta / n2;
     vb = -0.5f * (xi - 0.6666667f) / n2;
   } else {
-    float th = std::atan2(eta, xi * (xi - 1.0f) + eta * eta);
-    float la = 0.5f * std::log((eta * eta + xi * xi) / (quad(xi - 1.0f) + eta * eta));
+    const float th = std::atan2(eta, xi * (xi - 1.0f) + eta * eta);
+    const float la = 0.5f * std::log((eta * eta + xi * xi) / (quad(xi - 1.0f) + eta * eta));
     ua = eta * la + (1.0f - xi) * th;
     va = eta * th - (1.0f - xi) * la - 1.0f;
     ub = xi * th - eta * la;
@@ -355,16 +357,17 @@ Form GeraderAbschnitt(float px, float py, float sinT, float cosT, float ax, floa
     uq = (2.0f * xi - 1.0f) * eta * la + (xi - xi * xi + eta * eta) * th - eta;
     vq = (eta * th - 0.5f) * (2.0f * xi - 1.0f) + (xi * xi - eta * eta - xi) * la;
   }
+  // (U, V) = (u c - v s, u s + v c); T = U sin(theta) - V cos(theta)
+  const float pT = c * sinT - s * cosT, qT = s * sinT + c * cosT;
   Form f;
-  auto projiziere = [&](float u, float v, float& T, float& N) {
-    float U = u * c - v * s, V = u * s + v * c;
-    T = U * sinT - V * cosT;
-    N = -(U * cosT + V * sinT);
-  };
-  float dummy;
-  projiziere(ua, va, f.Ta, f.Na);
-  projiziere(ub, vb, f.Tb, f.Nb);
-  projiziere(uq, vq, f.Tq, dummy);
+  f.Ta = ua * pT - va * qT;
+  f.Tb = ub * pT - vb * qT;
+  f.Tq = uq * pT - vq * qT;
+  if constexpr (mitNormalen) {
+    // N = -(U cos(theta) + V sin(theta))
+    f.Na = -(ua * qT + va * pT);
+    f.Nb = -(ub * qT + vb * pT);
+  }
   return f;
 }
 
@@ -372,39 +375,57 @@ struct Integrale {
   float Ia = 0, Ib = 0, Iq = 0;
 };
 
-// Curved panel k (from point k-1 to k) at collocation point P, split into straight pieces when
-// P is close compared with the bulge of the arc.
-Integrale GekruemmtesPanel(const Kontur& k, const Panelloesung& p, int panel, float px, float py, float sinT,
-                           float cosT) {
-  const int a0 = panel - 1;
-  float ax = k.x[a0], ay = k.y[a0], bx = k.x[panel], by = k.y[panel];
-  float dx = bx - ax, dy = by - ay;
-  float l = p.l[panel];
-  float c = dx / l, s = dy / l;
-  float rx = px - ax, ry = py - ay;
-  float xi = (rx * c + ry * s) / l;
-  float eta = (-rx * s + ry * c) / l;
-  float a = k.theta[a0] - p.phi[panel];
-  float b = p.phi[panel] - k.theta[panel];
-  float g = std::fabs(a + b) / 8.0f;
+// Panel k (from point k-1 to k) as a cubic arc over its chord.
+struct Panelbogen {
+  float ax = 0, ay = 0, bx = 0, by = 0, dx = 0, dy = 0, l = 0, c = 0, s = 0;
+  float a = 0, b = 0, tanA = 0, tanB = 0, g = 0;
+};
+
+Panelbogen PanelbogenVon(const Kontur& k, const Panelloesung& p, int panel) {
+  Panelbogen pb;
+  const int a0 = panel == 1 ? k.n : panel - 1;
+  pb.ax = k.x[a0];
+  pb.ay = k.y[a0];
+  pb.bx = k.x[panel];
+  pb.by = k.y[panel];
+  pb.dx = pb.bx - pb.ax;
+  pb.dy = pb.by - pb.ay;
+  pb.l = p.l[panel];
+  pb.c = pb.dx / pb.l;
+  pb.s = pb.dy / pb.l;
+  if (panel > 1) {
+    pb.a = k.theta[a0] - p.phi[panel];
+    pb.b = p.phi[panel] - k.theta[panel];
+    pb.tanA = std::tan(pb.a);
+    pb.tanB = std::tan(pb.b);
+    pb.g = std::fabs(pb.a + pb.b) / 8.0f;
+  }
+  return pb;
+}
+
+// Curved panel at collocation point P, split into straight pieces when P is close compared with
+// the bulge of the arc.
+Integrale GekruemmtesPanel(const Panelbogen& pb, float px, float py, float sinT, float cosT) {
+  const float rx = px - pb.ax, ry = py - pb.ay;
+  const float xi = (rx * pb.c + ry * pb.s) / pb.l;
+  const float eta = (-rx * pb.s + ry * pb.c) / pb.l;
   float d = std::fabs(eta);
   if (xi < 0.0f || xi > 1.0f) d = std::max({std::fabs(eta), std::fabs(xi), std::fabs(xi - 1.0f)});
-  float verhaeltnis = g / (d * 1e-5f);
+  const float verhaeltnis = pb.g / (d * 1e-5f);
   Integrale I;
   if (verhaeltnis >= 1.0f) {
     // a point on the chord line itself would ask for endless pieces
-    float mf = std::min(std::pow(verhaeltnis, 0.333333f) + 1.0f, 2000.0f);
-    int m = static_cast<int>(mf);
-    float ta = std::tan(a), tb = std::tan(b);
-    float mm = static_cast<float>(m);
-    float qx = ax, qy = ay;
+    const float mf = std::min(std::pow(verhaeltnis, 0.333333f) + 1.0f, 2000.0f);
+    const int m = static_cast<int>(mf);
+    const float mm = static_cast<float>(m);
+    float qx = pb.ax, qy = pb.ay;
     for (int i = 1; i <= m; ++i) {
-      float u = static_cast<float>(i) / mm;
-      float w = (tb * u + (1.0f - u) * ta) * (1.0f - u) * u;
-      float ex = ax + u * dx - w * dy, ey = ay + u * dy + w * dx;
-      Form f = GeraderAbschnitt(px, py, sinT, cosT, qx, qy, ex, ey);
-      float fa = f.Ta / mm, fb = f.Tb / mm;
-      float fi = static_cast<float>(i);
+      const float u = static_cast<float>(i) / mm;
+      const float w = (pb.tanB * u + (1.0f - u) * pb.tanA) * (1.0f - u) * u;
+      const float ex = pb.ax + u * pb.dx - w * pb.dy, ey = pb.ay + u * pb.dy + w * pb.dx;
+      const Form f = GeraderAbschnitt<false>(px, py, sinT, cosT, qx, qy, ex, ey);
+      const float fa = f.Ta / mm, fb = f.Tb / mm;
+      const float fi = static_cast<float>(i);
       I.Ia += (mm - fi) * fb + (mm + 1.0f - fi) * fa;
       I.Ib += fi * fb + (fi - 1.0f) * fa;
       I.Iq += ((mm - fi) * fi * fb + (mm + 1.0f - fi) * (fi - 1.0f) * fa + f.Tq / mm) / mm;
@@ -412,7 +433,7 @@ Integrale GekruemmtesPanel(const Kontur& k, const Panelloesung& p, int panel, fl
       qy = ey;
     }
   } else {
-    Form f = GeraderAbschnitt(px, py, sinT, cosT, ax, ay, bx, by);
+    const Form f = GeraderAbschnitt<false>(px, py, sinT, cosT, pb.ax, pb.ay, pb.bx, pb.by);
     I.Ia = f.Ta;
     I.Ib = f.Tb;
     I.Iq = f.Tq;
@@ -484,6 +505,8 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
 
   speicher.a.assign(static_cast<size_t>(K) * K, 0.0f);
   float* A = speicher.a.data();  // rows 1..n-1 at (j-1)*K, the trailing-edge row kept apart
+  std::array<Panelbogen, MaxPunkte + 2> boegen;
+  for (int panel = 1; panel <= n; ++panel) boegen[panel] = PanelbogenVon(k, p, panel);
   Feld e{};  // trailing-edge row, columns 1..K
   std::array<float, 2> Re{0.0f, 0.0f};
   std::array<std::array<float, 2>, MaxPunkte + 2> R{};
@@ -526,7 +549,7 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
         if (hkZeile) {
           I.Ib = (ca1 - can) * Pi / 2.0f - sa1 - san;
         } else {
-          Form f = GeraderAbschnitt(px, py, sinT, cosT, k.x[n], k.y[n], k.x[1], k.y[1]);
+          Form f = GeraderAbschnitt<true>(px, py, sinT, cosT, k.x[n], k.y[n], k.x[1], k.y[1]);
           I.Ia = f.Na * sa1 + f.Ta * ca1;
           I.Ib = -f.Tb * can - f.Nb * san;
         }
@@ -534,8 +557,8 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
         continue;
       }
       if (!hkZeile && (panel == j || panel == j + 1)) {
-        const float a = k.theta[panel - 1] - p.phi[panel];
-        const float b = p.phi[panel] - k.theta[panel];
+        const float a = boegen[panel].a;
+        const float b = boegen[panel].b;
         const float sigma = static_cast<float>(panel - j);
         I.Ib = (a - b) * (sigma - 1.0f / 3.0f) + b / 2.0f;
         I.Ia = sigma * Pi + (a - b) * (sigma - 2.0f / 3.0f) + a / 2.0f;
@@ -544,7 +567,7 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
         I.Ia = std::log(p.l[n] / p.l[2]);
         I.Ib = -1.0f;
       } else {
-        I = GekruemmtesPanel(k, p, panel, px, py, sinT, cosT);
+        I = GekruemmtesPanel(boegen[panel], px, py, sinT, cosT);
       }
 
       if (panel == 2) {
