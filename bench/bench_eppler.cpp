@@ -74,8 +74,12 @@ void Polare41(benchmark::State& state, const char* datei, const char* klappe) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(EinAufruf, naca2412_61_14Winkel_5Re, "eppler_naca2412_61.dat", 0.0f)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EinAufruf, naca2412_61_Klappe25, "eppler_naca2412_61.dat", 25.0f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EinAufruf, naca2412_61_14Winkel_5Re, "eppler_naca2412_61.dat", 0.0f)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EinAufruf, naca2412_61_Klappe25, "eppler_naca2412_61.dat", 25.0f)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EinAufruf, naca2412_160Punkte, "eppler_naca2412.dat", 0.0f)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Polare41, naca2412_61_41Winkel_5Re, "eppler_naca2412_61.dat", "0")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Polare41, naca2412_160_41Winkel_5Re, "eppler_naca2412.dat", "0")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polare41, naca2412_61_41Winkel_5Re, "eppler_naca2412_61.dat", "0")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polare41, naca2412_160_41Winkel_5Re, "eppler_naca2412.dat", "0")
+    ->Unit(benchmark::kMillisecond);

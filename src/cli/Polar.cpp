@@ -119,7 +119,8 @@ void AlsJson(const skavio::EpplerPolare& polare) {
   j["US"] = Tabelle(p.US, p);
   j["LT"] = Tabelle(p.LT, p);
   j["LS"] = Tabelle(p.LS, p);
-  for (auto [name, flags] : {std::pair{"blase_oben", &p.blaseOben}, std::pair{"blase_unten", &p.blaseUnten}}) {
+  for (auto [name, flags] :
+       {std::pair{"blase_oben", &p.blaseOben}, std::pair{"blase_unten", &p.blaseUnten}}) {
     auto& t = j[name] = nlohmann::ordered_json::array();
     for (int r = 0; r < p.reAnzahl; ++r) {
       auto zeile = nlohmann::ordered_json::array();

@@ -51,9 +51,11 @@ std::string EpplerEingabeFehler(const EpplerEingabe& ein) {
   if (ein.winkelAnzahl < 1 || ein.winkelAnzahl > MaxWinkel)
     return "Es können 1 bis 14 Anstellwinkel je Aufruf berechnet werden.";
   if (ein.winkelBezug != 1) return "Die Anstellwinkel müssen auf die Profilsehne bezogen sein.";
-  if (ein.reAnzahl < 1 || ein.reAnzahl > MaxRe) return "Es können 1 bis 5 Re-Zahlen je Aufruf berechnet werden.";
+  if (ein.reAnzahl < 1 || ein.reAnzahl > MaxRe)
+    return "Es können 1 bis 5 Re-Zahlen je Aufruf berechnet werden.";
   for (int i = 0; i < ein.n; ++i)
-    if (!std::isfinite(ein.x[i]) || !std::isfinite(ein.y[i])) return "Die Profilkontur enthält ungültige Zahlen.";
+    if (!std::isfinite(ein.x[i]) || !std::isfinite(ein.y[i]))
+      return "Die Profilkontur enthält ungültige Zahlen.";
   for (int r = 0; r < ein.reAnzahl; ++r)
     if (!(ein.re[r] > 0.0f) || !std::isfinite(ein.re[r])) return "Die Re-Zahlen müssen größer als 0 sein.";
   return {};
@@ -133,8 +135,8 @@ bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* in
       const float f = 0.5f * (dMinus * u.abgeloesteLaenge + dPlus * o.abgeloesteLaenge);
       aus.ca[w][r] = 0.11f * bezugslaenge * (alphaNull - f);
       aus.cw[w][r] = o.widerstand + u.widerstand;
-      aus.cm[w][r] =
-          cmReibungsfrei + 0.0275f * f * std::pow(std::fabs(1.0f - o.abgeloesteLaenge - u.abgeloesteLaenge), 1.5f);
+      aus.cm[w][r] = cmReibungsfrei +
+                     0.0275f * f * std::pow(std::fabs(1.0f - o.abgeloesteLaenge - u.abgeloesteLaenge), 1.5f);
       aus.AC[w][r] = alphaNull;
     }
   }

@@ -11,24 +11,24 @@ namespace skavio {
 class Interaktion;
 
 namespace eppler {
-constexpr int MaxPunkte = 500;         // contour points of one call
-constexpr int MaxPunkteKlappe = 490;   // with a flap, which adds up to ten points
-constexpr int MaxWinkel = 14;          // angles of one call
-constexpr int MaxRe = 5;               // Reynolds numbers of one call
+constexpr int MaxPunkte = 500;        // contour points of one call
+constexpr int MaxPunkteKlappe = 490;  // with a flap, which adds up to ten points
+constexpr int MaxWinkel = 14;         // angles of one call
+constexpr int MaxRe = 5;              // Reynolds numbers of one call
 }  // namespace eppler
 
 // Input of one call. Arrays are 0-based here; entry i is point i + 1 of the contour.
 struct EpplerEingabe {
-  int n = 0;                                     // contour points, 4 ... 500 (490 with a flap)
-  std::array<float, eppler::MaxPunkte> x{}, y{}; // upper surface TE -> nose, lower nose -> TE, chord 1
-  float klappenLaenge = 0;                       // percent of chord; limited to 5 ... 95 inside
-  float klappenAusschlag = 0;                    // degrees, positive moves the trailing edge down
-  int winkelAnzahl = 0;                          // 1 ... 14
-  int winkelBezug = 1;                           // 1: angles to the chord line (the only one)
-  std::array<float, eppler::MaxWinkel> winkel{}; // degrees
-  int reAnzahl = 0;                              // 1 ... 5
+  int n = 0;                                      // contour points, 4 ... 500 (490 with a flap)
+  std::array<float, eppler::MaxPunkte> x{}, y{};  // upper surface TE -> nose, lower nose -> TE, chord 1
+  float klappenLaenge = 0;                        // percent of chord; limited to 5 ... 95 inside
+  float klappenAusschlag = 0;                     // degrees, positive moves the trailing edge down
+  int winkelAnzahl = 0;                           // 1 ... 14
+  int winkelBezug = 1;                            // 1: angles to the chord line (the only one)
+  std::array<float, eppler::MaxWinkel> winkel{};  // degrees
+  int reAnzahl = 0;                               // 1 ... 5
   std::array<float, eppler::MaxRe> re{};
-  std::array<float, eppler::MaxRe> oberflaeche{}; // surface code per Reynolds number: 0, 5, 7, 9
+  std::array<float, eppler::MaxRe> oberflaeche{};  // surface code per Reynolds number: 0, 5, 7, 9
 };
 
 // Boundary-layer result of one surface for one angle and one Reynolds number.

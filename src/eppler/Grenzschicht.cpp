@@ -10,7 +10,9 @@ float H12Laminar(float H32) {
   return 4.02922f - (583.60182f - 724.55916f * H32 + 227.1822f * H32 * H32) * std::sqrt(H32 - 1.51509f);
 }
 
-float H12Turbulent(float h) { return (h + 1.36364f) / (4.36364f * h - 5.36364f); }
+float H12Turbulent(float h) {
+  return (h + 1.36364f) / (4.36364f * h - 5.36364f);
+}
 
 Schliessung LaminareSchliessung(float H32, float Rd2) {
   Schliessung s;
@@ -107,8 +109,8 @@ Schrittergebnis Schritt(float U1, float U2, float ds, Zustand& z, float Re, floa
   // laminar shortcut: the same segment and the same scaled state as the call before, which
   // stayed laminar; the laminar equations are similar in sqrt(Re)
   if (g.vorhanden && g.laminarEnde && U1 > 0.0f) {
-    const float unterschied = std::fabs(ds - g.ds) + std::fabs(U1 - g.U1) + std::fabs(U2 - g.U2) +
-                              std::fabs(z.H32 - g.H32Anfang);
+    const float unterschied =
+        std::fabs(ds - g.ds) + std::fabs(U1 - g.U1) + std::fabs(U2 - g.U2) + std::fabs(z.H32 - g.H32Anfang);
     if (unterschied <= 1e-7f && std::fabs(z.d2 * wurzelRe - g.d2WurzelReAnfang) <= 1e-7f) {
       Zustand neu{g.d2Ende * g.wurzelRe / wurzelRe, g.H32Ende};
       const float marge = Umschlagsmarge(Re * U2 * neu.d2, neu.H32, k);

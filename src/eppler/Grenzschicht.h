@@ -67,9 +67,10 @@ Schrittergebnis Schritt(float U1, float U2, float ds, Zustand& z, float Re, floa
 
 // The march of one surface for all Reynolds numbers of the call.
 struct Marschpunkte {
-  int anzahl = 0;                       // points of the march, the first one next to the stagnation point
+  int anzahl = 0;                        // points of the march, the first one next to the stagnation point
   std::array<float, MaxPunkte + 1> U{};  // abs velocity at each point
-  std::array<float, MaxPunkte + 1> ds{};  // segment length ending at each point (0: from the stagnation point)
+  std::array<float, MaxPunkte + 1>
+      ds{};  // segment length ending at each point (0: from the stagnation point)
 };
 
 void Marsch(const Marschpunkte& mp, int reAnzahl, const std::array<float, MaxRe>& re,

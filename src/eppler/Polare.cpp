@@ -92,8 +92,8 @@ std::vector<std::string> EpplerListing(const polartype& p, const PolarKennwerte&
   for (int w = 0; w < p.winkelAnzahl; ++w) kopf += ListingZahl(p.winkel[w]) + "°" + "\t";
   z.push_back(kopf);
   for (int i = 0; i < p.punktAnzahl; ++i) {
-    std::string zeile =
-        std::to_string(i + 1) + ")" + "\t" + ListingZahl(p.punktX[i]) + "\t" + ListingZahl(p.punktY[i]) + "\t";
+    std::string zeile = std::to_string(i + 1) + ")" + "\t" + ListingZahl(p.punktX[i]) + "\t" +
+                        ListingZahl(p.punktY[i]) + "\t";
     for (int w = 0; w < p.winkelAnzahl; ++w) zeile += ListingZahl(p.geschwindigkeit[w][i]) + "\t";
     z.push_back(zeile);
   }
@@ -108,9 +108,10 @@ std::vector<std::string> EpplerListing(const polartype& p, const PolarKennwerte&
     std::string oben = "upper\t\t", unten = "lower\t\t", ca = "ca\t\t", cw = "cw\t\t", cm = "cm\t\t",
                 ac = "AC\t\t";
     for (int r = 0; r < p.reAnzahl; ++r) {
-      oben += ListingZahl(p.UT[r][w]) + "\t" + ListingZahl(p.US[r][w]) + (p.blaseOben[r][w] == 1 ? "*" : " ") + "\t";
-      unten +=
-          ListingZahl(p.LT[r][w]) + "\t" + ListingZahl(p.LS[r][w]) + (p.blaseUnten[r][w] == 1 ? "*" : " ") + "\t";
+      oben += ListingZahl(p.UT[r][w]) + "\t" + ListingZahl(p.US[r][w]) +
+              (p.blaseOben[r][w] == 1 ? "*" : " ") + "\t";
+      unten += ListingZahl(p.LT[r][w]) + "\t" + ListingZahl(p.LS[r][w]) +
+               (p.blaseUnten[r][w] == 1 ? "*" : " ") + "\t";
       ca += ListingZahl(p.ca[r][w]) + "\t\t";
       cw += ListingZahl(p.cw[r][w]) + "\t\t";
       cm += ListingZahl(p.cm[r][w]) + "\t\t";
@@ -129,7 +130,8 @@ std::vector<std::string> EpplerListing(const polartype& p, const PolarKennwerte&
 EpplerPolare::EpplerPolare() : ergebnis_(std::make_unique<polartype>()) {}
 
 EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::vector<float>& x,
-                                           const std::vector<float>& y, const PolarEinstellungen& einstellungen,
+                                           const std::vector<float>& y,
+                                           const PolarEinstellungen& einstellungen,
                                            Interaktion& interaktion) {
   Lauf lauf;
   polartype& p = *ergebnis_;
@@ -151,11 +153,12 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
   const bool klappe = v.klappenLaenge > 0.0f && v.klappenAusschlag != 0.0f;
   const size_t grenze = klappe ? polare::MaxPunkteKlappe : polare::MaxPunkte;
   if (x.size() > grenze) {
-    interaktion.hinweis(klappe ? "Das Profil hat zu viele Koordinaten !\rMit Klappe sind höchstens 190 Punkte "
-                                 "möglich, bitte das Profil glätten lassen ."
-                               : "Das Profil hat zu viele Koordinaten !\rHöchstens 200 Punkte sind möglich, bitte "
-                                 "das Profil glätten lassen .",
-                        MeldungsArt::Information, Knoepfe::Ok);
+    interaktion.hinweis(
+        klappe ? "Das Profil hat zu viele Koordinaten !\rMit Klappe sind höchstens 190 Punkte "
+                 "möglich, bitte das Profil glätten lassen ."
+               : "Das Profil hat zu viele Koordinaten !\rHöchstens 200 Punkte sind möglich, bitte "
+                 "das Profil glätten lassen .",
+        MeldungsArt::Information, Knoepfe::Ok);
     return lauf;
   }
 

@@ -44,11 +44,11 @@ struct PolarEinstellungen {
   std::string klappenLaenge = "0";     // Edit4 "Klappenlänge (%)"
   std::string klappenAusschlag = "0";  // Edit5 "Ausschlagwinkel (°)"
   std::array<std::string, polare::MaxRe> reZellen{"60000", "100000", "200000", "400000", "800000"};
-  std::string ersterWinkel = "-5";     // Edit1
-  std::string letzterWinkel = "15";    // Edit2
-  std::string schrittweite = "1";      // Edit3
-  float oberflaeche = 0;               // GroupBox5: 0, 5, 7 or 9
-  bool blasen = true;                  // CheckBox1 "Ablösungen (Blasen) berücksichtigen"
+  std::string ersterWinkel = "-5";   // Edit1
+  std::string letzterWinkel = "15";  // Edit2
+  std::string schrittweite = "1";    // Edit3
+  float oberflaeche = 0;             // GroupBox5: 0, 5, 7 or 9
+  bool blasen = true;                // CheckBox1 "Ablösungen (Blasen) berücksichtigen"
 };
 
 // Settings after the checks.
@@ -90,7 +90,7 @@ std::string ListingZahl(float x);
 
 // The polar computation of the window, without the window.
 class EpplerPolare {
-public:
+ public:
   EpplerPolare();
 
   polartype& PolarErgebnis() { return *ergebnis_; }
@@ -100,8 +100,8 @@ public:
   float oberflaechenCode = 0;    // surface code of the last computation
   PolarKennwerte kennwerte;      // from the last analysis call
   std::vector<std::string> listing;
-  polartype::Tabelle cwListing{};     // cw before the bubble correction
-  std::vector<int> stapelGroessen;    // angles per analysis call of the last computation
+  polartype::Tabelle cwListing{};   // cw before the bubble correction
+  std::vector<int> stapelGroessen;  // angles per analysis call of the last computation
 
   void Zuruecksetzen() { ErgebnisGueltig = false; }
 
@@ -116,7 +116,7 @@ public:
   Lauf Berechnen(const std::string& name, const std::vector<float>& x, const std::vector<float>& y,
                  const PolarEinstellungen& einstellungen, Interaktion& interaktion);
 
-private:
+ private:
   std::unique_ptr<polartype> ergebnis_;
 };
 

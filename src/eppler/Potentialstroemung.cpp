@@ -11,11 +11,15 @@ namespace {
 
 constexpr float ZweiPi = 2.0f * Pi;
 
-float quad(float a) { return a * a; }
+float quad(float a) {
+  return a * a;
+}
 
 }  // namespace
 
-float SegmentWinkel(float x0, float y0, float x1, float y1) { return std::atan2(x1 - x0, -(y1 - y0)); }
+float SegmentWinkel(float x0, float y0, float x1, float y1) {
+  return std::atan2(x1 - x0, -(y1 - y0));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Contour slopes: a starting slope from the turning angle at every inner point, then sweeps
@@ -172,9 +176,9 @@ float WegEnde(const Kontur& k, int i, float u, float R, int richtung) {
 }
 
 struct Fusspunkt {
-  int i = 1;     // segment (i, i+1)
-  float u = 0;   // parameter on its chord
-  float d = 0;   // signed distance of the hinge from the arc
+  int i = 1;    // segment (i, i+1)
+  float u = 0;  // parameter on its chord
+  float d = 0;  // signed distance of the hinge from the arc
 };
 
 Fusspunkt FusspunktSuchen(const Kontur& k, int erster, int letzter, float xh, float yh) {
@@ -252,7 +256,8 @@ bool KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappen
   i = n;
   while (i > 2 && k.x[i - 1] > Xh && k.x[i - 1] <= k.x[i]) --i;
   float yl = k.y[i];
-  if (k.x[i - 1] != k.x[i]) yl = k.y[i - 1] + (Xh - k.x[i - 1]) * (k.y[i] - k.y[i - 1]) / (k.x[i] - k.x[i - 1]);
+  if (k.x[i - 1] != k.x[i])
+    yl = k.y[i - 1] + (Xh - k.x[i - 1]) * (k.y[i] - k.y[i - 1]) / (k.x[i] - k.x[i - 1]);
   const float xh = Xh * x1;
   const float yh = x1 * (yu + yl) / 2.0f;
 

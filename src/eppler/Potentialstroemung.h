@@ -15,7 +15,7 @@ class Interaktion;
 namespace skavio::eppler {
 
 constexpr float Pi = 3.1415927f;
-constexpr float GradZuRad = 0.017453292f;        // pi/180, single precision
+constexpr float GradZuRad = 0.017453292f;             // pi/180, single precision
 constexpr double GradZuRadDoppelt = 0.0174532925199;  // for sines and cosines of angles in degrees
 
 using Feld = std::array<float, MaxPunkte + 2>;
@@ -54,15 +54,15 @@ struct Gleichungsspeicher {
 // Solution of the panel system for the two basic flows.
 struct Panelloesung {
   int n = 0;
-  Feld l{};     // l(k): length of the panel from point k-1 to point k (l(1): point n to point 1)
-  Feld phi{};   // direction angle of panel k
+  Feld l{};          // l(k): length of the panel from point k-1 to point k (l(1): point n to point 1)
+  Feld phi{};        // direction angle of panel k
   Feld g0{}, g90{};  // vortex strength = signed surface velocity at 0 and 90 degrees
   bool offen = false;
   bool singulaer = false;
-  float thetaHK = 0;       // mean trailing-edge direction
-  float ca0 = 0;           // Gamma0
-  float anstieg = 0;       // Gamma90, per radian
-  float nullwinkel = 0;    // degrees
+  float thetaHK = 0;     // mean trailing-edge direction
+  float ca0 = 0;         // Gamma0
+  float anstieg = 0;     // Gamma90, per radian
+  float nullwinkel = 0;  // degrees
 };
 
 void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& speicher,

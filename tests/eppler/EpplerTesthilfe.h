@@ -17,7 +17,9 @@ struct Profil {
   std::vector<float> x, y;
 };
 
-inline std::string Datenpfad(const std::string& datei) { return std::string(SKAVIO_TEST_DATA) + "/" + datei; }
+inline std::string Datenpfad(const std::string& datei) {
+  return std::string(SKAVIO_TEST_DATA) + "/" + datei;
+}
 
 // Plain reader of a coordinate file: name line, then x y per line.
 inline Profil LiesDat(const std::string& datei) {
@@ -82,8 +84,8 @@ inline Profil Naca4(float woelbung, float ruecklage, float dicke, int m, bool ge
   return p;
 }
 
-inline skavio::EpplerEingabe Eingabe(const Profil& p, std::vector<float> winkel, std::vector<float> re = {1e6f},
-                                    float oberflaeche = 0.0f) {
+inline skavio::EpplerEingabe Eingabe(const Profil& p, std::vector<float> winkel,
+                                     std::vector<float> re = {1e6f}, float oberflaeche = 0.0f) {
   skavio::EpplerEingabe e;
   e.n = static_cast<int>(p.x.size());
   for (int i = 0; i < e.n && i < skavio::eppler::MaxPunkte; ++i) {

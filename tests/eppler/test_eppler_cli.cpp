@@ -2,12 +2,12 @@
 // smoothed airfoil; bad settings give the program's message and exit code 1.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 #include "EpplerTesthilfe.h"
 #include "airfoil/Airfoils.h"
@@ -54,7 +54,8 @@ std::vector<std::string> Zeilen(const std::string& text) {
 }
 
 // The polar driver on the airfoil as the window prepares it: Smooth(60), nose point inserted.
-std::unique_ptr<EpplerPolare> Kern(const std::string& datei, const PolarEinstellungen& e, bool glaetten = true) {
+std::unique_ptr<EpplerPolare> Kern(const std::string& datei, const PolarEinstellungen& e,
+                                   bool glaetten = true) {
   TAirfoil a;
   EXPECT_TRUE(a.LoadFromDat(eppler_test::Datenpfad(datei)));
   TAirfoil r = glaetten ? a.Smooth(60) : a.Clone();
@@ -136,14 +137,10 @@ TEST(EpplerCli, FalscheEinstellungen) {
     int meldung;  // 0: a text of the command itself
   };
   const Fall faelle[] = {
-      {" --re 100000 --alpha -10:10:0.05", 39},
-      {" --re 500 --alpha -2:2:2", 43},
-      {" --re abc --alpha -2:2:2", 40},
-      {" --re 100000 --alpha -2:2:2 --flap 120,5", 34},
-      {" --re 100000 --alpha 3:-3:1", 38},
-      {" --re 1e5,2e5,3e5,4e5,5e5,6e5 --alpha -2:2:2", 0},
-      {" --re 100000 --alpha -2:2", 0},
-      {" --re 100000 --alpha -2:2:2 --surface 3", 0},
+      {" --re 100000 --alpha -10:10:0.05", 39}, {" --re 500 --alpha -2:2:2", 43},
+      {" --re abc --alpha -2:2:2", 40},         {" --re 100000 --alpha -2:2:2 --flap 120,5", 34},
+      {" --re 100000 --alpha 3:-3:1", 38},      {" --re 1e5,2e5,3e5,4e5,5e5,6e5 --alpha -2:2:2", 0},
+      {" --re 100000 --alpha -2:2", 0},         {" --re 100000 --alpha -2:2:2 --surface 3", 0},
   };
   for (const auto& f : faelle) {
     Aufruf a = Cli(datei + f.argumente);

@@ -131,7 +131,8 @@ TEST(EpplerGrenzschicht, BlasenwarnungUndAbloesung) {
     std::vector<float> U;
     for (int i = 0; i < n; ++i) {
       float s = static_cast<float>(i + 1) / static_cast<float>(n);
-      U.push_back(s < 0.2f ? 0.6f + (spitze - 0.6f) * s / 0.2f : spitze + (ende - spitze) * (s - 0.2f) / 0.8f);
+      U.push_back(s < 0.2f ? 0.6f + (spitze - 0.6f) * s / 0.2f
+                           : spitze + (ende - spitze) * (s - 0.2f) / 0.8f);
     }
     return U;
   };

@@ -33,7 +33,7 @@ TEST(EpplerPolare, WinkelfolgeAusErstemLetztemUndSchritt) {
     float ersterWert, letzterWert;
   };
   const Fall faelle[] = {
-      {"-10", "10", "3", 7, -10.0f, 8.0f},    {"-10", "10", "0,5", 41, -10.0f, 10.0f},
+      {"-10", "10", "3", 7, -10.0f, 8.0f},     {"-10", "10", "0,5", 41, -10.0f, 10.0f},
       {"2", "2", "1", 1, 2.0f, 2.0f},          {"-10", "10", "0.1", 201, -10.0f, 10.0f},
       {"-98", "-89", "1", 10, -98.0f, -89.0f}, {"0", "1", "0,3", 4, 0.0f, 0.9f},
   };
@@ -63,7 +63,11 @@ TEST(EpplerPolare, PruefungenInReihenfolge) {
       {"Ausschlag 90", [](auto& e) { e.klappenAusschlag = "90"; }, 35, "Edit5"},
       {"Ausschlag -89 geht", [](auto& e) { e.klappenAusschlag = "-89"; }, 0, ""},
       {"Re 500", [](auto& e) { e.reZellen[2] = "500"; }, 43, "Stringgrid1"},
-      {"keine Re", [](auto& e) { e.reZellen = {"", "abc", " ", "x1", ""}; }, 40, "Stringgrid1"},
+      {"keine Re",
+       [](auto& e) {
+         e.reZellen = {"", "abc", " ", "x1", ""};
+       },
+       40, "Stringgrid1"},
       {"erster -98 geht", [](auto& e) { e.ersterWinkel = "-98"; }, 0, ""},
       {"erster -99", [](auto& e) { e.ersterWinkel = "-99"; }, 37, "Edit1"},
       {"erster 90", [](auto& e) { e.ersterWinkel = "90"; }, 37, "Edit1"},
@@ -153,8 +157,9 @@ TEST(EpplerPolare, ListingZahlenWerdenAbgeschnitten) {
     float x;
     const char* text;
   };
-  const Fall faelle[] = {{0.123456f, "0,1234"}, {-0.0987654f, "-0,0987"}, {1.0f, "1"},     {1.5f, "1,5"},
-                         {100000.0f, "100000"}, {0.00009f, "0"},          {3.14159f, "3,1415"}, {-2.0f, "-2"}};
+  const Fall faelle[] = {
+      {0.123456f, "0,1234"}, {-0.0987654f, "-0,0987"}, {1.0f, "1"},          {1.5f, "1,5"},
+      {100000.0f, "100000"}, {0.00009f, "0"},          {3.14159f, "3,1415"}, {-2.0f, "-2"}};
   for (const auto& f : faelle) EXPECT_EQ(ListingZahl(f.x), f.text) << f.x;
 }
 

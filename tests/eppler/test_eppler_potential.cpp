@@ -45,7 +45,8 @@ Reibungsfrei Loese(const Profil& p) {
   r.ca0 = s->ca0;
   r.anstiegProGrad = s->anstieg * static_cast<float>(M_PI / 180.0);
   r.nullwinkel = s->nullwinkel;
-  r.cl4 = static_cast<float>(std::cos(4.0 * M_PI / 180.0) * s->ca0 + std::sin(4.0 * M_PI / 180.0) * s->anstieg);
+  r.cl4 =
+      static_cast<float>(std::cos(4.0 * M_PI / 180.0) * s->ca0 + std::sin(4.0 * M_PI / 180.0) * s->anstieg);
   Geschwindigkeiten(*s, 0.0f, v);
   r.cm0 = ReibungsfreiesMoment(*k, v);
   Geschwindigkeiten(*s, 4.0f, v);
