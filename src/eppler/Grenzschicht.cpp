@@ -5,18 +5,21 @@
 
 namespace skavio::eppler {
 
-float H12Laminar(float H32) {
+namespace {
+
+// The closure relations, inlined into the step integration.
+inline float H12LaminarIntern(float H32) {
   if (H32 >= 1.57258f) return 79.87084472f - 89.58214201f * H32 + 25.71578574f * H32 * H32;
   return 4.02922f - (583.60182f - 724.55916f * H32 + 227.1822f * H32 * H32) * std::sqrt(H32 - 1.51509f);
 }
 
-float H12Turbulent(float h) {
+inline float H12TurbulentIntern(float h) {
   return (h + 1.36364f) / (4.36364f * h - 5.36364f);
 }
 
-Schliessung LaminareSchliessung(float H32, float Rd2) {
+inline Schliessung LaminarIntern(float H32, float Rd2) {
   Schliessung s;
-  s.H12 = H12Laminar(H32);
+  s.H12 = H12LaminarIntern(H32);
   float reibung;
   if (H32 >= 1.57258f) {
     reibung = 1.372390703f - 4.226252829f * H32 + 2.221687229f * H32 * H32;
@@ -24,18 +27,34 @@ Schliessung LaminareSchliessung(float H32, float Rd2) {
     const float H = s.H12;
     reibung = 2.512588652f - 1.686094798f * H + 0.3915405523f * H * H - 0.03172850655f * H * H * H;
   }
-  s.cf2 = reibung / Rd2;
-  s.cD2 = (15.707952f - 20.521103f * H32 + 6.8377961f * H32 * H32) / Rd2;
+  const float kehrwert = 1.0f / Rd2;
+  s.cf2 = reibung * kehrwert;
+  s.cD2 = (15.707952f - 20.521103f * H32 + 6.8377961f * H32 * H32) * kehrwert;
   return s;
 }
 
-Schliessung TurbulenteSchliessung(float h, float Rd2) {
+inline Schliessung TurbulentIntern(float h, float Rd2) {
   Schliessung s;
-  s.H12 = H12Turbulent(h);
+  s.H12 = H12TurbulentIntern(h);
   const float lnR = std::log((s.H12 - 1.0f) * Rd2);
   s.cf2 = 0.045716f * std::exp(-1.26f * s.H12 - 0.232f * lnR);
   s.cD2 = 0.01f * std::exp(-0.166692f * lnR);
   return s;
+}
+
+}  // namespace
+
+float H12Laminar(float H32) {
+  return H12LaminarIntern(H32);
+}
+float H12Turbulent(float h) {
+  return H12TurbulentIntern(h);
+}
+Schliessung LaminareSchliessung(float H32, float Rd2) {
+  return LaminarIntern(H32, Rd2);
+}
+Schliessung TurbulenteSchliessung(float h, float Rd2) {
+  return TurbulentIntern(h, Rd2);
 }
 
 float Umschlagsmarge(float Rd2, float H32, float k) {
@@ -50,9 +69,9 @@ struct Ableitung {
 };
 
 // Right-hand sides of the momentum and energy integral equations; h = abs(H32).
-Ableitung Ableiten(float U, float Up, float d2, float h, bool laminar, float Re) {
+inline Ableitung Ableiten(float U, float Up, float d2, float h, bool laminar, float Re) {
   const float Rd2 = Re * U * d2;
-  const Schliessung s = laminar ? LaminareSchliessung(h, Rd2) : TurbulenteSchliessung(h, Rd2);
+  const Schliessung s = laminar ? LaminarIntern(h, Rd2) : TurbulentIntern(h, Rd2);
   const float d2UpU = d2 * Up / U;
   Ableitung a;
   a.d2 = s.cf2 - (s.H12 + 2.0f) * d2UpU;
