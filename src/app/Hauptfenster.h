@@ -104,6 +104,9 @@ class TForm1 : public QMainWindow {
  public slots:
   void Neu1Click();
   void ProfilKoordinatenspeichern1Click();
+  void Fluegelladen1Click();
+  void Fluegelspeichern1Click();
+  void Fluegelspeichernunter1Click();
   void Fluegelliste1Click();
   void MakierungsbalkenalsKreuz1Click();
   void OnlineHilfe1Click();
@@ -145,7 +148,7 @@ class TForm1 : public QMainWindow {
 
  private:
   // Wing calculation: fills ergebnis_ from the tables and the flight state of z_.
-  void Fluegelberechnung() {}
+  void Fluegelberechnung();
   // Redraw of the chart on Image1->bild and Image2->bild from the tables and ergebnis_.
   void GrafikZeichnen();
   // The chart takes the size of Image1; the scale stays until the next calculation.
