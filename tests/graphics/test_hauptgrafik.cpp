@@ -3,6 +3,9 @@
 #include <set>
 
 #include "Testfluegel.h"
+#include "analysis/Fluegelberechnung.h"
+#include "basis/Zahltext.h"
+#include "graphics/Balkenwerte.h"
 #include "graphics/Hauptgrafik.h"
 
 using namespace skavio;
@@ -441,4 +444,33 @@ TEST(Neuzeichnen, DrehrichtungNurBeiMomentUngleichNull) {
     EXPECT_EQ(bunt(440, 570) > 0, f.roll) << f.CL;
     EXPECT_EQ(bunt(380, 440) + bunt(600, 670) > 0, f.gier) << f.CN;
   }
+}
+
+// The default wing through the real wing calculation: gamma peaks in the middle on the top margin and
+// meets its zero line at both tips; the value line at the root shows the middle station's value.
+TEST(MitFluegelberechnung, StandardfluegelGamma) {
+  Fluegelzustand z = Standardfluegel();
+  Fluegelergebnis e;
+  SkriptInteraktion ui;
+  Fluegelberechnung(z, e, ui);
+  ASSERT_TRUE(e.berechnet);
+  ASSERT_EQ(e.Wirbelzahl, 31);
+  Hauptgrafik g(1000, 500);
+  g.NeuerMassstab(z);
+  EXPECT_FLOAT_EQ(g.massstab, 940.0f);
+  EXPECT_EQ(g.nullpunktY, 156);
+  const auto k = g.Verteilungskurve(e.gamma, ModusKurve, e, 1000, 500);
+  EXPECT_EQ(k.punkte.front(), QPoint(970, 480));
+  EXPECT_EQ(k.punkte.back(), QPoint(30, 480));
+  int oben = 500;
+  for (QPoint p : k.punkte) oben = std::min(oben, p.y());
+  EXPECT_EQ(oben, 20);
+  int links = 1000, rechts = 0;  // the top is flat over the middle and lies symmetric about it
+  for (QPoint p : k.punkte)
+    if (p.y() == 20) links = std::min(links, p.x()), rechts = std::max(rechts, p.x());
+  EXPECT_NEAR(links + rechts, 1000, 2);
+
+  z.anzeige[7] = true;
+  const std::string zeile = grafik::Wertezeile(z, e);
+  EXPECT_EQ(zeile.rfind(" /Gamma=" + KommaText(e.gamma[16]), 0), 0u) << zeile;
 }
