@@ -109,4 +109,4 @@ void BM_Profilschnitt(benchmark::State& state) {
 }
 BENCHMARK(BM_Profilschnitt)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

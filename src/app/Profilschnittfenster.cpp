@@ -50,8 +50,12 @@ TForm13::TForm13(const Fluegelzustand& z, const Fluegelergebnis& e, QWidget* par
   aussen->addWidget(panel);
 }
 
-void TForm13::Neuzeichnen() { PaintBox1->update(); }
+void TForm13::Neuzeichnen() {
+  PaintBox1->update();
+}
 
-void TForm13::setzeOben(int y) { move(x(), y); }
+void TForm13::setzeOben(int y) {
+  move(x(), y);
+}
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -12,22 +12,22 @@ namespace skavio::app {
 // PaintBox1: draws the section on every paint, at its own size.
 class Profilschnittflaeche : public QWidget {
   Q_OBJECT
-public:
+ public:
   Profilschnittflaeche(const Fluegelzustand& z, const Fluegelergebnis& e, QWidget* parent);
   // The picture as the paint box shows it.
   QImage bild() const;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override;
 
-private:
+ private:
   const Fluegelzustand& z_;
   const Fluegelergebnis& e_;
 };
 
 class TForm13 : public QWidget {
   Q_OBJECT
-public:
+ public:
   TForm13(const Fluegelzustand& z, const Fluegelergebnis& e, QWidget* parent = nullptr);
 
   // Repaints the section (the bar or the wing has changed).
@@ -41,4 +41,4 @@ public:
 // Angle of attack of the section: the trimmed one of the last calculation, else the entered one.
 float SchnittAnstellwinkel(const Fluegelzustand& z, const Fluegelergebnis& e);
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -21,9 +21,9 @@ using skavio::cli::Fehler;
 // Names of the shown elements and their toggle buttons.
 const std::map<std::string, int>& Anzeigenamen() {
   static const std::map<std::string, int> namen{
-      {"planform", 1}, {"xc", 2},  {"xe", 3},  {"xn", 4},   {"xd", 5},  {"rotation", 10}, {"re", 6},
-      {"gamma", 7},    {"preset", 8}, {"ca", 11}, {"cwi", 12}, {"mue", 13}, {"ai", 14},      {"xdlocal", 17},
-      {"stations", 19},
+      {"planform", 1},  {"xc", 2},   {"xe", 3},    {"xn", 4},       {"xd", 5},
+      {"rotation", 10}, {"re", 6},   {"gamma", 7}, {"preset", 8},   {"ca", 11},
+      {"cwi", 12},      {"mue", 13}, {"ai", 14},   {"xdlocal", 17}, {"stations", 19},
   };
   return namen;
 }
@@ -51,7 +51,8 @@ std::pair<int, int> Groesse(const std::string& text) {
     throw Fehler("Ungültige Bildgröße \"" + text + "\": erwartet wird Breite x Höhe, z. B. 1000x500.");
   }
   if (w < 100 || h < 100 || w > 10000 || h > 10000)
-    throw Fehler("Ungültige Bildgröße \"" + text + "\": Breite und Höhe müssen zwischen 100 und 10000 Pixeln liegen.");
+    throw Fehler("Ungültige Bildgröße \"" + text +
+                 "\": Breite und Höhe müssen zwischen 100 und 10000 Pixeln liegen.");
   return {w, h};
 }
 
@@ -85,9 +86,10 @@ void QtBereit() {
   static int argc = 1;
   static char name[] = "skavio-cli";
   static char* argv[] = {name, nullptr};
-  const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
-    if (art == QtCriticalMsg || art == QtFatalMsg) std::cerr << text.toStdString() << '\n';
-  });
+  const QtMessageHandler vorher =
+      qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+        if (art == QtCriticalMsg || art == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+      });
   static QGuiApplication app(argc, argv);
   qInstallMessageHandler(vorher);
 }
@@ -98,9 +100,10 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
   sub->add_option("FILE", o->datei, "Flügeldatei (*.flg)")->required();
   sub->add_option("OUT", o->bild, "PNG-Datei")->required();
   sub->add_option("--size", o->groesse, "Bildgröße Breite x Höhe in Pixeln (Vorgabe 1000x500)");
-  sub->add_option("--show", o->anzeige,
-                  "Angezeigtes, durch Kommas getrennt: planform, xc, xe, xn, xd, rotation, re, gamma, preset, "
-                  "ca, cwi, mue, ai, xdlocal, stations (Vorgabe planform)");
+  sub->add_option(
+      "--show", o->anzeige,
+      "Angezeigtes, durch Kommas getrennt: planform, xc, xe, xn, xd, rotation, re, gamma, preset, "
+      "ca, cwi, mue, ai, xdlocal, stations (Vorgabe planform)");
   sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
   sub->callback([o] {
     const auto [w, h] = Groesse(o->groesse);
@@ -110,7 +113,8 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
     skavio::Fluegelergebnis e;
     skavio::SkriptInteraktion ui;
     if (!skavio::FluegelLaden(o->datei, z, ui, [&] { skavio::Fluegelberechnung(z, e, ui); }))
-      throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden." : ui.gezeigt.back().text);
+      throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden."
+                                      : ui.gezeigt.back().text);
     for (const auto& m : ui.gezeigt) std::cerr << skavio::MeldungZeilen(m.text) << '\n';
     Zeige(o->anzeige, z.anzeige);  // the file brought its own toggles
     z.balkenPosition = 0.0f;
@@ -123,4 +127,4 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
   });
 });
 
-} // namespace
+}  // namespace

@@ -21,7 +21,7 @@ bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
   }
 }
 
-} // namespace
+}  // namespace
 
 float WertAnStelle(float y, const Stationswerte& werte, int N, float s) {
   if (N < 1 || N > MaxStationen - 2 || !(s > 0.0f)) return 0.0f;
@@ -87,4 +87,4 @@ std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
   return zeile;
 }
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

@@ -23,4 +23,4 @@ float ReAnBalken(const Zelltabelle& fluegelliste, float balkenPosition, float v_
 // calculation; profile and total drag only while z.profilwiderstaendeVorhanden.
 std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e);
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

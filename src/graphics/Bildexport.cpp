@@ -14,6 +14,8 @@ std::string PngDaten(const QImage& bild) {
   return std::string(daten.constData(), static_cast<size_t>(daten.size()));
 }
 
-void SpeicherePng(const QImage& bild, const std::filesystem::path& datei) { SchreibeDatei(datei, PngDaten(bild)); }
+void SpeicherePng(const QImage& bild, const std::filesystem::path& datei) {
+  SchreibeDatei(datei, PngDaten(bild));
+}
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

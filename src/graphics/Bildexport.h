@@ -14,4 +14,4 @@ std::string PngDaten(const QImage& bild);
 // leaves any old file intact. Throws DateiFehler.
 void SpeicherePng(const QImage& bild, const std::filesystem::path& datei);
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

@@ -91,7 +91,7 @@ QImage Gier(bool links) {
   return bild;
 }
 
-} // namespace
+}  // namespace
 
 const QImage& RollLinks() {
   static const QImage bild = Roll(true);
@@ -110,4 +110,4 @@ const QImage& GierRechts() {
   return bild;
 }
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

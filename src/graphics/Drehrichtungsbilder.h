@@ -12,4 +12,4 @@ const QImage& RollRechts();
 const QImage& GierLinks();
 const QImage& GierRechts();
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

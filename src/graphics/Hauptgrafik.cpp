@@ -29,7 +29,9 @@ int Runde(double v) {
   if (!(v < grenze)) return static_cast<int>(grenze);
   return static_cast<int>(std::nearbyint(v));
 }
-int RundeF(float v) { return Runde(static_cast<double>(v)); }
+int RundeF(float v) {
+  return Runde(static_cast<double>(v));
+}
 
 bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
   try {
@@ -40,9 +42,13 @@ bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
   }
 }
 
-bool GueltigeWirbelzahl(int N) { return N >= 1 && N <= MaxStationen - 2; }
+bool GueltigeWirbelzahl(int N) {
+  return N >= 1 && N <= MaxStationen - 2;
+}
 
-float StationsEta(int j, int N) { return std::cos(static_cast<float>(j) * Pi / static_cast<float>(N + 1)); }
+float StationsEta(int j, int N) {
+  return std::cos(static_cast<float>(j) * Pi / static_cast<float>(N + 1));
+}
 
 QPen Stift(const QColor& farbe, Qt::PenStyle stil = Qt::SolidLine) {
   QPen pen(farbe);
@@ -66,7 +72,7 @@ QColor Knopfflaeche() {
   return QColor(239, 239, 239);
 }
 
-} // namespace
+}  // namespace
 
 Hauptgrafik::Hauptgrafik(int breite, int hoehe) {
   setzeGroesse(breite, hoehe);
@@ -82,8 +88,12 @@ void Hauptgrafik::setzeGroesse(int breite, int hoehe) {
   bild2_.fill(Knopfflaeche());
 }
 
-int Hauptgrafik::Spalte(float y) const { return RundeF(y * massstab) + nullpunktX; }
-int Hauptgrafik::Zeile(float x) const { return RundeF(x * massstab) + nullpunktY; }
+int Hauptgrafik::Spalte(float y) const {
+  return RundeF(y * massstab) + nullpunktX;
+}
+int Hauptgrafik::Zeile(float x) const {
+  return RundeF(x * massstab) + nullpunktY;
+}
 
 // ------------------------------------------------------------------ scale
 
@@ -125,7 +135,9 @@ void Hauptgrafik::LoescheGrafik(QImage& bild, bool mitRahmen) const {
   }
 }
 
-void Hauptgrafik::LoescheAchsenstreifen() { LoescheGrafik(bild2_, false); }
+void Hauptgrafik::LoescheAchsenstreifen() {
+  LoescheGrafik(bild2_, false);
+}
 
 // ------------------------------------------------------------------ planform
 
@@ -168,9 +180,10 @@ void Hauptgrafik::ZeichneGrundriss(QImage& bild, const Fluegelzustand& z) const 
     const bool gueltig = gruppe >= 0 && gruppe < static_cast<int>(z.klappenGruppenFarben.size());
     p.setBrush(gueltig ? AlsFarbe(z.klappenGruppenFarben[static_cast<size_t>(gruppe)]) : QColor(Qt::white));
     p.setPen(Stift(Qt::black));
-    QPoint eck[4] = {QPoint(Spalte(y[i]), Zeile(x[i]) + laenge(t[i]) - laenge(t[i] * tl / 100.0f)),
-                     QPoint(Spalte(y[i + 1]), Zeile(x[i + 1]) + laenge(t[i + 1]) - laenge(t[i + 1] * tr / 100.0f)),
-                     ende(i + 1), ende(i)};
+    QPoint eck[4] = {
+        QPoint(Spalte(y[i]), Zeile(x[i]) + laenge(t[i]) - laenge(t[i] * tl / 100.0f)),
+        QPoint(Spalte(y[i + 1]), Zeile(x[i + 1]) + laenge(t[i + 1]) - laenge(t[i + 1] * tr / 100.0f)),
+        ende(i + 1), ende(i)};
     p.drawPolygon(eck, 4);
   }
 }
@@ -182,10 +195,18 @@ void Hauptgrafik::ZeichneMarke(QImage& bild, Marke marke, const Fluegelergebnis&
   int seite = 1;
   const char* text = "";
   switch (marke) {
-    case Marke::XC: wert = e.XC, partner = e.XE, seite = 1, text = "XC"; break;
-    case Marke::XE: wert = e.XE, partner = e.XC, seite = 1, text = "XE"; break;
-    case Marke::XN: wert = e.XN, partner = e.XD, seite = -1, text = "XN"; break;
-    case Marke::XD: wert = e.XD, partner = e.XN, seite = -1, text = "XD"; break;
+    case Marke::XC:
+      wert = e.XC, partner = e.XE, seite = 1, text = "XC";
+      break;
+    case Marke::XE:
+      wert = e.XE, partner = e.XC, seite = 1, text = "XE";
+      break;
+    case Marke::XN:
+      wert = e.XN, partner = e.XD, seite = -1, text = "XN";
+      break;
+    case Marke::XD:
+      wert = e.XD, partner = e.XN, seite = -1, text = "XD";
+      break;
   }
   const int r = Zeile(wert);
   const int x0 = nullpunktX;
@@ -204,7 +225,7 @@ void Hauptgrafik::ZeichneMarke(QImage& bild, Marke marke, const Fluegelergebnis&
 // ------------------------------------------------------------------ distributions
 
 Hauptgrafik::Kurve Hauptgrafik::Verteilungskurve(Stationswerte werte, int modus, const Fluegelergebnis& e,
-                                                  int breite, int hoehe) const {
+                                                 int breite, int hoehe) const {
   Kurve kurve;
   const int N = e.Wirbelzahl;
   if (!GueltigeWirbelzahl(N)) return kurve;
@@ -285,7 +306,8 @@ void Hauptgrafik::ZeichneVerteilung(QImage& bild, Stationswerte werte, const QCo
   XorStift kurvenstift(bild, farbe, modus == ModusVorgabe ? Linienart::Punkt : Linienart::Voll);
   kurvenstift.polylinie(kurve.punkte.data(), static_cast<int>(kurve.punkte.size()));
   if (modus != ModusVorgabe)
-    XorStift(bild, farbe, Linienart::StrichPunkt).linie({0, kurve.nullzeile}, {bild.width(), kurve.nullzeile});
+    XorStift(bild, farbe, Linienart::StrichPunkt)
+        .linie({0, kurve.nullzeile}, {bild.width(), kurve.nullzeile});
 }
 
 void Hauptgrafik::ZeichneReVerteilung(QImage& bild, const QColor& farbe, const Fluegelergebnis& e) const {
@@ -305,9 +327,9 @@ void Hauptgrafik::ZeichneReVerteilung(QImage& bild, const QColor& farbe, const F
     std::vector<QPoint> punkte;
     punkte.reserve(static_cast<size_t>(N + 2));
     for (int j = 0; j <= N + 1; ++j)
-      punkte.emplace_back(RundeF(static_cast<float>(bild.width() / 2) +
-                                 massstab * e.halbspannweite * StationsEta(j, N)),
-                          RundeF(static_cast<float>(basis) - e.re[static_cast<size_t>(j)] * yscale));
+      punkte.emplace_back(
+          RundeF(static_cast<float>(bild.width() / 2) + massstab * e.halbspannweite * StationsEta(j, N)),
+          RundeF(static_cast<float>(basis) - e.re[static_cast<size_t>(j)] * yscale));
     XorStift(bild, farbe).polylinie(punkte.data(), static_cast<int>(punkte.size()));
   }
   XorStift(bild, farbe, Linienart::StrichPunkt).linie({0, basis}, {bild.width(), basis});
@@ -588,7 +610,9 @@ bool Hauptgrafik::MausAufGrafik(Fluegelzustand& z, int x, int y) {
   return true;
 }
 
-int Hauptgrafik::AchseAusSpalte(int x) const { return std::max(5, std::min(x, bild2_.width() - 50)); }
+int Hauptgrafik::AchseAusSpalte(int x) const {
+  return std::max(5, std::min(x, bild2_.width() - 50));
+}
 
 void Hauptgrafik::AchseMausDruck(int x, const Fluegelzustand& z, const Fluegelergebnis& e) {
   achsenPosition = AchseAusSpalte(x);
@@ -611,4 +635,4 @@ void Hauptgrafik::AchseMausLos(int x, const Fluegelzustand& z, const Fluegelerge
   Neuzeichnen(z, e);
 }
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

@@ -25,7 +25,7 @@ inline const QColor Lila{128, 0, 128};
 inline const QColor Grau{128, 128, 128};
 inline const QColor Druckpunkt{48, 64, 184};
 inline const QColor Blase{248, 184, 128};
-} // namespace Farbe
+}  // namespace Farbe
 
 // Curve modes of ZeichneVerteilung.
 constexpr int ModusKurve = 0;
@@ -36,7 +36,7 @@ constexpr int ModusCa = 4;
 inline constexpr std::array<int, 15> GesteuerteKnoepfe{2, 3, 4, 5, 8, 10, 15, 16, 18, 24, 25, 27, 28, 29, 30};
 
 class Hauptgrafik {
-public:
+ public:
   explicit Hauptgrafik(int breite = 1000, int hoehe = 500);
 
   // Size of the chart (Image1); the axis strip (Image2) gets the same width and 16 rows.
@@ -50,11 +50,11 @@ public:
   QImage& bild2() { return bild2_; }
 
   // Chart state.
-  float massstab = 1.0f;  // pixels per metre, span and depth alike
-  int nullpunktX = 0;     // column of y = 0
-  int nullpunktY = 0;     // row of x = 0
-  float kreuzY;           // row of the horizontal line of the cross
-  int achsenPosition = 5; // column of the value axis
+  float massstab = 1.0f;   // pixels per metre, span and depth alike
+  int nullpunktX = 0;      // column of y = 0
+  int nullpunktY = 0;      // row of x = 0
+  float kreuzY;            // row of the horizontal line of the cross
+  int achsenPosition = 5;  // column of the value axis
   Stationswerte gammaVorgabe{};
   std::array<bool, 32> freigegeben{};  // enabled state of the GesteuerteKnoepfe after the last redraw
 
@@ -83,8 +83,8 @@ public:
   void ZeichneDrehrichtungen(QImage& bild, const Fluegelergebnis& e) const;
   void ZeichneBlasenwarnung(QImage& bild, const Fluegelergebnis& e) const;
   void ZeichneBalken(QImage& bild, float y, bool fluegelVorhanden) const;  // not-xor
-  void ZeichneKreuzlinie(float zeile);                                      // not-xor, on the chart
-  void ZeichneAchsenMarke(int spalte);                                      // on the axis strip
+  void ZeichneKreuzlinie(float zeile);                                     // not-xor, on the chart
+  void ZeichneAchsenMarke(int spalte);                                     // on the axis strip
   void ZeichneWerteAchse(int spalte, bool mitBeschriftung, const Fluegelzustand& z, const Fluegelergebnis& e);
 
   // Mouse on the chart (left button down or moved with it held): moves the bar, and the cross line when
@@ -113,9 +113,10 @@ public:
     int nullzeile = 0;
     bool flach = false;  // all values zero: no vertical scale, only the zero line is drawn
   };
-  Kurve Verteilungskurve(Stationswerte werte, int modus, const Fluegelergebnis& e, int breite, int hoehe) const;
+  Kurve Verteilungskurve(Stationswerte werte, int modus, const Fluegelergebnis& e, int breite,
+                         int hoehe) const;
 
-private:
+ private:
   QImage bild1_;
   QImage bild2_;
 };
@@ -124,4 +125,4 @@ private:
 constexpr int KurvenRand = 20;
 constexpr int AchsenstreifenHoehe = 16;
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

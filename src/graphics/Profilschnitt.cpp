@@ -25,7 +25,7 @@ bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
   }
 }
 
-} // namespace
+}  // namespace
 
 Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel) {
   Profilschnitt s;
@@ -226,4 +226,4 @@ void ZeichneProfilschnitt(QImage& bild, const Fluegelzustand& z, float anstellwi
   text(70, "Klappen-Ausschlagwinkel= " + GleitText(s.beta) + " Grad");
 }
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

@@ -18,12 +18,12 @@ struct Profilschnitt {
   bool gueltig = false;  // the bar lies on the wing and the table could be read
   float tw = 0;          // local chord angle, degrees
   float anstellwinkel = 0;
-  float drehpunkt = 0;   // pivot x/c as in the table
-  float klappentiefe = 0;  // percent of the chord
-  float beta = 0;          // flap deflection, degrees
-  float h = 1;             // hinge x/c
-  float r = 0;             // half thickness at the hinge, limited for the hinge circle
-  int n = 0;               // upper-surface points 0..n lie behind the hinge
+  float drehpunkt = 0;               // pivot x/c as in the table
+  float klappentiefe = 0;            // percent of the chord
+  float beta = 0;                    // flap deflection, degrees
+  float h = 1;                       // hinge x/c
+  float r = 0;                       // half thickness at the hinge, limited for the hinge circle
+  int n = 0;                         // upper-surface points 0..n lie behind the hinge
   std::array<Schnittpunkt, 61> P{};  // the local airfoil
   std::array<Schnittpunkt, 61> R{};  // turned, and deflected behind the hinge
   Schnittpunkt U1, U2, L1, L2;       // hinge points upper/lower, on the flap (1) and the fixed part (2)
@@ -42,4 +42,4 @@ void ZeichneProfilschnitt(QImage& bild, const Fluegelzustand& z, float anstellwi
 // Screen point of a section point on an image of this size.
 QPoint Bildpunkt(const Schnittpunkt& p, int breite, int hoehe);
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

@@ -9,4 +9,4 @@ QFont Diagrammschrift() {
   return f;
 }
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

@@ -8,4 +8,4 @@ namespace skavio::grafik {
 // "Arial" at 12 pixels; fontconfig maps it to the metric-compatible Liberation Sans.
 QFont Diagrammschrift();
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

@@ -36,7 +36,7 @@ bool Zuschneiden(double& x0, double& y0, double& x1, double& y1, int w, int h) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 XorStift::XorStift(QImage& bild, const QColor& farbe, Linienart art)
     : bild_(bild), maske_(~farbe.rgb() & 0x00FFFFFFu), art_(art) {
@@ -47,8 +47,11 @@ XorStift::XorStift(QImage& bild, const QColor& farbe, Linienart art)
 void XorStift::punkt(int x, int y) {
   bool an = true;
   switch (art_) {
-    case Linienart::Voll: break;
-    case Linienart::Punkt: an = schritt_ % 3 == 0; break;
+    case Linienart::Voll:
+      break;
+    case Linienart::Punkt:
+      an = schritt_ % 3 == 0;
+      break;
     case Linienart::StrichPunkt: {
       const int s = schritt_ % 9;
       an = s < 4 || s == 6;
@@ -88,11 +91,13 @@ void XorStift::strecke(QPoint a, QPoint b, bool ohneAnfang) {
   }
 }
 
-void XorStift::linie(QPoint a, QPoint b) { strecke(a, b, false); }
+void XorStift::linie(QPoint a, QPoint b) {
+  strecke(a, b, false);
+}
 
 void XorStift::polylinie(const QPoint* punkte, int anzahl) {
   if (anzahl == 1) strecke(punkte[0], punkte[0], false);
   for (int i = 0; i + 1 < anzahl; ++i) strecke(punkte[i], punkte[i + 1], i > 0);
 }
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

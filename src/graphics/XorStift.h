@@ -17,7 +17,7 @@ enum class Linienart {
 };
 
 class XorStift {
-public:
+ public:
   // The image must be Format_RGB32 or Format_ARGB32 (other formats are left untouched).
   XorStift(QImage& bild, const QColor& farbe, Linienart art = Linienart::Voll);
 
@@ -26,7 +26,7 @@ public:
   // Consecutive points joined; a shared point is drawn once.
   void polylinie(const QPoint* punkte, int anzahl);
 
-private:
+ private:
   void strecke(QPoint a, QPoint b, bool ohneAnfang);
   void punkt(int x, int y);
 
@@ -37,4 +37,4 @@ private:
   bool aktiv_;
 };
 
-} // namespace skavio::grafik
+}  // namespace skavio::grafik

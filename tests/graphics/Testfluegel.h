@@ -50,7 +50,11 @@ inline Fluegelergebnis Handergebnis(int N, float halbspannweite = 0.5f) {
 inline bool IstFarbe(const QImage& b, int x, int y, QRgb farbe) {
   return (b.pixel(x, y) & 0xFFFFFFu) == (farbe & 0xFFFFFFu);
 }
-inline bool IstWeiss(const QImage& b, int x, int y) { return IstFarbe(b, x, y, 0xFFFFFF); }
-inline bool IstSchwarz(const QImage& b, int x, int y) { return IstFarbe(b, x, y, 0x000000); }
+inline bool IstWeiss(const QImage& b, int x, int y) {
+  return IstFarbe(b, x, y, 0xFFFFFF);
+}
+inline bool IstSchwarz(const QImage& b, int x, int y) {
+  return IstFarbe(b, x, y, 0x000000);
+}
 
-} // namespace skavio::test
+}  // namespace skavio::test

@@ -16,7 +16,7 @@ Stationswerte Index() {
   return w;
 }
 
-} // namespace
+}  // namespace
 
 // N = 31, half span 0.5; eta_k = cos(k*pi/32).
 TEST(WertAnStelle, InterpoliertZwischenDenStationen) {
@@ -74,8 +74,9 @@ TEST(Wertezeile, WerteInDerReihenfolgeUndInstabilerFlug) {
 
   EXPECT_EQ(Wertezeile(z, e), "   //Instabiler Flug");  // no curve pressed
   for (int nr : {6, 7, 11, 12, 13, 14, 15, 16, 17}) z.anzeige[nr] = true;
-  EXPECT_EQ(Wertezeile(z, e),  // profile drags not computed for this state: not shown
-            "Re=140000 /Gamma=1,5 /ca=0,45 /cwi=0,0123 /Mü=-0,012 /ai=2,865 Grad /xd=0,0512 m   //Instabiler Flug");
+  EXPECT_EQ(
+      Wertezeile(z, e),  // profile drags not computed for this state: not shown
+      "Re=140000 /Gamma=1,5 /ca=0,45 /cwi=0,0123 /Mü=-0,012 /ai=2,865 Grad /xd=0,0512 m   //Instabiler Flug");
   z.profilwiderstaendeVorhanden = true;
   z.anzeige[1] = false;
   EXPECT_EQ(Wertezeile(z, e),

@@ -47,10 +47,12 @@ struct CliGrafik : ::testing::Test {
     a.fehler = s.str();
     return a;
   }
-  QImage Bild(const fs::path& p) { return QImage(QString::fromStdString(p.string())).convertToFormat(QImage::Format_RGB32); }
+  QImage Bild(const fs::path& p) {
+    return QImage(QString::fromStdString(p.string())).convertToFormat(QImage::Format_RGB32);
+  }
 };
 
-} // namespace
+}  // namespace
 
 // Default size 1000x500: the default wing's leading edge on row 156 and trailing edge on row 344 from
 // column 30 to 970, the bar at 0 in the middle, nothing else unless asked for.
@@ -67,8 +69,8 @@ TEST_F(CliGrafik, StandardfluegelInDerVorgabegroesse) {
     ASSERT_TRUE(IstSchwarz(b, x, 344)) << x;
   }
   EXPECT_TRUE(IstFarbe(b, 500, 100, 0x808080));  // bar
-  EXPECT_TRUE(IstWeiss(b, 250, 100));             // no curve
-  EXPECT_TRUE(IstWeiss(b, 250, 480));             // no zero line
+  EXPECT_TRUE(IstWeiss(b, 250, 100));            // no curve
+  EXPECT_TRUE(IstWeiss(b, 250, 480));            // no zero line
 }
 
 // --show adds the curves: gamma of the loaded and calculated wing peaks on the top margin in the middle
@@ -90,7 +92,9 @@ TEST_F(CliGrafik, KurvenUndGroesse) {
   EXPECT_GT(nulllinie, 5);
   // station lines: red dotted columns somewhere between the tips
   int rotSpalten = 0;
-  for (int x = 31; x < 570; ++x) rotSpalten += IstFarbe(b, x, 99, 0xFF0000) || IstFarbe(b, x, 100, 0xFF0000) || IstFarbe(b, x, 101, 0xFF0000);
+  for (int x = 31; x < 570; ++x)
+    rotSpalten +=
+        IstFarbe(b, x, 99, 0xFF0000) || IstFarbe(b, x, 100, 0xFF0000) || IstFarbe(b, x, 101, 0xFF0000);
   EXPECT_GE(rotSpalten, 20);
 }
 

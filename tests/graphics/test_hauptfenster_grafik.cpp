@@ -38,7 +38,7 @@ struct Fenster {
   const QImage& bild1() { return f->Image1->bild; }
 };
 
-} // namespace
+}  // namespace
 
 // After "Neuer Flügel" the chart shows the planform where the scale puts it, in the size of Image1.
 TEST(HauptfensterGrafik, GrundrissNachNeuemFluegel) {

@@ -43,7 +43,7 @@ std::multiset<int> SchwarzeLaeufe(const QImage& b, int x, int von, int bis) {
   return laeufe;
 }
 
-} // namespace
+}  // namespace
 
 // Scale and origin: the planform fills the chart less 30 pixels on each side, in the limiting direction.
 TEST(Massstab, PasstDenGrundrissEin) {
@@ -141,8 +141,8 @@ TEST(Grundriss, KlappeAlsDreieckInGruppenfarbe) {
   EXPECT_TRUE(IstFarbe(b, 900, 330, gruen));
   EXPECT_TRUE(IstFarbe(b, 960, 260, gruen));
   EXPECT_TRUE(IstFarbe(b, 700, 340, gruen));
-  EXPECT_TRUE(IstWeiss(b, 900, 255));  // above the hypotenuse (row 264 there)
-  EXPECT_TRUE(IstWeiss(b, 700, 295));  // row 304 there
+  EXPECT_TRUE(IstWeiss(b, 900, 255));    // above the hypotenuse (row 264 there)
+  EXPECT_TRUE(IstWeiss(b, 700, 295));    // row 304 there
   EXPECT_TRUE(IstSchwarz(b, 970, 250));  // the flap's front corner on the tip chord
   // left wing half has no flap
   for (int x = 40; x < 490; x += 10) EXPECT_TRUE(IstWeiss(b, x, 340)) << x;
@@ -355,11 +355,11 @@ TEST(Maus, BalkenpositionAufMikrometerAbgeschnittenUndBegrenzt) {
     int x;
     float y;
   } faelle[] = {
-      {700, 0.212765f},   // 200/940 = 0.2127659..., cut, not rounded
-      {300, -0.212765f},  // cut towards zero
-      {500, 0.0f},        {501, 0.001063f},  // 1/940 = 0.00106382...
-      {970, 0.5f},        {990, 0.5f},       // beyond the tips: the tip
-      {29, -0.5f},        {-100, -0.5f},
+      {700, 0.212765f},                     // 200/940 = 0.2127659..., cut, not rounded
+      {300, -0.212765f},                    // cut towards zero
+      {500, 0.0f},       {501, 0.001063f},  // 1/940 = 0.00106382...
+      {970, 0.5f},       {990, 0.5f},       // beyond the tips: the tip
+      {29, -0.5f},       {-100, -0.5f},
   };
   for (const auto& f : faelle) EXPECT_FLOAT_EQ(g.BalkenAusSpalte(f.x, 0.5f), f.y) << f.x;
 
@@ -435,8 +435,10 @@ TEST(Neuzeichnen, DrehrichtungNurBeiMomentUngleichNull) {
   struct Fall {
     float CL, CN;
     bool roll, gier;
-  } faelle[] = {{0.000004f, -0.000004f, false, false}, {-0.00001f, 0.0f, true, false},
-                {0.0f, 0.00002f, false, true}, {0.001f, -0.001f, true, true}};
+  } faelle[] = {{0.000004f, -0.000004f, false, false},
+                {-0.00001f, 0.0f, true, false},
+                {0.0f, 0.00002f, false, true},
+                {0.001f, -0.001f, true, true}};
   for (const auto& f : faelle) {
     e.CL = f.CL;
     e.CN = f.CN;

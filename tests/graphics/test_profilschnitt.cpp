@@ -29,7 +29,7 @@ bool NaheSchwarz(const QImage& b, QPoint p, int umkreis = 1) {
   return false;
 }
 
-} // namespace
+}  // namespace
 
 // Default wing at the centre: the flat plate turned by the angle of attack about its pivot at 75 %.
 TEST(Profilschnitt, PlatteUmDenDrehpunktGedreht) {
@@ -45,7 +45,7 @@ TEST(Profilschnitt, PlatteUmDenDrehpunktGedreht) {
   EXPECT_NEAR(s.R[30].x, nase.x, 1e-4);
   EXPECT_NEAR(s.R[30].y, nase.y, 1e-4);  // -0.75 sin 5° = -0.0654: above the centre line
   EXPECT_NEAR(s.R[0].x, ende.x, 1e-4);
-  EXPECT_NEAR(s.R[0].y, ende.y, 1e-4);   // 0.25 sin 5° below
+  EXPECT_NEAR(s.R[0].y, ende.y, 1e-4);  // 0.25 sin 5° below
   // an upper-surface point stays above its lower mirror point
   EXPECT_LT(s.R[15].y, s.R[45].y);
   const Schnittpunkt oben = Gedreht(s.P[15].x, s.P[15].y, 0.75, alpha);
@@ -157,8 +157,7 @@ TEST(Profilschnitt, KonturabschnitteBeiViertelKlappe) {
   auto mitteVon = [&](QPoint a, QPoint c) { return (a + c) / 2; };
   auto R = [&](int i) { return Bildpunkt(s.R[i], 625, 354); };
   // drawn pieces
-  for (int i : {3, 7, 12, 20, 40, 47, 55, 57})
-    EXPECT_TRUE(NaheSchwarz(b, mitteVon(R(i), R(i + 1)))) << i;
+  for (int i : {3, 7, 12, 20, 40, 47, 55, 57}) EXPECT_TRUE(NaheSchwarz(b, mitteVon(R(i), R(i + 1)))) << i;
   // left out: between the hinge points and R11 above, between L2, L1 and R55 below
   for (int i : {9, 52, 53}) EXPECT_FALSE(NaheSchwarz(b, R(i), 2)) << i;
 }
@@ -182,11 +181,11 @@ TEST(Profilschnitt, ZeilenUndKlappeAmBalken) {
   struct Fall {
     float bar, tw, drehpunkt, tiefe, beta;
   } faelle[] = {
-      {-0.5f, -2, 0.75f, 10, 5},     // first station: its own flap's left depth
-      {0.0f, 2, 0.75f, 30, -5},      // root: the flap to the right
-      {0.5f, -2, 0.25f, 40, -5},     // last station: the flap to the left, its right depth
-      {0.25f, 0, 0.5f, 35, -5},      // half way: everything interpolated
-      {-0.125f, 1, 0.75f, 17.5f, 5}, // three quarters along the first segment
+      {-0.5f, -2, 0.75f, 10, 5},      // first station: its own flap's left depth
+      {0.0f, 2, 0.75f, 30, -5},       // root: the flap to the right
+      {0.5f, -2, 0.25f, 40, -5},      // last station: the flap to the left, its right depth
+      {0.25f, 0, 0.5f, 35, -5},       // half way: everything interpolated
+      {-0.125f, 1, 0.75f, 17.5f, 5},  // three quarters along the first segment
   };
   for (const auto& f : faelle) {
     z.balkenPosition = f.bar;

@@ -13,7 +13,7 @@ QImage Weiss(int w = 40, int h = 30) {
   b.fill(Qt::white);
   return b;
 }
-} // namespace
+}  // namespace
 
 // White under the pen shows the pen colour, black shows its complement; twice restores the picture.
 TEST(XorStift, NichtXorUndZweimalZurueck) {
