@@ -68,7 +68,8 @@ void Schreibe(QPainter& p, int x, int y, const QString& text, const QColor& hint
 }
 
 QColor Knopfflaeche() {
-  if (QGuiApplication::instance()) return QGuiApplication::palette().color(QPalette::Button);
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return QGuiApplication::palette().color(QPalette::Button);
   return QColor(239, 239, 239);
 }
 
