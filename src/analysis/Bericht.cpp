@@ -44,10 +44,18 @@ std::string F4(float x) {
   return KommaText(x);
 }
 
-std::string F3(float x) { return F4(RundeAufStellen(x, 3)); }
-std::string F2(float x) { return F4(RundeAufStellen(x, 2)); }
-std::string F4R5(float x) { return F4(RundeAufStellen(x, 5)); }
-std::string I(int n) { return std::to_string(n); }
+std::string F3(float x) {
+  return F4(RundeAufStellen(x, 3));
+}
+std::string F2(float x) {
+  return F4(RundeAufStellen(x, 2));
+}
+std::string F4R5(float x) {
+  return F4(RundeAufStellen(x, 5));
+}
+std::string I(int n) {
+  return std::to_string(n);
+}
 
 std::string FluegelName(const std::string& fluegelDatei) {
   return std::filesystem::path(fluegelDatei).filename().string();
@@ -65,7 +73,7 @@ std::string Wertzeile(const std::string& text, const std::string& wert, const st
 }
 
 class Bericht {
-public:
+ public:
   explicit Bericht(const Fluegelergebnis& e) : e_(e) {}
 
   std::vector<std::string> zeilen;
@@ -91,7 +99,7 @@ public:
   void profilwiderstaende(const Berichtsauswahl& a);
   void berechnetePolare();
 
-private:
+ private:
   const Fluegelergebnis& e_;
 };
 
@@ -137,7 +145,8 @@ void Bericht::verteilungen(const Berichtsauswahl& a) {
     zeile("Zahl der Stützstellen = " + I(anzahl()));
     leer();
     zeile("Y-Koordinaten 'eta' der " + I(anzahl()) + " Stützstellen in m ");
-    stationen("eta ", [&](int nu) { return F4(e.eta[nu]); }, " m");
+    stationen(
+        "eta ", [&](int nu) { return F4(e.eta[nu]); }, " m");
   }
   if (a[2]) {
     zeile("Verteilung der Zirkulation / normiert");
@@ -159,11 +168,13 @@ void Bericht::verteilungen(const Berichtsauswahl& a) {
   }
   if (a[6]) {
     zeile("Verteilung der induzierten Anstellwinkel in Grad");
-    stationen("ai ", [&](int nu) { return F4(GradProRad * e.ai[nu]); }, " Grad");
+    stationen(
+        "ai ", [&](int nu) { return F4(GradProRad * e.ai[nu]); }, " Grad");
   }
   if (a[7]) {
     zeile("Rücklage der örtlichen Druckpunkte in m");
-    stationen("xd ", [&](int nu) { return F4(e.xd[nu]); }, " m");
+    stationen(
+        "xd ", [&](int nu) { return F4(e.xd[nu]); }, " m");
   }
   if (a[8]) {
     zeile("Verteilung der Re-Zahlen");
@@ -240,7 +251,7 @@ void Bericht::berechnetePolare() {
   wert("Gleitwinkel = ", F2(GradProRad * e.gleitwinkel), " Grad");
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> Berichtsaufbau(const Fluegelergebnis& e, const std::string& fluegelDatei,
                                         const Berichtsauswahl& auswahl) {
@@ -258,4 +269,4 @@ std::vector<std::string> Berichtsaufbau(const Fluegelergebnis& e, const std::str
   return std::move(b.zeilen);
 }
 
-} // namespace skavio
+}  // namespace skavio

@@ -33,4 +33,4 @@ std::string FluegelName(const std::string& fluegelDatei);
 std::vector<std::string> Berichtsaufbau(const Fluegelergebnis& e, const std::string& fluegelDatei,
                                         const Berichtsauswahl& auswahl);
 
-} // namespace skavio
+}  // namespace skavio

@@ -17,7 +17,9 @@ namespace {
 
 constexpr float GradProRad = 57.3f;
 
-int Stationszahl(const Fluegelergebnis& e) { return std::clamp(e.Wirbelzahl, 0, MaxStationen - 2); }
+int Stationszahl(const Fluegelergebnis& e) {
+  return std::clamp(e.Wirbelzahl, 0, MaxStationen - 2);
+}
 
 bool EndetMitFlg(const std::string& name) {
   if (name.size() < 4) return false;
@@ -34,7 +36,7 @@ fs::path Vorschlag(const Fluegelzustand& z, const std::string& anhang) {
   return name;
 }
 
-} // namespace
+}  // namespace
 
 std::string OhneFluegelEndung(const std::string& fluegelDatei) {
   if (EndetMitFlg(fluegelDatei)) return fluegelDatei.substr(0, fluegelDatei.size() - 4);
@@ -44,8 +46,12 @@ std::string OhneFluegelEndung(const std::string& fluegelDatei) {
   return fluegelDatei;
 }
 
-fs::path BerichtsDateiVorschlag(const Fluegelzustand& z) { return Vorschlag(z, "_Berechnete_Werte.txt"); }
-fs::path TabellenDateiVorschlag(const Fluegelzustand& z) { return Vorschlag(z, "_Berechnete_Werte.csv"); }
+fs::path BerichtsDateiVorschlag(const Fluegelzustand& z) {
+  return Vorschlag(z, "_Berechnete_Werte.txt");
+}
+fs::path TabellenDateiVorschlag(const Fluegelzustand& z) {
+  return Vorschlag(z, "_Berechnete_Werte.csv");
+}
 
 std::vector<std::string> Gesamttabelle(const Fluegelergebnis& e, const std::string& fluegelDatei,
                                        const std::function<void(int)>& fortschritt) {
@@ -114,8 +120,8 @@ std::vector<std::string> Gesamttabelle(const Fluegelergebnis& e, const std::stri
       {60, ";Induzierte Anstellwinkel in Grad", &e.ai, GradProRad, false},
       {65, ";Rücklage der örtlichen Druckpunkte in m", &e.xd, 1.0f, false},
       {70, ";Re-Zahlen", &e.re, 1.0f, false},
-      {75, ";Erste Abschätzung der Reibungswiderstandsbeiwerte mit Hilfe der Re-Zahl", &e.cwr_geschaetzt, 1.0f,
-       false},
+      {75, ";Erste Abschätzung der Reibungswiderstandsbeiwerte mit Hilfe der Re-Zahl", &e.cwr_geschaetzt,
+       1.0f, false},
       {80, ";Erste Abschätzung der Gesamtwiderstandsbeiwerte", &e.cwg_geschaetzt, 1.0f, false},
       {85, ";Profilwiderstandsbeiwerte / nicht normiert!", &e.cwpRoh, 1.0f, true},
       {90, ";Profilwiderstandsbeiwerte / normiert", &e.cwp, 1.0f, true},
@@ -175,8 +181,8 @@ std::vector<std::string> Statikzeilen(const Fluegelergebnis& e, char dezimaltren
   for (int nu = 1; nu <= haelfte; ++nu) {
     const auto i = static_cast<size_t>(nu);
     const float cm = 2.0f * e.spannweite * e.mue[i] / e.tiefe[i];
-    z.push_back(I(nu) + "\t" + r5(e.eta[i]) + "\t" + r5(e.ca[i]) + "\t" + r5(cm) + "\t" + r5(e.xNase[i]) + "\t" +
-                r5(e.tiefe[i]));
+    z.push_back(I(nu) + "\t" + r5(e.eta[i]) + "\t" + r5(e.ca[i]) + "\t" + r5(cm) + "\t" + r5(e.xNase[i]) +
+                "\t" + r5(e.tiefe[i]));
   }
   return z;
 }
@@ -200,8 +206,10 @@ std::optional<fs::path> Statikausgabe(const Fluegelzustand& z, const Fluegelerge
     return std::nullopt;
   }
   if (!std::isfinite(e.v_einsatz)) {
-    ui.hinweis("Die Fluggeschwindigkeit ist nicht bestimmt.\rDie Ausgabe für die Statikberechnung ist nicht möglich.",
-               MeldungsArt::Warnung);
+    ui.hinweis(
+        "Die Fluggeschwindigkeit ist nicht bestimmt.\rDie Ausgabe für die Statikberechnung ist nicht "
+        "möglich.",
+        MeldungsArt::Warnung);
     return std::nullopt;
   }
   fs::path datei = ziel.empty() ? Statikdateiname(z, e.v_einsatz) : ziel;
@@ -209,4 +217,4 @@ std::optional<fs::path> Statikausgabe(const Fluegelzustand& z, const Fluegelerge
   return datei;
 }
 
-} // namespace skavio
+}  // namespace skavio

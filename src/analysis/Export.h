@@ -56,4 +56,4 @@ std::optional<std::filesystem::path> Statikausgabe(const Fluegelzustand& z, cons
                                                    Interaktion& ui, char dezimaltrenner,
                                                    const std::filesystem::path& ziel = {});
 
-} // namespace skavio
+}  // namespace skavio

@@ -38,7 +38,7 @@ std::vector<std::string> AlsZeilen(const QStringList& liste) {
 
 // The progress bar is shown only while the table is built.
 class Fortschrittsanzeige {
-public:
+ public:
   explicit Fortschrittsanzeige(QProgressBar* balken) : balken_(balken) {}
   ~Fortschrittsanzeige() { balken_->hide(); }
   void operator()(int wert) {
@@ -50,19 +50,19 @@ public:
     balken_->repaint();
   }
 
-private:
+ private:
   QProgressBar* balken_;
 };
 
-} // namespace
+}  // namespace
 
 qreal Kopfhoehe(const QFont& schrift, QPaintDevice* geraet) {
   QFontMetricsF fm(Fett(schrift), geraet);
   return fm.lineSpacing() * 1.8;
 }
 
-std::vector<Druckseite> Seitenaufteilung(const QStringList& zeilen, const QString& fluegelName, const QFont& schrift,
-                                         QPaintDevice* geraet, const QSizeF& seite) {
+std::vector<Druckseite> Seitenaufteilung(const QStringList& zeilen, const QString& fluegelName,
+                                         const QFont& schrift, QPaintDevice* geraet, const QSizeF& seite) {
   QFontMetricsF fm(schrift, geraet);
   const qreal zeilenhoehe = fm.lineSpacing();
   const qreal oben = Kopfhoehe(schrift, geraet);
@@ -92,8 +92,12 @@ std::vector<Druckseite> Seitenaufteilung(const QStringList& zeilen, const QStrin
   return seiten;
 }
 
-TForm9::TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, Interaktion& ui, QWidget* parent)
-    : QMainWindow(parent), zustand_(zustand), ergebnis_(ergebnis), ui_(ui),
+TForm9::TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, Interaktion& ui,
+               QWidget* parent)
+    : QMainWindow(parent),
+      zustand_(zustand),
+      ergebnis_(ergebnis),
+      ui_(ui),
       drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   drucker_->setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
   setObjectName("TForm9");
@@ -176,9 +180,13 @@ void TForm9::Berichtsaufbau() {
   ListBox1->addItems(zeilen);
 }
 
-void TForm9::CheckListBox1ClickCheck() { Berichtsaufbau(); }
+void TForm9::CheckListBox1ClickCheck() {
+  Berichtsaufbau();
+}
 
-void TForm9::FehlerZeigen(const std::exception& f) { ui_.hinweis(f.what(), MeldungsArt::Warnung); }
+void TForm9::FehlerZeigen(const std::exception& f) {
+  ui_.hinweis(f.what(), MeldungsArt::Warnung);
+}
 
 void TForm9::Speichernunter1Click() {
   try {
@@ -256,7 +264,8 @@ void TForm9::FormResize() {
   ProgressBar1->move(width() / 2 - 125, height() / 2 - 8);
 }
 
-void AusgabeFuerStatikberechnung(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, Interaktion& ui) {
+void AusgabeFuerStatikberechnung(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis,
+                                 Interaktion& ui) {
   QString punkt = QLocale::system().decimalPoint();
   char trenner = punkt.size() == 1 && punkt[0].unicode() < 128 ? static_cast<char>(punkt[0].unicode()) : ',';
   try {
@@ -266,4 +275,4 @@ void AusgabeFuerStatikberechnung(const Fluegelzustand& zustand, const Fluegelerg
   }
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

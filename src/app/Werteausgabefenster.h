@@ -32,8 +32,8 @@ struct Druckseite {
 };
 
 // Splits the lines over pages of the given size, measured with the font on the device.
-std::vector<Druckseite> Seitenaufteilung(const QStringList& zeilen, const QString& fluegelName, const QFont& schrift,
-                                         QPaintDevice* geraet, const QSizeF& seite);
+std::vector<Druckseite> Seitenaufteilung(const QStringList& zeilen, const QString& fluegelName,
+                                         const QFont& schrift, QPaintDevice* geraet, const QSizeF& seite);
 
 // Height of the header band (header line, rule and gap) for the font on the device.
 qreal Kopfhoehe(const QFont& schrift, QPaintDevice* geraet);
@@ -41,7 +41,7 @@ qreal Kopfhoehe(const QFont& schrift, QPaintDevice* geraet);
 class TForm9 : public QMainWindow {
   Q_OBJECT
 
-public:
+ public:
   TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, Interaktion& ui,
          QWidget* parent = nullptr);
   ~TForm9() override;
@@ -59,17 +59,17 @@ public:
   // Prints the report's lines as they stand, paginated, in the report's font.
   void BerichtDrucken(QPrinter& drucker);
 
-public slots:
+ public slots:
   void Drucken1Click();
   void Font1Click();
   void Speichernunter1Click();
   void Gesamttabelle1Click();
   void CheckListBox1ClickCheck();
 
-protected:
+ protected:
   void resizeEvent(QResizeEvent* ereignis) override;
 
-private:
+ private:
   void FormResize();
   void FehlerZeigen(const std::exception& f);
 
@@ -93,4 +93,4 @@ private:
 void AusgabeFuerStatikberechnung(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis,
                                  Interaktion& ui);
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -78,4 +78,4 @@ inline Fluegelergebnis BeispielErgebnis() {
   return e;
 }
 
-} // namespace skavio::test
+}  // namespace skavio::test

@@ -26,8 +26,9 @@ std::string Inhalt(const fs::path& datei) {
 struct TempOrdner {
   fs::path pfad;
   TempOrdner() {
-    pfad = fs::temp_directory_path() / ("skavio_export_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    pfad = fs::temp_directory_path() /
+           ("skavio_export_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(pfad);
     fs::create_directories(pfad);
   }
@@ -74,8 +75,8 @@ std::vector<std::string> Wertblock(bool mitCN) {
       "Induz. Giermomentbeiwert (CNI);0",
   };
   if (mitCN) z.push_back("Giermomentbeiwert (CN);0,0012");
-  for (const char* s : {"Geschwindigkeit stationärer Flug (v_einsatz);12,346;m/s", "", "", "Info Normierung !",
-                        "Normierter Wert = Orginal Wert * t / 2 / b! "})
+  for (const char* s : {"Geschwindigkeit stationärer Flug (v_einsatz);12,346;m/s", "", "",
+                        "Info Normierung !", "Normierter Wert = Orginal Wert * t / 2 / b! "})
     z.push_back(s);
   return z;
 }
@@ -170,10 +171,15 @@ TEST(Statik, ZahlenAufFuenfStellenOhneExponent) {
     const char* text;
   };
   const Fall faelle[] = {
-      {12.5f, ',', "12,5"},  {12.0f, ',', "12"},         {45.0f, '.', "45"},
-      {-0.5f, ',', "-0,5"},  {0.000004f, ',', "0"},      {-0.000004f, ',', "0"},
+      {12.5f, ',', "12,5"},
+      {12.0f, ',', "12"},
+      {45.0f, '.', "45"},
+      {-0.5f, ',', "-0,5"},
+      {0.000004f, ',', "0"},
+      {-0.000004f, ',', "0"},
       {0.00001f, ',', "0,00001"},  // not 1e-05
-      {123.456789f, '.', "123.45679"}, {0.497592f, ',', "0,49759"},
+      {123.456789f, '.', "123.45679"},
+      {0.497592f, ',', "0,49759"},
   };
   for (const auto& f : faelle) EXPECT_EQ(R5Text(f.x, f.trenner), f.text) << f.x;
 }
@@ -187,11 +193,9 @@ TEST(Statik, DateinameAusFluegelUndGeschwindigkeit) {
     const char* name;
   };
   const Fall faelle[] = {
-      {12.5f, "/daten/flieger-12_5.txt"},
-      {12.0f, "/daten/flieger-12_00000.txt"},
+      {12.5f, "/daten/flieger-12_5.txt"},          {12.0f, "/daten/flieger-12_00000.txt"},
       {12.123456f, "/daten/flieger-12_12346.txt"},  // 12,123456 to five decimals
-      {9.87654321f, "/daten/flieger-9_87654.txt"},
-      {0.0f, "/daten/flieger-0_00000.txt"},
+      {9.87654321f, "/daten/flieger-9_87654.txt"}, {0.0f, "/daten/flieger-0_00000.txt"},
   };
   for (const auto& f : faelle) EXPECT_EQ(Statikdateiname(z, f.v), fs::path(f.name)) << f.v;
 

@@ -97,8 +97,7 @@ int PdfSeiten(const QString& datei) {
   if (!f.open(QIODevice::ReadOnly)) return -1;
   QByteArray inhalt = f.readAll();
   if (!inhalt.startsWith("%PDF-")) return -1;
-  return static_cast<int>(
-      QString::fromLatin1(inhalt).count(QRegularExpression("/Type\\s*/Page(?![s\\w])")));
+  return static_cast<int>(QString::fromLatin1(inhalt).count(QRegularExpression("/Type\\s*/Page(?![s\\w])")));
 }
 
 }  // namespace
@@ -130,7 +129,8 @@ TEST(Werteausgabefenster, StartMitEintragNullUndBerichtAusDenErgebnissen) {
   f.ergebnis.CA = 0.45f;
   f.form->Berichtsaufbau();
   auto neu = f.zeilen();
-  EXPECT_NE(std::find(neu.begin(), neu.end(), "Auftriebsbeiwert des gesamten Flügels (CA) = 0,45"), neu.end());
+  EXPECT_NE(std::find(neu.begin(), neu.end(), "Auftriebsbeiwert des gesamten Flügels (CA) = 0,45"),
+            neu.end());
 }
 
 TEST(Werteausgabefenster, VorDerErstenBerechnungLeerUndNichtsZuSpeichern) {
@@ -238,8 +238,8 @@ TEST(Werteausgabefenster, DruckenInEinePdfDateiOhneDrucker) {
 
   QPrinter& p = f.form->drucker();
   QRectF flaeche = p.pageLayout().paintRectPixels(p.resolution());
-  auto seiten = app::Seitenaufteilung(f.form->berichtszeilen(), "flieger.flg", f.liste("ListBox1")->font(), &p,
-                                      flaeche.size());
+  auto seiten = app::Seitenaufteilung(f.form->berichtszeilen(), "flieger.flg", f.liste("ListBox1")->font(),
+                                      &p, flaeche.size());
   EXPECT_GT(seiten.size(), 10u);
   EXPECT_EQ(PdfSeiten(pdf), static_cast<int>(seiten.size()));
   EXPECT_TRUE(f.ui.gezeigt.empty());
