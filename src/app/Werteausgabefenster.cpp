@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "analysis/Export.h"
+#include "app/QtInteraktion.h"
 #include "basis/Textdatei.h"
 
 namespace skavio::app {
@@ -99,6 +100,7 @@ TForm9::TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, I
       ergebnis_(ergebnis),
       ui_(ui),
       drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  if (dynamic_cast<QtInteraktion*>(&ui_)) eigeneDialoge_ = std::make_unique<QtInteraktion>(this);
   drucker_->setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
   setObjectName("TForm9");
   setWindowTitle("Berechnete Werte");
@@ -184,13 +186,17 @@ void TForm9::CheckListBox1ClickCheck() {
   Berichtsaufbau();
 }
 
+Interaktion& TForm9::dialoge() {
+  return eigeneDialoge_ ? *eigeneDialoge_ : ui_;
+}
+
 void TForm9::FehlerZeigen(const std::exception& f) {
-  ui_.hinweis(f.what(), MeldungsArt::Warnung);
+  dialoge().hinweis(f.what(), MeldungsArt::Warnung);
 }
 
 void TForm9::Speichernunter1Click() {
   try {
-    BerichtSpeichern(zustand_, AlsZeilen(berichtszeilen()), ui_);
+    BerichtSpeichern(zustand_, AlsZeilen(berichtszeilen()), dialoge());
   } catch (const DateiFehler& f) {
     FehlerZeigen(f);
   }
@@ -199,7 +205,7 @@ void TForm9::Speichernunter1Click() {
 void TForm9::Gesamttabelle1Click() {
   try {
     Fortschrittsanzeige anzeige(ProgressBar1);
-    GesamttabelleSpeichern(zustand_, ergebnis_, ui_, [&](int p) { anzeige(p); });
+    GesamttabelleSpeichern(zustand_, ergebnis_, dialoge(), [&](int p) { anzeige(p); });
   } catch (const DateiFehler& f) {
     FehlerZeigen(f);
   }
@@ -233,7 +239,7 @@ void TForm9::BerichtDrucken(QPrinter& drucker) {
 
   QPainter maler;
   if (!maler.begin(&drucker)) {
-    ui_.hinweis("Der Drucker kann nicht benutzt werden.", MeldungsArt::Warnung);
+    dialoge().hinweis("Der Drucker kann nicht benutzt werden.", MeldungsArt::Warnung);
     return;
   }
   // Measure with the painter's device so that layout and drawing agree.

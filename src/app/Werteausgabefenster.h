@@ -72,10 +72,14 @@ class TForm9 : public QMainWindow {
  private:
   void FormResize();
   void FehlerZeigen(const std::exception& f);
+  Interaktion& dialoge();
 
   const Fluegelzustand& zustand_;
   const Fluegelergebnis& ergebnis_;
   Interaktion& ui_;
+  // The program's dialogs belong to the main window; this window stays on top of it, so its own
+  // file dialogs and messages are parented here to be seen.
+  std::unique_ptr<Interaktion> eigeneDialoge_;
   std::unique_ptr<QPrinter> drucker_;
 
   QListWidget* CheckListBox1 = nullptr;
