@@ -30,6 +30,7 @@
 #include "app/Arbeitsordner.h"
 #include "app/Bildflaeche.h"
 #include "app/Feldwerte.h"
+#include "app/Profilkoordinaten_speichern.h"
 #include "app/Fluegellistenfenster.h"
 #include "app/QtInteraktion.h"
 #include "app/Symbole.h"
@@ -619,6 +620,7 @@ void TForm1::verbindungenAnlegen() {
   connect(Neu1, &QAction::triggered, this, &TForm1::Neu1Click);
   connect(Programmbeenden1, &QAction::triggered, this, &TForm1::close);
   connect(Fluegelliste1, &QAction::triggered, this, &TForm1::Fluegelliste1Click);
+  connect(ProfilKoordinatenspeichern1, &QAction::triggered, this, &TForm1::ProfilKoordinatenspeichern1Click);
   connect(MakierungsbalkenalsKreuz1, &QAction::triggered, this, &TForm1::MakierungsbalkenalsKreuz1Click);
   connect(OnlineHilfe1, &QAction::triggered, this, &TForm1::OnlineHilfe1Click);
   connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
@@ -704,7 +706,7 @@ void TForm1::FormCreate() {
   // Windows and calculations of later stages: present, but disabled until they exist.
   // clang-format off
   QObject* const kommtSpaeter[] = {
-      Fluegelladen1, Fluegelspeichern1, Fluegelspeichernunter1, ProfilKoordinatenspeichern1,
+      Fluegelladen1, Fluegelspeichern1, Fluegelspeichernunter1,
       ZirkulationsVorgabedefinieren1, EinzelneProfilePolarenberechnen1, Verzeichnisse1,
       KlappenGruppenfarbezuordnen1, Information1, Button8, Button9, Button11, Button14, CheckBox1,
       CheckBox3, SpeedButton[9], SpeedButton[20], SpeedButton[31]};
@@ -1169,6 +1171,11 @@ void TForm1::closeEvent(QCloseEvent* e) {
   EinstellungenSchreiben();
   if (listen_) listen_->hide();
   e->accept();
+}
+
+void TForm1::ProfilKoordinatenspeichern1Click() {
+  TForm14 dialog(z_, *ui_, this);
+  dialog.exec();
 }
 
 }  // namespace skavio::app

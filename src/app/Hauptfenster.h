@@ -97,6 +97,7 @@ class TForm1 : public QMainWindow {
 
  public slots:
   void Neu1Click();
+  void ProfilKoordinatenspeichern1Click();
   void Fluegelliste1Click();
   void MakierungsbalkenalsKreuz1Click();
   void OnlineHilfe1Click();
