@@ -120,6 +120,7 @@ TForm9::TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, I
     auto* item = new QListWidgetItem(QString::fromUtf8(eintrag), CheckListBox1);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Unchecked);
+    item->setToolTip(item->text());  // the longer entries do not fit the 270 pixels
   }
   CheckListBox1->item(0)->setCheckState(Qt::Checked);
 
