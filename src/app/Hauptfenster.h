@@ -37,6 +37,7 @@ class Bildflaeche;
 class QtInteraktion;
 class TForm2;
 class TForm13;
+class TForm9;
 
 inline constexpr const char* TitelPrefix = "Skavio_LAZ   ";
 
@@ -94,7 +95,7 @@ class TForm1 : public QMainWindow {
   TForm13* Form13 = nullptr;  // "Profilschnitt"
 
   QAction *Neu1 = nullptr, *Fluegelladen1 = nullptr, *Fluegelspeichern1 = nullptr,
-          *Fluegelspeichernunter1 = nullptr, *ProfilKoordinatenspeichern1 = nullptr,
+          *Fluegelspeichernunter1 = nullptr, *ProfilKoordinatenspeichern1 = nullptr, *AusgabeStatik1 = nullptr,
           *Programmbeenden1 = nullptr, *Fluegelliste1 = nullptr, *ZirkulationsVorgabedefinieren1 = nullptr,
           *EinzelneProfilePolarenberechnen1 = nullptr, *Verzeichnisse1 = nullptr,
           *KlappenGruppenfarbezuordnen1 = nullptr, *MakierungsbalkenalsKreuz1 = nullptr,
@@ -104,6 +105,8 @@ class TForm1 : public QMainWindow {
  public slots:
   void Neu1Click();
   void ProfilKoordinatenspeichern1Click();
+  void AusgabeStatik1Click();
+  void Button8Click();
   void Fluegelladen1Click();
   void Fluegelspeichern1Click();
   void Fluegelspeichernunter1Click();
@@ -189,6 +192,7 @@ class TForm1 : public QMainWindow {
   grafik::Hauptgrafik grafik_;
   bool kreuzGesetzt_ = false;  // the cross line starts in the middle of the first chart
   bool profilschnittPlatziert_ = false;
+  TForm9* werte_ = nullptr;  // "Berechnete Werte", made when first shown
 
   QHash<QWidget*, QList<QWidget*>> begleiter_;
   QSet<QObject*> spaeter_;           // windows and calculations that are not there yet
