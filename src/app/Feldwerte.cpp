@@ -9,11 +9,9 @@
 namespace skavio::app {
 
 std::optional<float> ZellWert(const Zelltabelle& t, int spalte, int zeile) {
-  try {
-    return t.zahl(spalte, zeile);
-  } catch (const KonvertierungsFehler&) {
-    return std::nullopt;
-  }
+  float wert = 0.0f;
+  if (!t.lies(spalte, zeile, wert)) return std::nullopt;
+  return wert;
 }
 
 int BalkenZeile(const Zelltabelle& fl, float y) {

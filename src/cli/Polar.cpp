@@ -9,6 +9,7 @@
 #include "basis/Interaktion.h"
 #include "basis/Meldungen.h"
 #include "cli/Befehle.h"
+#include "cli/Profildatei.h"
 #include "eppler/Polare.h"
 
 namespace {
@@ -39,16 +40,6 @@ std::vector<std::string> Teile(const std::string& text, char trenner) {
   return teile;
 }
 
-skavio::TAirfoil Lesen(const std::string& datei) {
-  skavio::TAirfoil a;
-  try {
-    if (!a.LoadFromDat(datei))
-      throw skavio::cli::Fehler("Die Profildatei \"" + datei + "\" wurde nicht gefunden.");
-  } catch (const skavio::ProfilFormatFehler& e) {
-    throw skavio::cli::Fehler(std::string(skavio::MeldungText(17)->text) + "\r" + e.what());
-  }
-  return a;
-}
 
 skavio::PolarEinstellungen Einstellungen(const Optionen& o) {
   skavio::PolarEinstellungen e;
@@ -145,7 +136,7 @@ void AlsJson(const skavio::EpplerPolare& polare) {
 
 void Ausfuehren(const Optionen& o) {
   const skavio::PolarEinstellungen einstellungen = Einstellungen(o);
-  skavio::TAirfoil gelesen = Lesen(o.datei);
+  skavio::TAirfoil gelesen = skavio::cli::ProfilLesen(o.datei);
   skavio::TAirfoil arbeit = (o.ohneGlaetten || gelesen.Count() < 2) ? gelesen.Clone() : gelesen.Smooth(60);
   arbeit.InsertLeadingEdge();
   std::vector<float> x, y;

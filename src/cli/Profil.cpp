@@ -6,6 +6,7 @@
 #include "airfoil/Profilform.h"
 #include "basis/Meldungen.h"
 #include "cli/Befehle.h"
+#include "cli/Profildatei.h"
 
 namespace {
 
@@ -17,18 +18,6 @@ struct Optionen {
   std::string dxfAus;
 };
 
-skavio::TAirfoil Lesen(const std::string& datei) {
-  skavio::TAirfoil a;
-  try {
-    if (!a.LoadFromDat(datei))
-      throw skavio::cli::Fehler("Die Profildatei \"" + datei + "\" wurde nicht gefunden.");
-  } catch (const skavio::ProfilFormatFehler& e) {
-    throw skavio::cli::Fehler(std::string(skavio::MeldungText(17)->text) + "\r" + e.what());
-  }
-  if (a.Count() < 2)
-    throw skavio::cli::Fehler("Die Profildatei \"" + datei + "\" enthält weniger als zwei Koordinaten.");
-  return a;
-}
 
 void AlsJson(const skavio::TAirfoil& p) {
   static const char* const namen[skavio::Kennwert::Anzahl] = {"d",       "xd",  "f",   "xf",     "Alfa_0",
@@ -47,7 +36,7 @@ void AlsJson(const skavio::TAirfoil& p) {
 }
 
 void Ausfuehren(const Optionen& o) {
-  skavio::TAirfoil gelesen = Lesen(o.datei);
+  skavio::TAirfoil gelesen = skavio::cli::ProfilLesen(o.datei);
   skavio::TAirfoil r =
       o.linear ? skavio::ProfilLinearInterpolieren61(gelesen) : skavio::ProfilGlaetten61(gelesen);
   if (!o.datAus.empty()) r.SaveAsDat(o.datAus);

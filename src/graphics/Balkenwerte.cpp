@@ -12,14 +12,6 @@ namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
 
 // Table cell as a number; a cell that is not a number counts as missing.
-bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
-  try {
-    wert = t.zahl(spalte, zeile);
-    return true;
-  } catch (const KonvertierungsFehler&) {
-    return false;
-  }
-}
 
 }  // namespace
 
@@ -51,10 +43,10 @@ float WertAnStelle(float y, const Stationswerte& werte, int N, float s) {
 float ReAnBalken(const Zelltabelle& fl, float bar, float v_einsatz) {
   for (int i = 1; i + 1 < fl.zeilenzahl(); ++i) {
     float y0, y1, x0, x1, t0, t1;
-    if (!Lies(fl, FL::Y, i, y0) || !Lies(fl, FL::Y, i + 1, y1)) continue;
+    if (!fl.lies(FL::Y, i, y0) || !fl.lies(FL::Y, i + 1, y1)) continue;
     if (!(y0 <= bar && bar <= y1)) continue;
-    if (!Lies(fl, FL::X, i, x0) || !Lies(fl, FL::X, i + 1, x1) || !Lies(fl, FL::Tiefe, i, t0) ||
-        !Lies(fl, FL::Tiefe, i + 1, t1))
+    if (!fl.lies(FL::X, i, x0) || !fl.lies(FL::X, i + 1, x1) || !fl.lies(FL::Tiefe, i, t0) ||
+        !fl.lies(FL::Tiefe, i + 1, t1))
       return 0.0f;
     const float f = (y1 > y0) ? (bar - y0) / (y1 - y0) : 0.0f;
     const float nase = x0 + (x1 - x0) * f;

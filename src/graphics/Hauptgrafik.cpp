@@ -33,14 +33,6 @@ int RundeF(float v) {
   return Runde(static_cast<double>(v));
 }
 
-bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
-  try {
-    wert = t.zahl(spalte, zeile);
-    return true;
-  } catch (const KonvertierungsFehler&) {
-    return false;
-  }
-}
 
 bool GueltigeWirbelzahl(int N) {
   return N >= 1 && N <= MaxStationen - 2;
@@ -103,7 +95,7 @@ float Hauptgrafik::BerechneMassstab(Fluegelzustand& z) {
   float s = 0.0f, xmin = 0.0f, xmax = 0.0f;
   for (int i = 1; i < fl.zeilenzahl(); ++i) {
     float y, x, t;
-    if (!Lies(fl, FL::Y, i, y) || !Lies(fl, FL::X, i, x) || !Lies(fl, FL::Tiefe, i, t)) continue;
+    if (!fl.lies(FL::Y, i, y) || !fl.lies(FL::X, i, x) || !fl.lies(FL::Tiefe, i, t)) continue;
     s = y;
     xmin = std::min(xmin, x);
     xmax = std::max(xmax, x + t);
@@ -150,7 +142,7 @@ void Hauptgrafik::ZeichneGrundriss(QImage& bild, const Fluegelzustand& z) const 
   if (n < 1) return;
   std::vector<float> y(n + 1), x(n + 1), t(n + 1);
   for (int i = 1; i <= n; ++i)
-    if (!Lies(fl, FL::Y, i, y[i]) || !Lies(fl, FL::X, i, x[i]) || !Lies(fl, FL::Tiefe, i, t[i])) return;
+    if (!fl.lies(FL::Y, i, y[i]) || !fl.lies(FL::X, i, x[i]) || !fl.lies(FL::Tiefe, i, t[i])) return;
 
   // a length along x adds its own rounded pixel count
   auto laenge = [this](float l) { return RundeF(l * massstab); };
@@ -175,7 +167,7 @@ void Hauptgrafik::ZeichneGrundriss(QImage& bild, const Fluegelzustand& z) const 
   // flaps, depths in percent of the local chord from the trailing edge
   for (int i = 1; i < n; ++i) {
     float tl, tr, g;
-    if (!Lies(kl, KL::TL, i, tl) || !Lies(kl, KL::TR, i, tr) || !Lies(kl, KL::Gruppe, i, g)) continue;
+    if (!kl.lies(KL::TL, i, tl) || !kl.lies(KL::TR, i, tr) || !kl.lies(KL::Gruppe, i, g)) continue;
     if (!(tl > 0.0f || tr > 0.0f)) continue;
     const int gruppe = static_cast<int>(g);
     const bool gueltig = gruppe >= 0 && gruppe < static_cast<int>(z.klappenGruppenFarben.size());

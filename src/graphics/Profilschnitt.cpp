@@ -16,14 +16,6 @@ namespace {
 
 constexpr float GradJeRad = 57.3f;
 
-bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
-  try {
-    wert = t.zahl(spalte, zeile);
-    return true;
-  } catch (const KonvertierungsFehler&) {
-    return false;
-  }
-}
 
 }  // namespace
 
@@ -40,28 +32,28 @@ Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel
   int a = -1, b = -1;
   for (int i = 1; i + 1 <= letzte; ++i) {
     float yi, yj;
-    if (!Lies(fl, FL::Y, i, yi) || !Lies(fl, FL::Y, i + 1, yj)) return s;
+    if (!fl.lies(FL::Y, i, yi) || !fl.lies(FL::Y, i + 1, yj)) return s;
     if (yi == bar) a = b = i;
     if (yj == bar) a = b = i + 1;
     if (yi < bar && bar < yj) a = i, b = i + 1;
   }
   if (letzte == 1) {
     float y1;
-    if (Lies(fl, FL::Y, 1, y1) && y1 == bar) a = b = 1;
+    if (fl.lies(FL::Y, 1, y1) && y1 == bar) a = b = 1;
   }
   if (a < 0) return s;
 
   float ya, yb;
-  if (!Lies(fl, FL::Y, a, ya) || !Lies(fl, FL::Y, b, yb)) return s;
+  if (!fl.lies(FL::Y, a, ya) || !fl.lies(FL::Y, b, yb)) return s;
   const float f = (a == b) ? 0.0f : (bar - ya) / (yb - ya);
   auto wert = [&](int spalte, float& v) {
     float va, vb;
-    if (!Lies(fl, spalte, a, va) || !Lies(fl, spalte, b, vb)) return false;
+    if (!fl.lies(spalte, a, va) || !fl.lies(spalte, b, vb)) return false;
     v = (a == b) ? va : va + (vb - va) * f;
     return true;
   };
   for (int c = 0; c < 61; ++c) {
-    if (!Lies(fl, FL::ErsterPunkt + c, 0, s.P[c].x) || !wert(FL::ErsterPunkt + c, s.P[c].y)) return s;
+    if (!fl.lies(FL::ErsterPunkt + c, 0, s.P[c].x) || !wert(FL::ErsterPunkt + c, s.P[c].y)) return s;
   }
   float ruecklage;
   if (!wert(FL::Winkel, s.tw) || !wert(FL::Ruecklage, ruecklage)) return s;
@@ -71,9 +63,9 @@ Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel
   const int fr = (a == letzte) ? a - 1 : a;
   float tl = 0, tr = 0, beta = 0;
   if (fr >= 1) {
-    Lies(kl, KL::TL, fr, tl);
-    Lies(kl, KL::TR, fr, tr);
-    Lies(kl, KL::Beta, fr, beta);
+    kl.lies(KL::TL, fr, tl);
+    kl.lies(KL::TR, fr, tr);
+    kl.lies(KL::Beta, fr, beta);
   }
   if (a == b)
     s.klappentiefe = (a == letzte) ? tr : tl;

@@ -56,4 +56,13 @@ void Zelltabelle::sortiereZeilen(int lo, int hi, int spalte) {
 
 float Zelltabelle::zahl(int spalte, int zeile) const { return KommaZahl(zelle(spalte, zeile)); }
 
+bool Zelltabelle::lies(int spalte, int zeile, float& wert) const {
+  try {
+    wert = zahl(spalte, zeile);
+    return true;
+  } catch (const KonvertierungsFehler&) {
+    return false;
+  }
+}
+
 } // namespace skavio

@@ -26,6 +26,8 @@ public:
 
   // Numeric value of a cell (point or comma); throws KonvertierungsFehler for non-numbers.
   float zahl(int spalte, int zeile) const;
+  // The same without an exception: false (wert unchanged) when the cell is not a number.
+  bool lies(int spalte, int zeile, float& wert) const;
 
   const std::vector<std::string>& zeile(int index) const { return zellen_.at(index); }
   bool operator==(const Zelltabelle&) const = default;
