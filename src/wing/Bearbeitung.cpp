@@ -240,6 +240,29 @@ Folge KlappenfeldLinks(Fluegelzustand& z) {
   });
 }
 
+Folge GammaVorgabeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
+  float n = 0.0f;
+  try {
+    n = KommaZahl(text);
+  } catch (const KonvertierungsFehler& e) {
+    ui.hinweis(e.what());
+    return Folge::Nichts;
+  }
+  if (n < 0.0f) {
+    ui.meldung(32);
+    return Folge::Nichts;
+  }
+  // the exponent travels with the wing file: a new value is an unsaved change
+  bool neu = true;
+  try {
+    neu = KommaZahl(z.gammaVorgabe) != n;
+  } catch (const KonvertierungsFehler&) {
+  }
+  z.gammaVorgabe = text;
+  if (neu && z.fluegelVorhanden) z.gespeichert = false;
+  return Folge::Zeichnen;
+}
+
 Folge SpannBedingungWaehlen(Fluegelzustand& z, int eintrag) {
   if (eintrag < 0 || eintrag > 5) return Folge::Nichts;
   z.spannBedingung = eintrag;

@@ -89,4 +89,9 @@ Folge KlappenGruppeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string&
 Folge KlappenGruppeZuordnen(Fluegelzustand& z, int gruppe);
 Folge KlappenAusschlagSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);    // Edit30
 
+// ---------------------------------------------------------------- circulation preset
+// "ok" of the preset dialog: an exponent n >= 0 of sin^n becomes the preset (Zeichnen); a negative
+// one shows message 32 and the dialog stays open (Nichts), as it does for text that is no number.
+Folge GammaVorgabeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);
+
 } // namespace skavio

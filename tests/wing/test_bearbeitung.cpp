@@ -788,3 +788,19 @@ TEST(Bearbeitung, SpannBedingungMarkiertAlsGeaendert) {
   EXPECT_EQ(SpannBedingungWaehlen(z, 6), Folge::Nichts);
   EXPECT_EQ(z.spannBedingung, 2);
 }
+
+TEST(Bearbeitung, ZirkulationsVorgabe) {
+  Fluegelzustand z = Standard();
+  SkriptInteraktion ui;
+  EXPECT_EQ(GammaVorgabeSetzen(z, ui, "-1"), Folge::Nichts);
+  EXPECT_EQ(ui.nummern(), std::vector<int>{32});
+  EXPECT_EQ(z.gammaVorgabe, "1");
+  EXPECT_EQ(GammaVorgabeSetzen(z, ui, "1,0"), Folge::Zeichnen);
+  EXPECT_TRUE(z.gespeichert);  // same exponent
+  EXPECT_EQ(GammaVorgabeSetzen(z, ui, "0"), Folge::Zeichnen);
+  EXPECT_EQ(z.gammaVorgabe, "0");
+  EXPECT_FALSE(z.gespeichert);
+  EXPECT_EQ(GammaVorgabeSetzen(z, ui, "zwei"), Folge::Nichts);
+  EXPECT_EQ(z.gammaVorgabe, "0");
+  EXPECT_EQ(ui.gezeigt.size(), 2u);
+}
