@@ -1,0 +1,142 @@
+// The 61-point form, the coefficient list and the exchange with the wing table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "airfoil/Profilform.h"
+#include "basis/Interaktion.h"
+#include "basis/Zahltext.h"
+#include "wing/NeuerFluegel.h"
+#include "wing/Standardprofil.h"
+
+using namespace skavio;
+
+namespace {
+
+TAirfoil Datei(const std::string& pfad) {
+  TAirfoil a;
+  EXPECT_TRUE(a.LoadFromDat(pfad));
+  return a;
+}
+
+double Station(int k) {
+  return (1 + std::cos((k <= 30 ? k : 60 - k) * std::numbers::pi / 30)) / 2;
+}
+
+// Double wedge, nose slightly above the chord so the nose point has to be inserted.
+TAirfoil Doppelkeil() {
+  TAirfoil a;
+  a.Name = "Keil";
+  for (TCoord p : {TCoord{1, 0}, {0.5, 0.1}, {0, 0.001}, {0.5, -0.05}, {1, 0}}) a.Add(p);
+  return a;
+}
+
+}  // namespace
+
+TEST(Profilform, GlaettenGibtEinundsechzigPunkteNaheAmOriginal) {
+  TAirfoil a = Datei(std::string(SKAVIO_TEST_DATA) + "/airfoil_naca2412.dat");
+  TAirfoil r = ProfilGlaetten61(a);
+  ASSERT_EQ(r.Count(), 61);
+  EXPECT_EQ(r.Name, "NACA 2412");
+  EXPECT_EQ(a.Count(), 160);  // the read airfoil is not touched
+  for (int k = 0; k <= 60; ++k) {
+    EXPECT_NEAR(r.Coord(k)->X, Station(k), 1e-15);
+    // within 0.2 % of the chord of the original contour at the same station
+    EXPECT_NEAR(r.Coord(k)->Y, a.YAt(Station(k), k <= 30), 2e-3) << k;
+  }
+  EXPECT_NEAR(r.Characteristic(Kennwert::d), 12.0, 0.15);  // characteristics computed
+}
+
+TEST(Profilform, LinearInterpoliertGibtDieOrdinatenDerDatei) {
+  // the 61-point NACA file has its points on the stations (to five decimals): linear
+  // interpolation onto the stations returns the file's ordinates, up to slope × 5e-6 at the nose
+  TAirfoil a = Datei(std::string(SKAVIO_TEST_DATA) + "/airfoil_naca2412_61.dat");
+  TAirfoil r = ProfilLinearInterpolieren61(a);
+  ASSERT_EQ(r.Count(), 61);
+  for (int k = 0; k <= 60; ++k) {
+    EXPECT_NEAR(r.Coord(k)->X, Station(k), 1e-15);
+    EXPECT_NEAR(r.Coord(k)->Y, a.Coord(k)->Y, 2e-5) << k;
+  }
+  // the characteristics belong to the interpolated points: the same as the file's own
+  a.ComputeCharacteristics();
+  EXPECT_NEAR(r.Characteristic(Kennwert::Alfa0), a.Characteristic(Kennwert::Alfa0), 0.01);
+  EXPECT_NEAR(r.Characteristic(Kennwert::d), a.Characteristic(Kennwert::d), 0.01);
+
+  // on straight flanks the interpolation is exact; the nose keeps the smoothed (0, 0)
+  TAirfoil keil = ProfilLinearInterpolieren61(Doppelkeil());
+  ASSERT_EQ(keil.Count(), 61);
+  for (int k = 0; k <= 60; ++k) {
+    const double x = Station(k);
+    const double y = k < 30    ? 0.1 * (1 - std::abs(2 * x - 1))
+                     : k == 30 ? 0.0
+                               // lower flank through (0, 0.001) and (0.5, -0.05) ahead of x = 0.5
+                               : (x < 0.5 ? 0.001 - 0.102 * x : -0.1 * (1 - x));
+    EXPECT_NEAR(keil.Coord(k)->Y, y, 1e-15) << k;
+  }
+  EXPECT_NEAR(keil.Characteristic(Kennwert::d), 15.0, 1e-12);  // at the station x = 0.5
+  EXPECT_NEAR(keil.Characteristic(Kennwert::xd), 50.0, 1e-12);
+}
+
+TEST(Profilform, ZuWenigePunkteGebenEinLeeresProfil) {
+  TAirfoil eins;
+  eins.Add({0.5, 0});
+  EXPECT_EQ(ProfilGlaetten61(TAirfoil()).Count(), 0);
+  EXPECT_EQ(ProfilLinearInterpolieren61(eins).Count(), 0);
+}
+
+TEST(Profilform, Beiwertliste) {
+  TAirfoil a;
+  a.Name = "NACA 2412";
+  for (int k = 0; k < 61; ++k) a.Add({Station(k), 0});
+  const double werte[10] = {12, 30, -2, 40, -2.5, -0.053, 6.25, 25, 0.25, 0.125};
+  for (int k = 0; k < 10; ++k) a.SetCharacteristic(k, werte[k]);
+  EXPECT_EQ(Beiwertliste(a),
+            (std::vector<std::string>{"NACA 2412", "", "Anzahl Koordinaten = 61", "d = 12 %", "xd = 30 %",
+                                      "f = -2 %", "xf = 40 %", "Alfa_0 = -2,5 °", "Cm_0.25 = -0,053",
+                                      "dca = 6,25", "xNp = 25 %", "Alfa_e = 0,25 °", "Ca_e = 0,125"}));
+}
+
+TEST(Profilform, KnickstelleLesenUndSchreiben) {
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  ASSERT_TRUE(NeuerFluegel(z, ui));
+
+  // the default wing carries the flat plate of the built-in table
+  TAirfoil platte = KnickstellenProfil(z.fluegelliste, 2);
+  EXPECT_EQ(platte.Name, "ebene_platte.dat");
+  ASSERT_EQ(platte.Count(), 61);
+  for (int k = 0; k < 61; ++k) {
+    EXPECT_EQ(platte.Coord(k)->X, Standardprofil()[k].x);
+    EXPECT_EQ(platte.Coord(k)->Y, Standardprofil()[k].y);
+  }
+  EXPECT_NEAR(platte.Characteristic(Kennwert::d), 2.9, 1e-5);  // "a flat plate of 2.9 % thickness"
+
+  TAirfoil r = ProfilGlaetten61(Datei(std::string(SKAVIO_TEST_DATA) + "/airfoil_naca2412.dat"));
+  ProfilpunkteSchreiben(z.fluegelliste, 2, r);
+  EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, 2), "ebene_platte.dat");  // left to the caller
+  EXPECT_EQ(z.fluegelliste.zelle(FL::Alpha0, 2), GleitText(static_cast<float>(r.Characteristic(4))));
+  EXPECT_EQ(z.fluegelliste.zelle(FL::Cm0, 2), GleitText(static_cast<float>(r.Characteristic(5))));
+  TAirfoil zurueck = KnickstellenProfil(z.fluegelliste, 2);
+  for (int k = 0; k < 61; ++k) EXPECT_EQ(zurueck.Coord(k)->Y, static_cast<float>(r.Coord(k)->Y)) << k;
+  // the other rows keep the plate
+  for (int c = FL::Alpha0; c < FL::Spalten; ++c)
+    EXPECT_EQ(z.fluegelliste.zelle(c, 1), z.fluegelliste.zelle(c, 3));
+
+  TAirfoil kurz;
+  kurz.Add({1, 0});
+  EXPECT_THROW(ProfilpunkteSchreiben(z.fluegelliste, 2, kurz), std::invalid_argument);
+
+  // a row of an old file without coordinates is not an airfoil
+  z.fluegelliste.setzeZelle(30, 1, "");
+  EXPECT_THROW(KnickstellenProfil(z.fluegelliste, 1), KonvertierungsFehler);
+}
+
+TEST(Profilform, MitgeliefertesStandardprofilIstDieEbenePlatte) {
+  TAirfoil a = Datei(std::string(SKAVIO_AIRFOILS) + "/ebene_platte.dat");
+  ASSERT_EQ(a.Count(), 61);
+  for (int k = 0; k < 61; ++k) {
+    EXPECT_NEAR(a.Coord(k)->X, Standardprofil()[k].x, 1e-7) << k;
+    EXPECT_NEAR(a.Coord(k)->Y, Standardprofil()[k].y, 1e-7) << k;
+  }
+}
