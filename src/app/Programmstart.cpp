@@ -1,15 +1,24 @@
 #include "app/Programmstart.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/Fluegellistenfenster.h"
+#include "app/Hauptfenster.h"
 
 namespace skavio::app {
 
 int Programmstart(QApplication& app) {
-  QMainWindow w;
-  w.setWindowTitle("Skavio_LAZ   ");
-  w.show();
+  app.setApplicationName(QStringLiteral("Skavio"));
+
+  // The windows exist for the whole run, created in this order; all but the main window stay
+  // hidden until asked for.
+  TForm1 form1;
+  TForm2 form2(
+      form1.zustand(), form1.interaktion(), [&form1] { form1.Neuberechnung(false); }, &form1);
+  form1.setzeListenfenster(&form2);
+
+  form1.show();
   return app.exec();
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

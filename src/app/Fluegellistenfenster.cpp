@@ -1,0 +1,155 @@
+#include "app/Fluegellistenfenster.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Listenexport.h"
+#include "basis/Textdatei.h"
+#include "wing/NeuerFluegel.h"
+
+namespace skavio::app {
+
+// ------------------------------------------------------------------------------------------------
+int ZelltabellenModell::rowCount(const QModelIndex& eltern) const {
+  return eltern.isValid() ? 0 : qMax(0, t_.zeilenzahl() - 1);
+}
+
+int ZelltabellenModell::columnCount(const QModelIndex& eltern) const {
+  return eltern.isValid() ? 0 : t_.spalten();
+}
+
+QVariant ZelltabellenModell::data(const QModelIndex& index, int rolle) const {
+  if (!index.isValid() || (rolle != Qt::DisplayRole && rolle != Qt::EditRole)) return {};
+  return QString::fromStdString(t_.zelle(index.column(), index.row() + 1));
+}
+
+QVariant ZelltabellenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
+  if (rolle != Qt::DisplayRole) return {};
+  if (richtung == Qt::Horizontal) return QString::fromStdString(t_.zelle(abschnitt, 0));
+  return abschnitt + 1;
+}
+
+bool ZelltabellenModell::setData(const QModelIndex& index, const QVariant& wert, int rolle) {
+  if (!index.isValid() || rolle != Qt::EditRole) return false;
+  t_.setzeZelle(index.column(), index.row() + 1, wert.toString().toStdString());
+  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  return true;
+}
+
+Qt::ItemFlags ZelltabellenModell::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+void ZelltabellenModell::neuLaden() {
+  beginResetModel();
+  endResetModel();
+}
+
+// ------------------------------------------------------------------------------------------------
+namespace {
+
+QWidget* teil(const QString& titel, QTableView*& raster, ZelltabellenModell* modell, const char* rasterName,
+              QToolButton*& knopf, const char* knopfName) {
+  auto* w = new QWidget;
+  w->setMinimumHeight(100);
+  auto* spalte = new QVBoxLayout(w);
+  spalte->setContentsMargins(4, 4, 4, 4);
+  auto* kopf = new QHBoxLayout;
+  auto* titelLabel = new QLabel(titel);
+  QFont f = titelLabel->font();
+  f.setBold(true);
+  titelLabel->setFont(f);
+  titelLabel->setAlignment(Qt::AlignCenter);
+  knopf = new QToolButton;
+  knopf->setObjectName(knopfName);
+  knopf->setAutoRaise(true);
+  knopf->setToolTip(QStringLiteral("Liste abspeichern"));
+  knopf->setIcon(w->style()->standardIcon(QStyle::SP_DialogSaveButton));
+  kopf->addSpacing(24);
+  kopf->addWidget(titelLabel, 1);
+  kopf->addWidget(knopf);
+  spalte->addLayout(kopf);
+  raster = new QTableView;
+  raster->setObjectName(rasterName);
+  raster->setModel(modell);
+  raster->verticalHeader()->hide();
+  raster->horizontalHeader()->setDefaultSectionSize(90);
+  raster->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  spalte->addWidget(raster, 1);
+  return w;
+}
+
+}  // namespace
+
+TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSchliessen, QWidget* parent)
+    : QWidget(parent, Qt::Window), z_(z), ui_(ui), beimSchliessen_(std::move(beimSchliessen)) {
+  setObjectName("Form2");
+  setWindowTitle(QStringLiteral("Listen"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint);
+
+  // FormCreate: the tables start empty, the wing counts as saved
+  LeereTabellen(z_);
+
+  modell1_ = new ZelltabellenModell(z_.fluegelliste, this);
+  modell2_ = new ZelltabellenModell(z_.klappenliste, this);
+
+  Splitter1 = new QSplitter(Qt::Vertical);
+  Splitter1->setObjectName("Splitter1");
+  Splitter1->setChildrenCollapsible(false);
+  Splitter1->addWidget(teil(QStringLiteral("Flügelliste"), StringGrid1, modell1_, "StringGrid1", SpeedButton1,
+                            "SpeedButton1"));
+  Splitter1->addWidget(teil(QStringLiteral("Klappenliste"), StringGrid2, modell2_, "StringGrid2",
+                            SpeedButton2, "SpeedButton2"));
+  Splitter1->setStretchFactor(0, 3);
+  Splitter1->setStretchFactor(1, 2);
+
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(Splitter1);
+
+  connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+  connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
+  resize(900, 520);
+}
+
+void TForm2::TabellenNeuLaden() {
+  modell1_->neuLaden();
+  modell2_->neuLaden();
+}
+
+void TForm2::SpeedButton1Click() {
+  ListeAbspeichern(z_.fluegelliste, "_Fluegelliste.csv");
+}
+void TForm2::SpeedButton2Click() {
+  ListeAbspeichern(z_.klappenliste, "_Klappenliste.csv");
+}
+
+void TForm2::ListeAbspeichern(const Zelltabelle& tabelle, const char* endung) {
+  const auto zeilen = ListenZeilen(tabelle);
+  const auto vorschlag = ListenVorschlag(z_.fluegelDatei, z_.fluegelVerzeichnis, endung);
+  const auto datei = ui_.dateiSpeichern("Liste abspeichern", "*.csv|*.csv", vorschlag);
+  if (!datei) return;
+  try {
+    SchreibeZeilen(*datei, zeilen);
+  } catch (const DateiFehler& f) {
+    ui_.hinweis(std::string("Die Datei konnte nicht geschrieben werden:\r") + datei->string() + "\r" +
+                f.what());
+  }
+}
+
+void TForm2::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  if (beimSchliessen_) beimSchliessen_();
+}
+
+}  // namespace skavio::app

@@ -1,0 +1,70 @@
+// The lists window: both wing tables as editable grids, each exportable as CSV.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <functional>
+
+#include "basis/Interaktion.h"
+#include "wing/Fluegelzustand.h"
+
+class QTableView;
+class QToolButton;
+class QSplitter;
+
+namespace skavio::app {
+
+// A table of text cells as a grid: row 0 is the fixed header, rows 1.. the data. Edits go straight
+// into the table, without checks.
+class ZelltabellenModell : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit ZelltabellenModell(Zelltabelle& tabelle, QObject* parent = nullptr)
+      : QAbstractTableModel(parent), t_(tabelle) {}
+
+  int rowCount(const QModelIndex& eltern = {}) const override;
+  int columnCount(const QModelIndex& eltern = {}) const override;
+  QVariant data(const QModelIndex& index, int rolle) const override;
+  QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
+  bool setData(const QModelIndex& index, const QVariant& wert, int rolle) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The table was changed elsewhere.
+  void neuLaden();
+
+ private:
+  Zelltabelle& t_;
+};
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+ public:
+  // beimSchliessen: what closing the window triggers (the main window's refresh).
+  TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSchliessen, QWidget* parent = nullptr);
+
+  void TabellenNeuLaden();
+
+  QTableView* StringGrid1 = nullptr;
+  QTableView* StringGrid2 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QToolButton* SpeedButton2 = nullptr;
+  QSplitter* Splitter1 = nullptr;
+
+ public slots:
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void ListeAbspeichern(const Zelltabelle& tabelle, const char* endung);
+
+  Fluegelzustand& z_;
+  Interaktion& ui_;
+  std::function<void()> beimSchliessen_;
+  ZelltabellenModell* modell1_ = nullptr;
+  ZelltabellenModell* modell2_ = nullptr;
+};
+
+}  // namespace skavio::app

@@ -1,0 +1,166 @@
+// The lists window: grids on the wing tables, direct editing, CSV export, closing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Fensterhilfe.h"
+#include "app/Fluegellistenfenster.h"
+
+namespace skavio::app::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Remembers which file the save dialog proposed.
+class MerkInteraktion : public SkriptInteraktion {
+ public:
+  std::vector<fs::path> vorschlaege;
+  std::optional<fs::path> dateiSpeichern(const std::string& titel, const std::string& filter,
+                                         const fs::path& vorschlag) override {
+    vorschlaege.push_back(vorschlag);
+    EXPECT_EQ(filter, "*.csv|*.csv");
+    return SkriptInteraktion::dateiSpeichern(titel, filter, vorschlag);
+  }
+};
+
+std::string lies(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Listenfenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = std::make_unique<Fenster>(std::make_unique<TForm1>(&ui));
+    listen = std::make_unique<TForm2>(
+        w->z(), ui, [this] { w->f->Neuberechnung(false); }, w->f.get());
+    w->f->setzeListenfenster(listen.get());
+    ordner = fs::temp_directory_path() / ("skavio_listen_" + std::to_string(::getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+  }
+  void TearDown() override {
+    listen.reset();
+    fs::remove_all(ordner);
+  }
+
+  MerkInteraktion ui;
+  std::unique_ptr<Fenster> w;
+  std::unique_ptr<TForm2> listen;
+  fs::path ordner;
+};
+
+TEST_F(Listenfenster, ZeigtDieTabellenDesFluegels) {
+  EXPECT_EQ(listen->windowTitle(), QString("Listen"));
+  EXPECT_EQ(listen->StringGrid1->model()->columnCount(), 70);
+  EXPECT_EQ(listen->StringGrid2->model()->columnCount(), 7);
+  EXPECT_EQ(listen->SpeedButton1->toolTip(), QString("Liste abspeichern"));
+  EXPECT_EQ(listen->SpeedButton2->toolTip(), QString("Liste abspeichern"));
+
+  w->neuerFluegel();
+  w->f->Fluegelliste1->trigger();
+  EXPECT_TRUE(listen->isVisible());
+  const QAbstractItemModel* m1 = listen->StringGrid1->model();
+  const QAbstractItemModel* m2 = listen->StringGrid2->model();
+  ASSERT_EQ(m1->rowCount(), 3);
+  ASSERT_EQ(m2->rowCount(), 2);
+  EXPECT_EQ(m1->headerData(3, Qt::Horizontal).toString(), QString("t in m"));
+  EXPECT_EQ(m1->headerData(9, Qt::Horizontal).toString(), QString("1"));
+  EXPECT_EQ(m1->data(m1->index(0, 0)).toString(), QString("-0,5"));
+  EXPECT_EQ(m1->data(m1->index(2, 6)).toString(), QString("ebene_platte.dat"));
+  EXPECT_EQ(m2->headerData(6, Qt::Horizontal).toString(), QString("Beta in Grad"));
+  EXPECT_EQ(m2->data(m2->index(1, 3)).toString(), QString("0,5"));
+
+  // each part keeps at least 100 pixels
+  for (int i = 0; i < listen->Splitter1->count(); ++i)
+    EXPECT_GE(listen->Splitter1->widget(i)->minimumHeight(), 100);
+}
+
+TEST_F(Listenfenster, EingabenGehenDirektInDieTabelle) {
+  w->neuerFluegel();
+  listen->show();
+  QTableView* raster = listen->StringGrid1;
+  const QModelIndex zelle = raster->model()->index(1, 3);  // chord of the centre station
+  raster->setCurrentIndex(zelle);
+  raster->edit(zelle);
+  auto* editor = raster->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "0,35");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the grid commits the edit from its event queue
+  EXPECT_EQ(w->z().fluegelliste.zelle(3, 2), "0,35");
+  EXPECT_TRUE(w->z().gespeichert);  // unchecked and not counted as a change
+
+  // text that is no number is taken as it stands
+  raster->model()->setData(raster->model()->index(1, 6), "eigenes.dat");
+  EXPECT_EQ(w->z().fluegelliste.zelle(6, 2), "eigenes.dat");
+
+  // closing refreshes the main window from the tables
+  EXPECT_EQ(w->f->Edit7->text(), QString("0,2"));
+  listen->close();
+  EXPECT_EQ(w->f->Edit7->text(), QString("0,35"));
+  EXPECT_EQ(w->f->Edit18->text(), QString("eigenes.dat"));
+}
+
+TEST_F(Listenfenster, KlappenlisteAlsCsv) {
+  w->neuerFluegel();
+  w->z().fluegelVerzeichnis = ordner;
+  const fs::path ziel = ordner / "klappen.csv";
+  ui.dateien = {ziel};
+  listen->SpeedButton2->click();
+  ASSERT_EQ(ui.vorschlaege.size(), 1u);
+  EXPECT_EQ(ui.vorschlaege[0], ordner / "noname_Klappenliste.csv");
+  EXPECT_EQ(lies(ziel),
+            "Nr.;y-L in m;t-L in %;y-R in m;t-R in %;Nr. Gruppe;Beta in Grad;\r\n"
+            "1;-0,5;0;0;0;0;0;\r\n"
+            "2;0;0;0,5;0;0;0;\r\n");
+}
+
+TEST_F(Listenfenster, FluegellisteAlsCsvInUtf8) {
+  w->neuerFluegel();
+  w->z().fluegelDatei = (ordner / "x.flg").string();
+  const fs::path ziel = ordner / "x_Fluegelliste.csv";
+  ui.dateien = {ziel};
+  listen->SpeedButton1->click();
+  ASSERT_EQ(ui.vorschlaege.size(), 1u);
+  EXPECT_EQ(ui.vorschlaege[0], ziel);  // beside the wing file
+  const std::string inhalt = lies(ziel);
+  EXPECT_EQ(inhalt.rfind("y in m;x in m;z in m;t in m;Sehnenw. in \xC2\xB0;R\xC3\xBC"
+                         "ckl. in %;Profil;",
+                         0),
+            0u);
+  EXPECT_EQ(std::count(inhalt.begin(), inhalt.end(), '\n'), 4);
+  EXPECT_EQ(std::count(inhalt.begin(), inhalt.end(), ';'), 4 * 70);
+  EXPECT_EQ(inhalt.find("\n", 0), inhalt.find("\r\n", 0) + 1);
+  EXPECT_EQ(inhalt.substr(inhalt.size() - 3), ";\r\n");
+}
+
+TEST_F(Listenfenster, AbbrechenSchreibtNichts) {
+  w->neuerFluegel();
+  w->z().fluegelVerzeichnis = ordner;
+  ui.dateien = {std::nullopt};
+  listen->SpeedButton1->click();
+  EXPECT_TRUE(fs::is_empty(ordner));
+  EXPECT_TRUE(ui.gezeigt.empty());
+}
+
+TEST_F(Listenfenster, NichtSchreibbaresZielWirdGemeldet) {
+  w->neuerFluegel();
+  ui.dateien = {ordner / "gibt_es_nicht" / "a.csv"};
+  listen->SpeedButton2->click();
+  ASSERT_EQ(ui.gezeigt.size(), 1u);
+  EXPECT_NE(ui.gezeigt[0].text.find("a.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace skavio::app::test

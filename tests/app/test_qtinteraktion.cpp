@@ -1,0 +1,95 @@
+// The interaction answered with Qt: message boxes of the right kind and buttons, progress in the
+// main window.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/Hauptfenster.h"
+#include "app/QtInteraktion.h"
+
+namespace skavio::app {
+namespace {
+
+struct Gesehen {
+  QString text, titel;
+  QMessageBox::Icon symbol = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons knoepfe;
+};
+
+// Answers the next message box with the given button and remembers what it showed.
+void beantworte(Gesehen& g, QMessageBox::StandardButton antwort) {
+  QTimer::singleShot(0, [&g, antwort] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    g.text = box->text();
+    g.titel = box->windowTitle();
+    g.symbol = box->icon();
+    g.knoepfe = box->standardButtons();
+    box->button(antwort)->click();
+  });
+}
+
+TEST(QtInteraktion, MeldungenMitArtUndKnoepfen) {
+  QtInteraktion ui;
+  Gesehen g;
+  beantworte(g, QMessageBox::No);
+  EXPECT_EQ(ui.meldung(6), KnopfNein);
+  EXPECT_EQ(g.text,
+            QString("Achtung die Flügeldaten wurden geändert aber nicht gespeichert.\nBeim Verlassen des "
+                    "Programmes gehen die Daten verloren.\nMöchten Sie das Programm trotzdem verlassen ?"));
+  EXPECT_EQ(g.symbol, QMessageBox::Information);
+  EXPECT_EQ(g.knoepfe, QMessageBox::Yes | QMessageBox::No);
+
+  beantworte(g, QMessageBox::Yes);
+  EXPECT_EQ(ui.meldung(5), KnopfJa);
+
+  beantworte(g, QMessageBox::Yes);
+  EXPECT_EQ(ui.meldung(12), KnopfJa);
+  EXPECT_EQ(g.symbol, QMessageBox::Warning);
+
+  beantworte(g, QMessageBox::Ok);
+  EXPECT_EQ(ui.meldung(33), KnopfOk);
+  EXPECT_EQ(g.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+  EXPECT_EQ(g.text, QString("Falscheingabe: Bitte nur ungerade Zahlen zwischen 3 und 127 eingeben !"));
+
+  // numbers outside the table show nothing
+  EXPECT_EQ(ui.meldung(0), KnopfOk);
+  EXPECT_EQ(ui.meldung(49), KnopfOk);
+
+  beantworte(g, QMessageBox::Ok);
+  ui.hinweis("Help not found !!");
+  EXPECT_EQ(g.text, QString("Help not found !!"));
+  EXPECT_EQ(g.symbol, QMessageBox::NoIcon);
+}
+
+TEST(QtInteraktion, FortschrittImHauptfenster) {
+  TForm1 f;
+  f.resize(1280, 800);
+  f.show();
+  Interaktion& ui = f.interaktion();
+  ui.fortschritt("Flügel wird berechnet!", 3, 10);
+  EXPECT_TRUE(f.Label10->isVisible());
+  EXPECT_EQ(f.Label10->text(), QString("Flügel wird berechnet!"));
+  EXPECT_NEAR(f.Label10->x() + f.Label10->width() / 2, f.Label10->parentWidget()->width() / 2, 1);
+  EXPECT_TRUE(f.ProgressBar1->isVisible());
+  EXPECT_EQ(f.ProgressBar1->maximum(), 10);
+  EXPECT_EQ(f.ProgressBar1->value(), 3);
+  EXPECT_EQ(f.ProgressBar1->width(), f.Label10->width());
+  ui.fortschrittEnde();
+  EXPECT_FALSE(f.Label10->isVisible());
+  EXPECT_FALSE(f.ProgressBar1->isVisible());
+}
+
+TEST(QtInteraktion, DateifilterDerDialoge) {
+  EXPECT_EQ(DialogFilter("*.csv|*.csv"), QString("*.csv"));
+  EXPECT_EQ(DialogFilter("Flügel|*.flg|Alle Dateien|*.*"), QString("Flügel (*.flg);;Alle Dateien (*.*)"));
+  EXPECT_EQ(DialogFilter("Profile|*.dat;*.DAT"), QString("Profile (*.dat *.DAT)"));
+  EXPECT_EQ(DialogFilter("*.txt"), QString("*.txt"));
+}
+
+}  // namespace
+}  // namespace skavio::app
