@@ -24,13 +24,20 @@ bool beschreibbar(const fs::path& ordner) {
 }
 
 fs::path heimVerzeichnis() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
   return fs::temp_directory_path();
 }
 
+fs::path benutzerOrdner(const char* variable, const fs::path& ersatz) {
+  if (const char* v = std::getenv(variable); v && *v) return v;
+  return heimVerzeichnis() / ersatz;
+}
+
 } // namespace
 
-Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis, const fs::path& heim) {
+Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis, const fs::path& konfiguration,
+                                   const fs::path& daten) {
   Programmorte o;
   if (beschreibbar(programmVerzeichnis)) {
     o.einstellungsDatei = programmVerzeichnis / EinstellungsDateiName;
@@ -39,18 +46,17 @@ Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis, const fs
     return o;
   }
   o.portabel = false;
-  fs::path konfig = heim / ".config" / "skavio";
-  fs::path daten = heim / ".local" / "share" / "skavio";
   std::error_code ec;
-  fs::create_directories(konfig, ec);
-  fs::create_directories(daten, ec);
-  o.einstellungsDatei = konfig / EinstellungsDateiName;
-  o.arbeitsVerzeichnis = daten;
+  fs::create_directories(konfiguration / "skavio", ec);
+  fs::create_directories(daten / "skavio", ec);
+  o.einstellungsDatei = konfiguration / "skavio" / EinstellungsDateiName;
+  o.arbeitsVerzeichnis = daten / "skavio";
   return o;
 }
 
 Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis) {
-  return ProgrammorteBestimmen(programmVerzeichnis, heimVerzeichnis());
+  return ProgrammorteBestimmen(programmVerzeichnis, benutzerOrdner("XDG_CONFIG_HOME", ".config"),
+                               benutzerOrdner("XDG_DATA_HOME", fs::path(".local") / "share"));
 }
 
 std::uint32_t FarbeAusDatei(std::uint32_t v) {

@@ -24,10 +24,12 @@ struct Programmorte {
   bool portabel = true;                     // both live in the program folder
 };
 
-// programmVerzeichnis: folder of the executable; heim: the user's home folder.
+// programmVerzeichnis: folder of the executable; konfiguration and daten: the user's folders for
+// settings and data (~/.config and ~/.local/share), "skavio" is added to them.
 Programmorte ProgrammorteBestimmen(const std::filesystem::path& programmVerzeichnis,
-                                   const std::filesystem::path& heim);
-// Same, with the home folder of the user running the program.
+                                   const std::filesystem::path& konfiguration, const std::filesystem::path& daten);
+// Same with the folders of the user running the program ($XDG_CONFIG_HOME and $XDG_DATA_HOME when
+// set, else below the home folder).
 Programmorte ProgrammorteBestimmen(const std::filesystem::path& programmVerzeichnis);
 
 // Colour forms: the file stores red + 256·green + 65536·blue, the program 0xRRGGBB.

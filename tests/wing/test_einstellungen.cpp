@@ -79,20 +79,20 @@ TEST(Einstellungen, FarbenInDerFormDerDatei) {
 TEST(Einstellungen, OrtDerDateien) {
   fs::path programm = TempOrdner("programm");
   fs::path heim = TempOrdner("heim");
-  Programmorte o = ProgrammorteBestimmen(programm, heim);
+  Programmorte o = ProgrammorteBestimmen(programm, heim / ".config", heim / ".local" / "share");
   EXPECT_TRUE(o.portabel);
   EXPECT_EQ(o.einstellungsDatei, programm / "SKAVIO.INI");
   EXPECT_EQ(o.arbeitsVerzeichnis, programm);
 
   if (::geteuid() != 0) {  // root may write anywhere
     ::chmod(programm.c_str(), 0555);
-    o = ProgrammorteBestimmen(programm, heim);
+    o = ProgrammorteBestimmen(programm, heim / ".config", heim / ".local" / "share");
     ::chmod(programm.c_str(), 0755);
     EXPECT_FALSE(o.portabel);
     EXPECT_EQ(o.einstellungsDatei, heim / ".config" / "skavio" / "SKAVIO.INI");
     EXPECT_EQ(o.arbeitsVerzeichnis, heim / ".local" / "share" / "skavio");
     EXPECT_TRUE(fs::is_directory(heim / ".config" / "skavio"));
   }
-  o = ProgrammorteBestimmen(programm / "gibt_es_nicht", heim);
+  o = ProgrammorteBestimmen(programm / "gibt_es_nicht", heim / ".config", heim / ".local" / "share");
   EXPECT_FALSE(o.portabel);
 }
