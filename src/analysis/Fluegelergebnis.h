@@ -27,7 +27,7 @@ struct Fluegelergebnis {
   Stationswerte gamma{}, mue{}, ca{}, cwi{}, ai{};
 
   // flight state and estimates
-  float rho = 0, v_einsatz = 0;
+  float rho = 1.225f, v_einsatz = 0;  // sea level until the first calculation
   Stationswerte xd{}, re{}, cwr_geschaetzt{}, cwg_geschaetzt{};
   float CWR_geschaetzt = 0, CWG_geschaetzt = 0, gleitzahl_geschaetzt = 0, steigzahl_geschaetzt = 0,
         vs_geschaetzt = 0, gleitwinkel_geschaetzt = 0;

@@ -29,7 +29,10 @@
 
 #include "app/Arbeitsordner.h"
 #include "app/Bildflaeche.h"
+#include "analysis/Fluegelberechnung.h"
 #include "app/Feldwerte.h"
+#include "wing/Fluegeldatei.h"
+#include "app/Profilkoordinaten_speichern.h"
 #include "app/Fluegellistenfenster.h"
 #include "app/QtInteraktion.h"
 #include "app/Symbole.h"
@@ -623,6 +626,10 @@ void TForm1::verbindungenAnlegen() {
   connect(Neu1, &QAction::triggered, this, &TForm1::Neu1Click);
   connect(Programmbeenden1, &QAction::triggered, this, &TForm1::close);
   connect(Fluegelliste1, &QAction::triggered, this, &TForm1::Fluegelliste1Click);
+  connect(Fluegelladen1, &QAction::triggered, this, &TForm1::Fluegelladen1Click);
+  connect(Fluegelspeichern1, &QAction::triggered, this, &TForm1::Fluegelspeichern1Click);
+  connect(Fluegelspeichernunter1, &QAction::triggered, this, &TForm1::Fluegelspeichernunter1Click);
+  connect(ProfilKoordinatenspeichern1, &QAction::triggered, this, &TForm1::ProfilKoordinatenspeichern1Click);
   connect(MakierungsbalkenalsKreuz1, &QAction::triggered, this, &TForm1::MakierungsbalkenalsKreuz1Click);
   connect(OnlineHilfe1, &QAction::triggered, this, &TForm1::OnlineHilfe1Click);
   connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
@@ -710,8 +717,7 @@ void TForm1::FormCreate() {
   // Windows and calculations of later stages: present, but disabled until they exist.
   // clang-format off
   QObject* const kommtSpaeter[] = {
-      Fluegelladen1, Fluegelspeichern1, Fluegelspeichernunter1, ProfilKoordinatenspeichern1,
-      ZirkulationsVorgabedefinieren1, EinzelneProfilePolarenberechnen1, Verzeichnisse1,
+            ZirkulationsVorgabedefinieren1, EinzelneProfilePolarenberechnen1, Verzeichnisse1,
       KlappenGruppenfarbezuordnen1, Information1, Button8, Button9, Button11, Button14, CheckBox1,
       CheckBox3, SpeedButton[9], SpeedButton[20], SpeedButton[31]};
   // clang-format on
@@ -784,11 +790,20 @@ void TForm1::BerechnungsfreigabenSetzen() {
 
 void TForm1::ZielfelderSchreiben() {
   if (!z_.fluegelVorhanden) return;
-  Edit35->setText(komma(RundeAufStellen(z_.anstellwinkel, 6)));
-  Edit3->setText(komma(RundeAufStellen(z_.CA, 3)));
-  Edit4->setText(komma(RundeAufStellen(z_.SM, 2)));
-  Edit5->setText(komma(RundeAufStellen(z_.XD, 4)));
-  Edit11->setText(komma(RundeAufStellen(z_.v_einsatz, 3)));
+  const Zielfelder f = ZielfeldTexte(z_);
+  Edit35->setText(q(f.anstellwinkel));
+  Edit3->setText(q(f.CA));
+  Edit4->setText(q(f.SM));
+  Edit5->setText(q(f.XD));
+  Edit11->setText(q(f.v_einsatz));
+}
+
+void TForm1::Fluegelberechnung() {
+  try {
+    skavio::Fluegelberechnung(z_, ergebnis_, *ui_);
+  } catch (const KonvertierungsFehler& f) {
+    ui_->hinweis(f.what());
+  }
 }
 
 // Controls that mirror values of the wing state (new wing, loaded wing).
@@ -1175,6 +1190,28 @@ void TForm1::closeEvent(QCloseEvent* e) {
   EinstellungenSchreiben();
   if (listen_) listen_->hide();
   e->accept();
+}
+
+void TForm1::Fluegelladen1Click() {
+  XFoilErgebnisseVerwerfen();
+  const bool geladen = FluegelLadenBefehl(z_, *ui_, [this] { Neuberechnung(true); });
+  if (!geladen) return;
+  FensterTitel(z_.fluegelDatei);
+  Neuberechnung(false);  // shows the stored design target and surface state
+  if (z_.SM < 0.009f) RadioButton1->setFocus();
+}
+
+void TForm1::Fluegelspeichern1Click() {
+  if (FluegelSpeichern(z_, *ui_)) FensterTitel(z_.fluegelDatei);
+}
+
+void TForm1::Fluegelspeichernunter1Click() {
+  if (FluegelSpeichernUnter(z_, *ui_)) FensterTitel(z_.fluegelDatei);
+}
+
+void TForm1::ProfilKoordinatenspeichern1Click() {
+  TForm14 dialog(z_, *ui_, this);
+  dialog.exec();
 }
 
 }  // namespace skavio::app

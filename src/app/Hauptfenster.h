@@ -115,6 +115,10 @@ class TForm1 : public QMainWindow {
 
  public slots:
   void Neu1Click();
+  void ProfilKoordinatenspeichern1Click();
+  void Fluegelladen1Click();
+  void Fluegelspeichern1Click();
+  void Fluegelspeichernunter1Click();
   void Fluegelliste1Click();
   void MakierungsbalkenalsKreuz1Click();
   void OnlineHilfe1Click();
@@ -146,7 +150,7 @@ class TForm1 : public QMainWindow {
 
  private:
   // Wing calculation: fills ergebnis_ from the tables and the flight state of z_.
-  void Fluegelberechnung() {}
+  void Fluegelberechnung();
   // Redraw of the chart on Image1->bild and Image2->bild from the tables and ergebnis_.
   void GrafikZeichnen() {}
   // The XFoil window forgets its results list when a new wing is made.

@@ -1,4 +1,5 @@
 // The main window driven as a user does: new wing, flight inputs, design target, help, closing.
+#include <cmath>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <QAction>
@@ -195,8 +196,11 @@ TEST(Hauptfenster, FlugeingabenUndAuslegungsziel) {
     ASSERT_NE(feld, nullptr) << was;
     ASSERT_TRUE(feld->isEnabled()) << was;
 
+    // a click into a target field chooses it as the design target, so the calculation keeps it
+    QTest::mouseClick(feld, Qt::LeftButton);
     Fenster::tippe(feld, fall.eingabe);
-    EXPECT_EQ(modellwert(w.z(), fall.feld), fall.wert) << was;
+    // the speed target goes through CA and back, so it may differ in the last bits
+    EXPECT_NEAR(modellwert(w.z(), fall.feld), fall.wert, 1e-5f * std::fabs(fall.wert)) << was;
     if (fall.meldung == 0) {
       EXPECT_TRUE(w.meldungen().empty()) << was;
       EXPECT_FALSE(w.z().gespeichert) << was;

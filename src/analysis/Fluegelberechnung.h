@@ -1,0 +1,54 @@
+// The wing calculation: stations, lifting-line solution, trim, speed, Reynolds numbers and a first
+// drag and polar estimate.
+//
+// API for the main window and the command line
+//   Fluegelberechnung(z, e, ui)
+//     Does nothing unless z.fluegelVorhanden. Reads both tables, Wirbelzahl, masse, flughoehe, the
+//     design target z.ziel and its value (anstellwinkel, CA, SM, XD or v_einsatz). Fills the whole
+//     record e except the profile drags (e.profilwiderstaendeVorhanden and
+//     z.profilwiderstaendeVorhanden become false) and writes the trimmed state back into z:
+//     anstellwinkel, CA, SM, XD, v_einsatz, spannweite, halbspannweite, trimModus.
+//     Progress: ui.fortschritt("Flügel wird berechnet!", sweep, 3N), then ui.fortschrittEnde().
+//     A cell that is not a number throws KonvertierungsFehler before anything is changed.
+//     With CA = 0 the speed keeps its previous value and the estimates (CWR_geschaetzt,
+//     CWG_geschaetzt, gleitzahl_, steigzahl_, vs_, gleitwinkel_geschaetzt) are NaN: not available.
+//     Returns the solver status (failures were already shown through ui).
+//
+//   ZielfeldTexte(z)    the texts of the five target fields after a calculation (Edit35, Edit3,
+//                       Edit4, Edit5, Edit11) with their display roundings.
+//   InstabilerFlug(e)   the cg lies behind the neutral point (XD > XN); the value line then ends
+//                       with InstabilText.
+//   Luftdichte(h, vorher)  air density of the standard table; outside 0..25000 m the previous value.
+#pragma once
+
+#include <string>
+
+#include "analysis/Fluegelergebnis.h"
+#include "analysis/MulthoppLoeser.h"
+#include "basis/Interaktion.h"
+#include "wing/Fluegelzustand.h"
+
+namespace skavio {
+
+constexpr float Erdbeschleunigung = 9.81f;
+constexpr float ReynoldsFaktor = 70000.0f;
+inline constexpr const char* InstabilText = "   //Instabiler Flug";
+
+MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui);
+
+float Luftdichte(float flughoehe, float vorher);
+
+struct Zielfelder {
+  std::string anstellwinkel;  // Edit35
+  std::string CA;             // Edit3
+  std::string SM;             // Edit4
+  std::string XD;             // Edit5
+  std::string v_einsatz;      // Edit11
+};
+Zielfelder ZielfeldTexte(const Fluegelzustand& z);
+
+inline bool InstabilerFlug(const Fluegelergebnis& e) {
+  return e.XD > e.XN;
+}
+
+}  // namespace skavio

@@ -1,0 +1,187 @@
+// "polar": the polars of one airfoil file with the Eppler analysis, as the polar window computes
+// them; the Eppler listing as text or all results as JSON.
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "airfoil/Airfoils.h"
+#include "basis/Interaktion.h"
+#include "basis/Meldungen.h"
+#include "cli/Befehle.h"
+#include "eppler/Polare.h"
+
+namespace {
+
+struct Optionen {
+  std::string datei;
+  std::string re;
+  std::string alpha;
+  std::string klappe = "0,0";
+  int oberflaeche = 0;
+  bool ohneGlaetten = false;
+  bool ohneBlasen = false;
+  bool json = false;
+};
+
+std::vector<std::string> Teile(const std::string& text, char trenner) {
+  std::vector<std::string> teile;
+  std::string teil;
+  for (char c : text) {
+    if (c == trenner) {
+      teile.push_back(teil);
+      teil.clear();
+    } else {
+      teil += c;
+    }
+  }
+  teile.push_back(teil);
+  return teile;
+}
+
+skavio::TAirfoil Lesen(const std::string& datei) {
+  skavio::TAirfoil a;
+  try {
+    if (!a.LoadFromDat(datei))
+      throw skavio::cli::Fehler("Die Profildatei \"" + datei + "\" wurde nicht gefunden.");
+  } catch (const skavio::ProfilFormatFehler& e) {
+    throw skavio::cli::Fehler(std::string(skavio::MeldungText(17)->text) + "\r" + e.what());
+  }
+  return a;
+}
+
+skavio::PolarEinstellungen Einstellungen(const Optionen& o) {
+  skavio::PolarEinstellungen e;
+  const std::vector<std::string> re = Teile(o.re, ',');
+  if (re.size() > e.reZellen.size())
+    throw skavio::cli::Fehler("Es können höchstens fünf Re-Zahlen berechnet werden.");
+  for (size_t i = 0; i < e.reZellen.size(); ++i) e.reZellen[i] = i < re.size() ? re[i] : "";
+
+  const std::vector<std::string> winkel = Teile(o.alpha, ':');
+  if (winkel.size() != 3)
+    throw skavio::cli::Fehler("Die Anstellwinkel werden als ERSTER:LETZTER:SCHRITT angegeben.");
+  e.ersterWinkel = winkel[0];
+  e.letzterWinkel = winkel[1];
+  e.schrittweite = winkel[2];
+
+  const std::vector<std::string> klappe = Teile(o.klappe, ',');
+  if (klappe.size() != 2)
+    throw skavio::cli::Fehler("Die Klappe wird als LÄNGE,AUSSCHLAG angegeben (Prozent, Grad).");
+  e.klappenLaenge = klappe[0];
+  e.klappenAusschlag = klappe[1];
+
+  if (o.oberflaeche != 0 && o.oberflaeche != 5 && o.oberflaeche != 7 && o.oberflaeche != 9)
+    throw skavio::cli::Fehler("Die Oberflächen-Beschaffenheit ist 0, 5, 7 oder 9.");
+  e.oberflaeche = static_cast<float>(o.oberflaeche);
+  e.blasen = !o.ohneBlasen;
+  return e;
+}
+
+// A single-precision value as the shortest decimal that reads back to it; NaN and infinity as null.
+nlohmann::ordered_json Zahl(float x) {
+  if (!std::isfinite(x)) return nullptr;
+  char puffer[32];
+  auto ende = std::to_chars(puffer, puffer + sizeof puffer, x).ptr;
+  return std::stod(std::string(puffer, ende));
+}
+
+nlohmann::ordered_json Tabelle(const skavio::polartype::Tabelle& t, const skavio::polartype& p) {
+  auto j = nlohmann::ordered_json::array();
+  for (int r = 0; r < p.reAnzahl; ++r) {
+    auto zeile = nlohmann::ordered_json::array();
+    for (int w = 0; w < p.winkelAnzahl; ++w) zeile.push_back(Zahl(t[r][w]));
+    j.push_back(zeile);
+  }
+  return j;
+}
+
+void AlsJson(const skavio::EpplerPolare& polare) {
+  const skavio::polartype& p = polare.PolarErgebnis();
+  const skavio::PolarKennwerte& k = polare.kennwerte;
+  nlohmann::ordered_json j;
+  j["name"] = p.name;
+  j["nullauftriebswinkel"] = Zahl(k.nullauftriebswinkel);
+  j["ca0"] = Zahl(k.ca0);
+  j["auftriebsanstieg"] = Zahl(k.auftriebsanstieg);
+  j["nullauftriebswinkel_ohne_klappe"] = Zahl(k.nullauftriebswinkelOhneKlappe);
+  j["ca0_ohne_klappe"] = Zahl(k.ca0OhneKlappe);
+  j["auftriebsanstieg_ohne_klappe"] = Zahl(k.auftriebsanstiegOhneKlappe);
+  auto& re = j["re"] = nlohmann::ordered_json::array();
+  for (int r = 0; r < p.reAnzahl; ++r) re.push_back(Zahl(p.re[r]));
+  auto& alpha = j["alpha"] = nlohmann::ordered_json::array();
+  for (int w = 0; w < p.winkelAnzahl; ++w) alpha.push_back(Zahl(p.winkel[w]));
+  j["ca"] = Tabelle(p.ca, p);
+  j["cw"] = Tabelle(p.cw, p);
+  j["cw_listing"] = Tabelle(polare.cwListing, p);
+  j["cm"] = Tabelle(p.cm, p);
+  j["AC"] = Tabelle(p.AC, p);
+  j["UT"] = Tabelle(p.UT, p);
+  j["US"] = Tabelle(p.US, p);
+  j["LT"] = Tabelle(p.LT, p);
+  j["LS"] = Tabelle(p.LS, p);
+  for (auto [name, flags] :
+       {std::pair{"blase_oben", &p.blaseOben}, std::pair{"blase_unten", &p.blaseUnten}}) {
+    auto& t = j[name] = nlohmann::ordered_json::array();
+    for (int r = 0; r < p.reAnzahl; ++r) {
+      auto zeile = nlohmann::ordered_json::array();
+      for (int w = 0; w < p.winkelAnzahl; ++w) zeile.push_back(static_cast<int>((*flags)[r][w]));
+      t.push_back(zeile);
+    }
+  }
+  auto& x = j["x"] = nlohmann::ordered_json::array();
+  auto& y = j["y"] = nlohmann::ordered_json::array();
+  for (int i = 0; i < p.punktAnzahl; ++i) {
+    x.push_back(Zahl(p.punktX[i]));
+    y.push_back(Zahl(p.punktY[i]));
+  }
+  auto& v = j["v"] = nlohmann::ordered_json::array();
+  for (int w = 0; w < p.winkelAnzahl; ++w) {
+    auto zeile = nlohmann::ordered_json::array();
+    for (int i = 0; i < p.punktAnzahl; ++i) zeile.push_back(Zahl(p.geschwindigkeit[w][i]));
+    v.push_back(zeile);
+  }
+  std::cout << j.dump(2) << '\n';
+}
+
+void Ausfuehren(const Optionen& o) {
+  const skavio::PolarEinstellungen einstellungen = Einstellungen(o);
+  skavio::TAirfoil gelesen = Lesen(o.datei);
+  skavio::TAirfoil arbeit = (o.ohneGlaetten || gelesen.Count() < 2) ? gelesen.Clone() : gelesen.Smooth(60);
+  arbeit.InsertLeadingEdge();
+  std::vector<float> x, y;
+  for (const skavio::TCoord& c : arbeit.Coords()) {
+    x.push_back(static_cast<float>(c.X));
+    y.push_back(static_cast<float>(c.Y));
+  }
+
+  skavio::EpplerPolare polare;
+  skavio::SkriptInteraktion interaktion;
+  const auto lauf = polare.Berechnen(arbeit.Name, x, y, einstellungen, interaktion);
+  std::string meldungen;
+  for (const auto& m : interaktion.gezeigt) meldungen += (meldungen.empty() ? "" : "\r") + m.text;
+  if (!lauf.berechnet) throw skavio::cli::Fehler(meldungen);
+  if (!meldungen.empty()) std::cerr << skavio::MeldungZeilen(meldungen) << '\n';
+
+  if (o.json) {
+    AlsJson(polare);
+  } else {
+    for (const std::string& zeile : polare.listing) std::cout << zeile << '\n';
+  }
+}
+
+skavio::cli::Befehl polar([](CLI::App& app) {
+  auto o = std::make_shared<Optionen>();
+  auto* sub = app.add_subcommand("polar", "Polaren eines Profils nach Eppler berechnen");
+  sub->add_option("datei", o->datei, "Profildatei (*.dat)")->required();
+  sub->add_option("--re", o->re, "bis zu fünf Re-Zahlen, durch Kommas getrennt")->required();
+  sub->add_option("--alpha", o->alpha, "erster:letzter:Schrittweite der Anstellwinkel (Grad)")->required();
+  sub->add_option("--flap", o->klappe, "Klappenlänge (%),Ausschlagwinkel (Grad)");
+  sub->add_option("--surface", o->oberflaeche,
+                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung");
+  sub->add_flag("--no-smooth", o->ohneGlaetten, "Profil nicht auf 61 Stellen glätten");
+  sub->add_flag("--no-bubbles", o->ohneBlasen, "Ablösungen (Blasen) nicht berücksichtigen");
+  sub->add_flag("--json", o->json, "alle Ergebnisse als JSON");
+  sub->callback([o] { Ausfuehren(*o); });
+});
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include "eppler/Polare.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basis/Interaktion.h"
+#include "basis/Zahltext.h"
+#include "eppler/EpplerAnalyse.h"
+
+namespace skavio {
+
+PolarPruefung PolarEinstellungenPruefen(const PolarEinstellungen& e) {
+  PolarPruefung p;
+  PolarVorgaben& v = p.vorgaben;
+  auto fehler = [&](int meldung, const char* fokus) {
+    p.meldung = meldung;
+    p.fokus = fokus;
+    return p;
+  };
+
+  v.klappenLaenge = KommaZahl(e.klappenLaenge);
+  if (!(v.klappenLaenge >= 0.0f && v.klappenLaenge <= 100.0f)) return fehler(34, "Edit4");
+  v.klappenAusschlag = KommaZahl(e.klappenAusschlag);
+  if (!(v.klappenAusschlag >= -89.0f && v.klappenAusschlag <= 89.0f)) return fehler(35, "Edit5");
+
+  for (const std::string& zelle : e.reZellen) {
+    float re = 0.0f;
+    try {
+      re = KommaZahl(zelle);
+    } catch (const KonvertierungsFehler&) {
+      continue;  // not a number: the cell is skipped
+    }
+    if (re < 1000.0f) return fehler(43, "Stringgrid1");
+    v.re[v.reAnzahl++] = re;
+  }
+  if (v.reAnzahl < 1) return fehler(40, "Stringgrid1");
+
+  v.ersterWinkel = KommaZahl(e.ersterWinkel);
+  if (!(v.ersterWinkel >= -98.0f && v.ersterWinkel <= 89.0f)) return fehler(37, "Edit1");
+  v.letzterWinkel = KommaZahl(e.letzterWinkel);
+  if (!(v.letzterWinkel >= -89.0f && v.letzterWinkel <= 89.0f && v.letzterWinkel >= v.ersterWinkel))
+    return fehler(38, "Edit2");
+  v.schrittweite = KommaZahl(e.schrittweite);
+  if (!(v.schrittweite >= 0.1f)) return fehler(39, "Edit3");
+  if (!((v.letzterWinkel - v.ersterWinkel + 1.0f) / v.schrittweite <= 255.0f)) return fehler(41, "Edit3");
+
+  // Angles up to and including the last one that does not exceed the last angle; a small
+  // allowance keeps decimal steps such as 0.1 from losing the last angle to rounding.
+  const double erster = v.ersterWinkel, schritt = v.schrittweite;
+  const int anzahl = static_cast<int>(std::floor((v.letzterWinkel - erster) / schritt + 1e-4)) + 1;
+  for (int i = 0; i < anzahl && i < polare::MaxWinkel; ++i)
+    v.winkel.push_back(static_cast<float>(erster + i * schritt));
+  return p;
+}
+
+float BlasenZuschlag(float T, float re) {
+  const float d = 1.0f - T;  // transition position
+  const float grenze = 591836.73f * d * d - 414285.71f * d + 272500.0f;
+  if (re > grenze || d > 1.0f || d < 0.0f) return 0.0f;
+  float f = 0.05625f * d * d + 0.003f;
+  if (d > 0.4f) f = -0.06f * d + 0.036f;
+  if (d > 0.6f) f = 0.0f;
+  return f * (re - grenze) / (100000.0f - grenze);
+}
+
+void BlasenKorrektur(polartype& p) {
+  for (int r = 0; r < p.reAnzahl; ++r)
+    for (int w = 0; w < p.winkelAnzahl; ++w)
+      if (p.blaseOben[r][w] == 1 || p.blaseUnten[r][w] == 1) {
+        p.cw[r][w] += BlasenZuschlag(p.UT[r][w], p.re[r]);
+        p.cw[r][w] += BlasenZuschlag(p.LT[r][w], p.re[r]);
+      }
+}
+
+std::string ListingZahl(float x) {
+  if (!std::isfinite(x)) return GleitText(x);
+  volatile float produkt = x * 10000.0f;  // single precision, as the values are kept
+  return GleitText(std::trunc(produkt) / 10000.0f);
+}
+
+std::vector<std::string> EpplerListing(const polartype& p, const PolarKennwerte& k) {
+  std::vector<std::string> z;
+  z.push_back(p.name);
+  z.push_back("Klappentiefe = " + GleitText(p.klappenLaenge) + " %");
+  z.push_back("Klappenausschlag = " + GleitText(p.klappenAusschlag) + " Grad");
+  z.push_back("ca 0 Grad = " + GleitText(k.ca0));
+  z.push_back("Auftriebsanstieg = " + GleitText(k.auftriebsanstieg));
+  z.push_back("Nullauftriebswinkel = " + GleitText(p.nullauftriebswinkel) + " Grad");
+  z.push_back("");
+  z.push_back("Geschwindigkeitsverteilung auf der Profilkontur !");
+  std::string kopf = "Nr.\tX\tY\t";
+  for (int w = 0; w < p.winkelAnzahl; ++w) kopf += ListingZahl(p.winkel[w]) + "°" + "\t";
+  z.push_back(kopf);
+  for (int i = 0; i < p.punktAnzahl; ++i) {
+    std::string zeile = std::to_string(i + 1) + ")" + "\t" + ListingZahl(p.punktX[i]) + "\t" +
+                        ListingZahl(p.punktY[i]) + "\t";
+    for (int w = 0; w < p.winkelAnzahl; ++w) zeile += ListingZahl(p.geschwindigkeit[w][i]) + "\t";
+    z.push_back(zeile);
+  }
+  z.push_back("");
+  z.push_back("Polare ! , (*) Kennzeichnet Blasenwarnung oben und unten !");
+  std::string re = "Re-Zahlen\t";
+  for (int r = 0; r < p.reAnzahl; ++r) re += ListingZahl(p.re[r]) + "\t\t";
+  z.push_back(re);
+  for (int w = 0; w < p.winkelAnzahl; ++w) {
+    z.push_back("");
+    z.push_back("Alfa = " + ListingZahl(p.winkel[w]) + "°");
+    std::string oben = "upper\t\t", unten = "lower\t\t", ca = "ca\t\t", cw = "cw\t\t", cm = "cm\t\t",
+                ac = "AC\t\t";
+    for (int r = 0; r < p.reAnzahl; ++r) {
+      oben += ListingZahl(p.UT[r][w]) + "\t" + ListingZahl(p.US[r][w]) +
+              (p.blaseOben[r][w] == 1 ? "*" : " ") + "\t";
+      unten += ListingZahl(p.LT[r][w]) + "\t" + ListingZahl(p.LS[r][w]) +
+               (p.blaseUnten[r][w] == 1 ? "*" : " ") + "\t";
+      ca += ListingZahl(p.ca[r][w]) + "\t\t";
+      cw += ListingZahl(p.cw[r][w]) + "\t\t";
+      cm += ListingZahl(p.cm[r][w]) + "\t\t";
+      ac += ListingZahl(p.AC[r][w]) + "°" + "\t\t";
+    }
+    z.push_back(oben);
+    z.push_back(unten);
+    z.push_back(ca);
+    z.push_back(cw);
+    z.push_back(cm);
+    z.push_back(ac);
+  }
+  return z;
+}
+
+EpplerPolare::EpplerPolare() : ergebnis_(std::make_unique<polartype>()) {}
+
+EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::vector<float>& x,
+                                           const std::vector<float>& y,
+                                           const PolarEinstellungen& einstellungen,
+                                           Interaktion& interaktion) {
+  Lauf lauf;
+  polartype& p = *ergebnis_;
+  if (x.empty() || x.size() != y.size()) {
+    interaktion.meldung(42);
+    return lauf;
+  }
+  p.name = name;
+
+  const PolarPruefung pruefung = PolarEinstellungenPruefen(einstellungen);
+  if (pruefung.meldung != 0) {
+    interaktion.meldung(pruefung.meldung);
+    lauf.fokus = pruefung.fokus;
+    return lauf;
+  }
+  const PolarVorgaben& v = pruefung.vorgaben;
+
+  // The store keeps 200 velocity points; a flap adds up to ten.
+  const bool klappe = v.klappenLaenge > 0.0f && v.klappenAusschlag != 0.0f;
+  const size_t grenze = klappe ? polare::MaxPunkteKlappe : polare::MaxPunkte;
+  if (x.size() > grenze) {
+    interaktion.hinweis(
+        klappe ? "Das Profil hat zu viele Koordinaten !\rMit Klappe sind höchstens 190 Punkte "
+                 "möglich, bitte das Profil glätten lassen ."
+               : "Das Profil hat zu viele Koordinaten !\rHöchstens 200 Punkte sind möglich, bitte "
+                 "das Profil glätten lassen .",
+        MeldungsArt::Information, Knoepfe::Ok);
+    return lauf;
+  }
+
+  auto ein = std::make_unique<EpplerEingabe>();
+  ein->n = static_cast<int>(x.size());
+  for (int i = 0; i < ein->n; ++i) {
+    ein->x[i] = x[i];
+    ein->y[i] = y[i];
+  }
+  ein->klappenLaenge = v.klappenLaenge;
+  ein->klappenAusschlag = v.klappenAusschlag;
+  ein->winkelBezug = 1;
+  ein->reAnzahl = v.reAnzahl;
+  for (int r = 0; r < v.reAnzahl; ++r) {
+    ein->re[r] = v.re[r];
+    ein->oberflaeche[r] = einstellungen.oberflaeche;
+  }
+  {
+    // a contour the analysis refuses leaves the store as it was
+    EpplerEingabe probe = *ein;
+    probe.winkelAnzahl = 1;
+    const std::string grund = EpplerEingabeFehler(probe);
+    if (!grund.empty()) {
+      interaktion.hinweis(grund, MeldungsArt::Information, Knoepfe::Ok);
+      return lauf;
+    }
+  }
+
+  oberflaechenCode = einstellungen.oberflaeche;
+  p.klappenLaenge = v.klappenLaenge;
+  p.klappenAusschlag = v.klappenAusschlag;
+  p.reAnzahl = v.reAnzahl;
+  p.re = v.re;
+  p.winkelAnzahl = 0;
+  stapelGroessen.clear();
+
+  auto aus = std::make_unique<EpplerAusgabe>();
+  const int anzahl = static_cast<int>(v.winkel.size());
+  for (int anfang = 0; anfang < anzahl; anfang += polare::Stapel) {
+    const int stapel = std::min(polare::Stapel, anzahl - anfang);
+    ein->winkelAnzahl = stapel;
+    for (int w = 0; w < stapel; ++w) ein->winkel[w] = v.winkel[anfang + w];
+    EpplerAnalyse(*ein, *aus, &interaktion);
+    stapelGroessen.push_back(stapel);
+
+    p.nullauftriebswinkel = aus->nullauftriebswinkelKlappe;
+    p.punktAnzahl = aus->m;
+    kennwerte = {aus->ca0Klappe, aus->auftriebsanstiegKlappe, aus->nullauftriebswinkelKlappe,
+                 aus->ca0,       aus->auftriebsanstieg,       aus->nullauftriebswinkel};
+    for (int w = 0; w < stapel; ++w) {
+      const int j = p.winkelAnzahl++;
+      p.winkel[j] = ein->winkel[w];
+      for (int i = 0; i < aus->m; ++i) {
+        p.punktX[i] = aus->x[i];
+        p.punktY[i] = aus->y[i];
+        p.geschwindigkeit[j][i] = aus->v[i][w];
+      }
+      for (int r = 0; r < p.reAnzahl; ++r) {
+        p.ca[r][j] = aus->ca[w][r];
+        p.cw[r][j] = aus->cw[w][r];
+        p.cm[r][j] = aus->cm[w][r];
+        p.AC[r][j] = aus->AC[w][r];
+        p.UT[r][j] = aus->oben[w][r].turbulenteLaenge;
+        p.US[r][j] = aus->oben[w][r].abgeloesteLaenge;
+        p.LT[r][j] = aus->unten[w][r].turbulenteLaenge;
+        p.LS[r][j] = aus->unten[w][r].abgeloesteLaenge;
+        p.blaseOben[r][j] = aus->oben[w][r].blase == 1.0f ? 1 : 0;
+        p.blaseUnten[r][j] = aus->unten[w][r].blase == 1.0f ? 1 : 0;
+      }
+    }
+  }
+
+  listing = EpplerListing(p, kennwerte);
+  cwListing = p.cw;
+  if (einstellungen.blasen) BlasenKorrektur(p);
+  ErgebnisGueltig = true;
+  lauf.berechnet = true;
+  return lauf;
+}
+
+}  // namespace skavio

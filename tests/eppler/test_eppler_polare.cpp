@@ -1,0 +1,336 @@
+// Polar driver: checks of the settings, angle batches, the result store, the listing and the
+// bubble drag correction.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "EpplerTesthilfe.h"
+#include "basis/Interaktion.h"
+#include "basis/Zahltext.h"
+#include "eppler/EpplerAnalyse.h"
+#include "eppler/Polare.h"
+
+using namespace skavio;
+
+namespace {
+
+PolarEinstellungen Einstellungen(const char* erster, const char* letzter, const char* schritt) {
+  PolarEinstellungen e;
+  e.ersterWinkel = erster;
+  e.letzterWinkel = letzter;
+  e.schrittweite = schritt;
+  return e;
+}
+
+}  // namespace
+
+TEST(EpplerPolare, WinkelfolgeAusErstemLetztemUndSchritt) {
+  struct Fall {
+    const char *erster, *letzter, *schritt;
+    size_t anzahl;
+    float ersterWert, letzterWert;
+  };
+  const Fall faelle[] = {
+      {"-10", "10", "3", 7, -10.0f, 8.0f},     {"-10", "10", "0,5", 41, -10.0f, 10.0f},
+      {"2", "2", "1", 1, 2.0f, 2.0f},          {"-10", "10", "0.1", 201, -10.0f, 10.0f},
+      {"-98", "-89", "1", 10, -98.0f, -89.0f}, {"0", "1", "0,3", 4, 0.0f, 0.9f},
+  };
+  for (const auto& f : faelle) {
+    PolarPruefung p = PolarEinstellungenPruefen(Einstellungen(f.erster, f.letzter, f.schritt));
+    ASSERT_EQ(p.meldung, 0) << f.erster << " " << f.letzter << " " << f.schritt;
+    ASSERT_EQ(p.vorgaben.winkel.size(), f.anzahl) << f.schritt;
+    EXPECT_FLOAT_EQ(p.vorgaben.winkel.front(), f.ersterWert);
+    EXPECT_NEAR(p.vorgaben.winkel.back(), f.letzterWert, 1e-5f);
+  }
+  PolarPruefung p = PolarEinstellungenPruefen(Einstellungen("-10", "10", "3"));
+  const float erwartet[] = {-10, -7, -4, -1, 2, 5, 8};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(p.vorgaben.winkel[i], erwartet[i]);
+}
+
+// Every check in the program's order, with its message and the control that gets the focus.
+TEST(EpplerPolare, PruefungenInReihenfolge) {
+  struct Fall {
+    const char* was;
+    std::function<void(PolarEinstellungen&)> setzen;
+    int meldung;
+    const char* fokus;
+  };
+  const Fall faelle[] = {
+      {"Klappe 101 %", [](auto& e) { e.klappenLaenge = "101"; }, 34, "Edit4"},
+      {"Klappe -1 %", [](auto& e) { e.klappenLaenge = "-1"; }, 34, "Edit4"},
+      {"Ausschlag 90", [](auto& e) { e.klappenAusschlag = "90"; }, 35, "Edit5"},
+      {"Ausschlag -89 geht", [](auto& e) { e.klappenAusschlag = "-89"; }, 0, ""},
+      {"Re 500", [](auto& e) { e.reZellen[2] = "500"; }, 43, "Stringgrid1"},
+      {"keine Re",
+       [](auto& e) {
+         e.reZellen = {"", "abc", " ", "x1", ""};
+       },
+       40, "Stringgrid1"},
+      {"erster -98 geht", [](auto& e) { e.ersterWinkel = "-98"; }, 0, ""},
+      {"erster -99", [](auto& e) { e.ersterWinkel = "-99"; }, 37, "Edit1"},
+      {"erster 90", [](auto& e) { e.ersterWinkel = "90"; }, 37, "Edit1"},
+      {"letzter -98",
+       [](auto& e) {
+         e.ersterWinkel = "-98";
+         e.letzterWinkel = "-98";
+       },
+       38, "Edit2"},
+      {"letzter vor erstem", [](auto& e) { e.letzterWinkel = "-6"; }, 38, "Edit2"},
+      {"letzter 90", [](auto& e) { e.letzterWinkel = "90"; }, 38, "Edit2"},
+      {"Schritt 0,05",
+       [](auto& e) {
+         e.ersterWinkel = "0";
+         e.letzterWinkel = "0,2";
+         e.schrittweite = "0,05";
+       },
+       39, "Edit3"},
+      {"Schritt 0,1 geht", [](auto& e) { e.schrittweite = "0,1"; }, 0, ""},
+      {"zu viele Winkel",
+       [](auto& e) {
+         e.ersterWinkel = "-89";
+         e.letzterWinkel = "89";
+         e.schrittweite = "0,5";
+       },
+       41, "Edit3"},
+      {"Klappe vor Re",
+       [](auto& e) {
+         e.klappenLaenge = "200";
+         e.reZellen[0] = "5";
+       },
+       34, "Edit4"},
+      {"Re vor Winkel",
+       [](auto& e) {
+         e.reZellen[0] = "5";
+         e.ersterWinkel = "95";
+       },
+       43, "Stringgrid1"},
+  };
+  for (const auto& f : faelle) {
+    PolarEinstellungen e;
+    f.setzen(e);
+    PolarPruefung p = PolarEinstellungenPruefen(e);
+    EXPECT_EQ(p.meldung, f.meldung) << f.was;
+    EXPECT_EQ(p.fokus, f.fokus) << f.was;
+  }
+
+  PolarEinstellungen e;
+  e.reZellen = {"100000", "", "abc", "200000", ""};
+  PolarPruefung p = PolarEinstellungenPruefen(e);
+  ASSERT_EQ(p.vorgaben.reAnzahl, 2);
+  EXPECT_EQ(p.vorgaben.re[0], 100000.0f);
+  EXPECT_EQ(p.vorgaben.re[1], 200000.0f);
+
+  e.ersterWinkel = "zehn";
+  EXPECT_THROW(PolarEinstellungenPruefen(e), KonvertierungsFehler);
+}
+
+// Worked by hand: T = 0.5 gives d = 0.5, limit 213316.33, f = 0.006, so exactly 0.006 at
+// Re 100000, nothing at the limit or above it, nothing behind 60 % chord; T = 0.8 gives
+// f = 0.00525 and at Re 60000 0.00525 * 153316.33 / 113316.33 = 0.0071032.
+TEST(EpplerPolare, BlasenZuschlagVonHand) {
+  EXPECT_NEAR(BlasenZuschlag(0.5f, 100000.0f), 0.006f, 1e-7f);
+  EXPECT_NEAR(BlasenZuschlag(0.5f, 213316.0f), 0.0f, 1e-7f);
+  EXPECT_EQ(BlasenZuschlag(0.5f, 300000.0f), 0.0f);
+  EXPECT_EQ(BlasenZuschlag(0.3f, 60000.0f), 0.0f);
+  EXPECT_NEAR(BlasenZuschlag(0.8f, 60000.0f), 0.0071032f, 2e-7f);
+  EXPECT_EQ(BlasenZuschlag(-0.1f, 60000.0f), 0.0f);
+  EXPECT_EQ(BlasenZuschlag(1.1f, 60000.0f), 0.0f);
+
+  auto p = std::make_unique<polartype>();
+  p->reAnzahl = 1;
+  p->re[0] = 100000.0f;
+  p->winkelAnzahl = 2;
+  p->UT[0] = {0.5f, 0.5f};
+  p->LT[0] = {0.8f, 0.8f};
+  p->cw[0] = {0.01f, 0.01f};
+  p->blaseOben[0][0] = 1;  // only angle 1 has a bubble, on the upper surface
+  BlasenKorrektur(*p);
+  const float unten = 0.05625f * 0.04f + 0.003f;  // d = 0.2 at Re 100000: exactly f
+  EXPECT_NEAR(p->cw[0][0], 0.01f + 0.006f + unten, 1e-6f);
+  EXPECT_EQ(p->cw[0][1], 0.01f);
+}
+
+TEST(EpplerPolare, ListingZahlenWerdenAbgeschnitten) {
+  struct Fall {
+    float x;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {0.123456f, "0,1234"}, {-0.0987654f, "-0,0987"}, {1.0f, "1"},          {1.5f, "1,5"},
+      {100000.0f, "100000"}, {0.00009f, "0"},          {3.14159f, "3,1415"}, {-2.0f, "-2"}};
+  for (const auto& f : faelle) EXPECT_EQ(ListingZahl(f.x), f.text) << f.x;
+}
+
+TEST(EpplerPolare, ListingAufbau) {
+  auto p = std::make_unique<polartype>();
+  p->name = "Test";
+  p->klappenLaenge = 20;
+  p->klappenAusschlag = 5;
+  p->nullauftriebswinkel = -2.25f;
+  p->reAnzahl = 1;
+  p->re[0] = 100000;
+  p->winkelAnzahl = 2;
+  p->winkel[0] = -2;
+  p->winkel[1] = 1.5f;
+  p->punktAnzahl = 2;
+  p->punktX = {1.0f, 0.123456f};
+  p->punktY = {0.0015f, -0.0987654f};
+  p->geschwindigkeit[0][0] = 1.23456f;
+  p->geschwindigkeit[0][1] = 0.5f;
+  p->geschwindigkeit[1][0] = 0.75f;
+  p->geschwindigkeit[1][1] = 2.0f;
+  p->UT[0] = {0.56789f, 0.25f};
+  p->US[0] = {0.0f, 0.125f};
+  p->LT[0] = {0.5f, 0.0f};
+  p->LS[0] = {0.0f, 0.0f};
+  p->blaseOben[0][0] = 1;
+  p->blaseUnten[0][1] = 1;
+  p->ca[0] = {0.45678f, 0.5f};
+  p->cw[0] = {0.0123456f, 0.02f};
+  p->cm[0] = {-0.05f, -0.0625f};
+  p->AC[0] = {3.14159f, 0.25f};
+  PolarKennwerte k;
+  k.ca0 = 0.25f;
+  k.auftriebsanstieg = 6.5f;
+  const std::vector<std::string> erwartet = {
+      "Test",
+      "Klappentiefe = 20 %",
+      "Klappenausschlag = 5 Grad",
+      "ca 0 Grad = 0,25",
+      "Auftriebsanstieg = 6,5",
+      "Nullauftriebswinkel = -2,25 Grad",
+      "",
+      "Geschwindigkeitsverteilung auf der Profilkontur !",
+      "Nr.\tX\tY\t-2°\t1,5°\t",
+      "1)\t1\t0,0015\t1,2345\t0,75\t",
+      "2)\t0,1234\t-0,0987\t0,5\t2\t",
+      "",
+      "Polare ! , (*) Kennzeichnet Blasenwarnung oben und unten !",
+      "Re-Zahlen\t100000\t\t",
+      "",
+      "Alfa = -2°",
+      "upper\t\t0,5678\t0*\t",
+      "lower\t\t0,5\t0 \t",
+      "ca\t\t0,4567\t\t",
+      "cw\t\t0,0123\t\t",
+      "cm\t\t-0,05\t\t",
+      "AC\t\t3,1415°\t\t",
+      "",
+      "Alfa = 1,5°",
+      "upper\t\t0,25\t0,125 \t",
+      "lower\t\t0\t0*\t",
+      "ca\t\t0,5\t\t",
+      "cw\t\t0,02\t\t",
+      "cm\t\t-0,0625\t\t",
+      "AC\t\t0,25°\t\t",
+  };
+  EXPECT_EQ(EpplerListing(*p, k), erwartet);
+}
+
+// A failed check shows its message, names the control, leaves the results of an earlier run in
+// place (only the name is new) and keeps them marked as not current.
+TEST(EpplerPolare, FehlerLaesstErgebnisStehen) {
+  const auto prof = eppler_test::LiesDat("eppler_naca2412_61.dat");
+  EpplerPolare polare;
+  SkriptInteraktion si;
+  PolarEinstellungen e = Einstellungen("0", "4", "2");
+  e.reZellen = {"200000", "", "", "", ""};
+  ASSERT_TRUE(polare.Berechnen("erstes", prof.x, prof.y, e, si).berechnet);
+  EXPECT_TRUE(polare.ErgebnisGueltig);
+  const float ca = polare.PolarErgebnis().ca[0][1];
+
+  polare.Zuruecksetzen();
+  e.schrittweite = "0,05";
+  auto lauf = polare.Berechnen("zweites", prof.x, prof.y, e, si);
+  EXPECT_FALSE(lauf.berechnet);
+  EXPECT_EQ(lauf.fokus, "Edit3");
+  EXPECT_EQ(si.nummern(), std::vector<int>{39});
+  EXPECT_FALSE(polare.ErgebnisGueltig);
+  EXPECT_EQ(polare.PolarErgebnis().name, "zweites");
+  EXPECT_EQ(polare.PolarErgebnis().winkelAnzahl, 3);
+  EXPECT_EQ(polare.PolarErgebnis().ca[0][1], ca);
+
+  SkriptInteraktion leer;
+  EXPECT_FALSE(polare.Berechnen("nichts", {}, {}, e, leer).berechnet);
+  EXPECT_EQ(leer.nummern(), std::vector<int>{42});
+
+  // more points than the store keeps are refused with a message, nothing changes
+  std::vector<float> vieleX(201, 0.5f), vieleY(201, 0.0f);
+  SkriptInteraktion zuViele;
+  e.schrittweite = "2";
+  EXPECT_FALSE(polare.Berechnen("viele", vieleX, vieleY, e, zuViele).berechnet);
+  EXPECT_EQ(zuViele.gezeigt.size(), 1u);
+  EXPECT_EQ(polare.PolarErgebnis().ca[0][1], ca);
+}
+
+// 41 angles go to the analysis in batches of 14, 14 and 13; 7 angles in one. The store holds
+// what a direct call of the analysis gives, Reynolds number first, angle second.
+TEST(EpplerPolare, StapelUndErgebnisspeicher) {
+  const auto prof = eppler_test::LiesDat("eppler_naca2412_61.dat");
+  EpplerPolare polare;
+  SkriptInteraktion si;
+  PolarEinstellungen e = Einstellungen("-10", "10", "0,5");
+  e.reZellen = {"100000", "", "1000000", "", ""};
+  e.oberflaeche = 5;
+  ASSERT_TRUE(polare.Berechnen("NACA 2412", prof.x, prof.y, e, si).berechnet);
+  EXPECT_EQ(polare.stapelGroessen, (std::vector<int>{14, 14, 13}));
+  const polartype& p = polare.PolarErgebnis();
+  EXPECT_EQ(p.winkelAnzahl, 41);
+  EXPECT_EQ(p.reAnzahl, 2);
+  EXPECT_EQ(p.punktAnzahl, 61);
+  EXPECT_EQ(polare.oberflaechenCode, 5.0f);
+
+  // angle 30 (index 29) is 4.5 degrees, the third angle of the third batch
+  auto ein = eppler_test::Eingabe(prof, {4.5f, -10.0f}, {1e5f, 1e6f}, 5.0f);
+  auto aus = std::make_unique<EpplerAusgabe>();
+  ASSERT_TRUE(EpplerAnalyse(ein, *aus));
+  EXPECT_EQ(p.winkel[29], 4.5f);
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_EQ(p.ca[r][29], aus->ca[0][r]);
+    EXPECT_EQ(polare.cwListing[r][29], aus->cw[0][r]);
+    EXPECT_EQ(p.cm[r][29], aus->cm[0][r]);
+    EXPECT_EQ(p.UT[r][29], aus->oben[0][r].turbulenteLaenge);
+    EXPECT_EQ(p.LS[r][29], aus->unten[0][r].abgeloesteLaenge);
+    EXPECT_EQ(p.blaseOben[r][29], aus->oben[0][r].blase == 1.0f ? 1 : 0);
+    EXPECT_EQ(p.ca[r][0], aus->ca[1][r]);
+  }
+  for (int i = 0; i < 61; ++i) EXPECT_EQ(p.geschwindigkeit[29][i], aus->v[i][0]);
+  EXPECT_EQ(p.nullauftriebswinkel, aus->nullauftriebswinkelKlappe);
+
+  polare.Berechnen("NACA 2412", prof.x, prof.y, Einstellungen("-10", "10", "3"), si);
+  EXPECT_EQ(polare.stapelGroessen, std::vector<int>{7});
+}
+
+// The listing shows cw before the bubble correction, the store after it; without the correction
+// both are equal.
+TEST(EpplerPolare, ListingZeigtCwVorDerBlasenkorrektur) {
+  const auto prof = eppler_test::LiesDat("eppler_naca4412_61.dat");
+  EpplerPolare polare;
+  SkriptInteraktion si;
+  PolarEinstellungen e = Einstellungen("-4", "8", "2");
+  e.reZellen = {"60000", "100000", "", "", ""};
+  ASSERT_TRUE(polare.Berechnen("NACA 4412", prof.x, prof.y, e, si).berechnet);
+  const polartype& p = polare.PolarErgebnis();
+  int korrigiert = 0;
+  for (int r = 0; r < p.reAnzahl; ++r)
+    for (int w = 0; w < p.winkelAnzahl; ++w) {
+      const bool blase = p.blaseOben[r][w] == 1 || p.blaseUnten[r][w] == 1;
+      const float zuschlag =
+          blase ? BlasenZuschlag(p.UT[r][w], p.re[r]) + BlasenZuschlag(p.LT[r][w], p.re[r]) : 0.0f;
+      EXPECT_FLOAT_EQ(p.cw[r][w], polare.cwListing[r][w] + zuschlag);
+      if (zuschlag > 0) ++korrigiert;
+    }
+  ASSERT_GT(korrigiert, 0);
+  // the cw line of each angle in the listing carries the uncorrected values
+  for (int w = 0; w < p.winkelAnzahl; ++w) {
+    std::string zeile = "cw\t\t";
+    for (int r = 0; r < p.reAnzahl; ++r) zeile += ListingZahl(polare.cwListing[r][w]) + "\t\t";
+    EXPECT_NE(std::find(polare.listing.begin(), polare.listing.end(), zeile), polare.listing.end()) << zeile;
+  }
+
+  e.blasen = false;
+  ASSERT_TRUE(polare.Berechnen("NACA 4412", prof.x, prof.y, e, si).berechnet);
+  EXPECT_EQ(polare.PolarErgebnis().cw, polare.cwListing);
+}
