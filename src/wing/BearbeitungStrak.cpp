@@ -1,8 +1,8 @@
 #include "wing/BearbeitungIntern.h"
+#include "wing/Strak.h"
 
 namespace skavio::bearbeitung {
 
-// Placeholder until the blending of the wing calculation is available on this branch.
-void StrakFuellen(Fluegelzustand&) {}
+void StrakFuellen(Fluegelzustand& z) { StrakAnKnickstellen(z); }
 
 } // namespace skavio::bearbeitung

@@ -106,6 +106,23 @@ TEST_F(Bearbeitung, KnickstelleSetzenSymmetrisch) {
   EXPECT_TRUE(w.ui.gezeigt.empty());
 }
 
+TEST_F(Bearbeitung, ZwischenZweiProfilenEntstehtEinStrak) {
+  Fenster w;
+  start(w);
+  // the right tip gets a section of twice the plate's thickness (as the polar window builds it in)
+  Zelltabelle& fl = w.z().fluegelliste;
+  const auto& platte = Standardprofil();
+  fl.setzeZelle(FL::Profil, 3, "dick.dat");
+  for (int k = 0; k < FL::Punkte; ++k) fl.setzeZelle(FL::ErsterPunkt + k, 3, GleitText(2.0f * platte[k].y));
+  w.f->ComboBox9->setCurrentIndex(1);
+  balken(w, "0,25");
+  klick(w.f->Button5);
+  // halfway between 1 and 2 times the plate: 1,5 times, to 4 decimals
+  EXPECT_EQ(fl.zelle(FL::Profil, 3), "strak");
+  for (int k = 0; k < FL::Punkte; ++k) EXPECT_NEAR(W(fl, FL::ErsterPunkt + k, 3), 1.5f * platte[k].y, 5.1e-5f) << k;
+  EXPECT_EQ(w.f->Edit18->text(), "strak");
+}
+
 TEST_F(Bearbeitung, GeteiltesKlappenfeldBehaeltSeineScharnierlinie) {
   Fenster w;
   start(w);

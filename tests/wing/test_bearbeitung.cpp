@@ -124,17 +124,26 @@ TEST(KnickstelleSetzen, NichtAnEinerKnickstelleDerMitteOderDerSpitze) {
 }
 
 TEST(KnickstelleSetzen, ZwischenVerschiedenenProfilenWirdStrak) {
+  // right tip: the flat plate at twice its thickness; the new station at 0,2 lies 40 % of the
+  // way from the centre, so its ordinates are 1,4 times those of the plate (to 4 decimals), and
+  // as a symmetric section it has zero-lift angle 0 and moment 0
   Fluegelzustand z = Standard();
   SkriptInteraktion ui;
-  z.fluegelliste.setzeZelle(FL::Profil, 3, "anderes.dat");
-  z.fluegelliste.setzeZelle(FL::Alpha0, 3, "-2");
+  Zelltabelle& fl = z.fluegelliste;
+  const auto& platte = Standardprofil();
+  fl.setzeZelle(FL::Profil, 3, "dick.dat");
+  for (int k = 0; k < FL::Punkte; ++k) fl.setzeZelle(FL::ErsterPunkt + k, 3, GleitText(2.0f * platte[k].y));
   z.symmetrisch = false;
   z.balkenPosition = 0.2f;
   KnickstelleSetzen(z, ui);
-  EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, 3), "strak");
+  EXPECT_EQ(fl.zelle(FL::Profil, 3), "strak");
+  for (int k = 0; k < FL::Punkte; ++k) EXPECT_NEAR(W(fl, FL::ErsterPunkt + k, 3), 1.4f * platte[k].y, 5.1e-5f) << k;
+  EXPECT_NEAR(W(fl, FL::Alpha0, 3), 0.0f, 1e-3f);
+  EXPECT_NEAR(W(fl, FL::Cm0, 3), 0.0f, 1e-3f);
   // a tip never becomes "strak"
-  EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, 4), "anderes.dat");
-  EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, 1), "ebene_platte.dat");
+  EXPECT_EQ(fl.zelle(FL::Profil, 4), "dick.dat");
+  EXPECT_EQ(fl.zelle(FL::Profil, 1), "ebene_platte.dat");
+  EXPECT_TRUE(ui.gezeigt.empty());
 }
 
 TEST(KnickstelleSetzen, InterpoliertUndHaeltDieScharnierlinieGerade) {
