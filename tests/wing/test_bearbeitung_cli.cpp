@@ -80,7 +80,7 @@ Fluegelzustand Laden(const fs::path& datei) {
 TEST_F(EditCli, WendetDieOperationenDerReiheNachAn) {
   // Input: stations at ±0,25, flaps on the outer fields (right depth 20 %, group 2, −3°).
   const fs::path aus = ordner / "aus.flg";
-  const std::vector<std::string> ops = {"bar=0", "bezug=25", "tiefe=0.3", "pfeil-rechts=30", "asymmetrisch",
+  const std::vector<std::string> ops = {"bar=0", "pfeil-rechts=30", "bezug=25", "tiefe=0.3", "asymmetrisch",
                                         "bar=0,375", "ausschlag=4", "bedingung=Nasenwinkel erhalten",
                                         "flaeche-erhalten=ja", "spannweite=2"};
   Ablauf a = Edit(aus, ops);
@@ -92,8 +92,8 @@ TEST_F(EditCli, WendetDieOperationenDerReiheNachAn) {
   SkriptInteraktion ui;
   std::string bezug = "25";
   z.balkenPosition = 0.0f;
-  TiefeSetzen(z, ui, "0.3", bezug);
   PfeilRechtsSetzen(z, ui, "30", "0");
+  TiefeSetzen(z, ui, "0.3", bezug);
   z.symmetrisch = false;
   z.balkenPosition = 0.375f;
   KlappenAusschlagSetzen(z, ui, "4");
@@ -105,16 +105,16 @@ TEST_F(EditCli, WendetDieOperationenDerReiheNachAn) {
   for (const auto& zeile : FluegeldateiZeilen(z)) erwartet += zeile + "\r\n";
   EXPECT_EQ(Lies(aus), erwartet);
 
-  // and by hand: the centre chord 0,3 about its quarter point moves the centre forward by
-  // 0,025, so after re-centring the other stations sit at x = 0,025; the sweep of 30° at the
-  // centre (both sides, symmetric input) moves the outer parts as one piece so that the stations at
-  // ±0,25 lie at 0,25·tan 30° = 0,1443, and the tips with them; doubling the span with
-  // "Nasenwinkel erhalten" doubles all x and, keeping the area, halves the chords.
+  // and by hand: the sweep of 30° at the centre (both sides, symmetric input) moves the outer
+  // parts as one piece, the stations at ±0,25 and the tips to x = 0,25·tan 30° = 0,1443; the
+  // centre chord 0,3 about its quarter point then moves the centre forward by 0,025, and
+  // re-centring moves all other stations back to 0,1693; doubling the span with "Nasenwinkel
+  // erhalten" doubles all x and, keeping the area, halves the chords.
   Fluegelzustand e = Laden(aus);
   const Zelltabelle& fl = e.fluegelliste;
   ASSERT_EQ(e.knickAnzahl(), 5);
   EXPECT_NEAR(KommaZahl(fl.zelle(FL::Y, 5)), 1.0f, 1e-6f);
-  for (int r : {1, 2, 4, 5}) EXPECT_NEAR(KommaZahl(fl.zelle(FL::X, r)), 2.0f * 0.1443f, 2e-4f) << r;
+  for (int r : {1, 2, 4, 5}) EXPECT_NEAR(KommaZahl(fl.zelle(FL::X, r)), 2.0f * 0.1693f, 2e-4f) << r;
   EXPECT_EQ(fl.zelle(FL::X, 3), "0");
   EXPECT_NEAR(KommaZahl(fl.zelle(FL::Tiefe, 3)), 0.15f, 1e-6f);
   EXPECT_NEAR(KommaZahl(fl.zelle(FL::Tiefe, 1)), 0.1f, 1e-6f);
