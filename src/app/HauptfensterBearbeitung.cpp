@@ -25,13 +25,13 @@ namespace {
 // Enter in the text of an editable list. The list would hand the key back to its text field, which
 // reports it a second time; this filter takes the key and runs the handler once.
 class EnterFilter : public QObject {
-public:
+ public:
   EnterFilter(QComboBox* liste, std::function<void()> handler)
       : QObject(liste), handler_(std::move(handler)) {
     liste->lineEdit()->installEventFilter(this);
   }
 
-protected:
+ protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress) {
       const int taste = static_cast<QKeyEvent*>(e)->key();
@@ -43,14 +43,18 @@ protected:
     return QObject::eventFilter(o, e);
   }
 
-private:
+ private:
   std::function<void()> handler_;
 };
 
-std::string text(const QLineEdit* e) { return e->text().toStdString(); }
-std::string text(const QComboBox* c) { return c->currentText().toStdString(); }
+std::string text(const QLineEdit* e) {
+  return e->text().toStdString();
+}
+std::string text(const QComboBox* c) {
+  return c->currentText().toStdString();
+}
 
-} // namespace
+}  // namespace
 
 void TForm1::Ausfuehren(Folge folge) {
   switch (folge) {
@@ -79,8 +83,9 @@ void TForm1::dialogeAnlegen() {
   Form5 = new TForm5(z_, einstellungsDatei_, neuberechnung, this);
   Form7 = new TForm7(z_, einstellungsDatei_, this);
 
-  for (QObject* o : std::initializer_list<QObject*>{ZirkulationsVorgabedefinieren1, SpeedButton[9], Verzeichnisse1,
-                                                    KlappenGruppenfarbezuordnen1, Information1, Button11})
+  for (QObject* o :
+       std::initializer_list<QObject*>{ZirkulationsVorgabedefinieren1, SpeedButton[9], Verzeichnisse1,
+                                       KlappenGruppenfarbezuordnen1, Information1, Button11})
     freischalten(o);
   for (QAction* a : {Verzeichnisse1, KlappenGruppenfarbezuordnen1, Information1}) frei(a, true);
 
@@ -139,7 +144,8 @@ void TForm1::EinstellungenSchreiben() {
 void TForm1::bearbeitungAnschliessen() {
   // Enter in a field: the operation with the field's text
   auto enter = [this](QLineEdit* feld, Folge (*op)(Fluegelzustand&, Interaktion&, const std::string&)) {
-    connect(feld, &QLineEdit::returnPressed, this, [this, feld, op] { Ausfuehren(op(z_, *ui_, text(feld))); });
+    connect(feld, &QLineEdit::returnPressed, this,
+            [this, feld, op] { Ausfuehren(op(z_, *ui_, text(feld))); });
   };
   auto knopf = [this](QPushButton* b, auto op) {
     connect(b, &QPushButton::clicked, this, [this, op] {
@@ -194,4 +200,4 @@ void TForm1::bearbeitungAnschliessen() {
   enter(Edit30, KlappenAusschlagSetzen);
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

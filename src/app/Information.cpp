@@ -23,7 +23,8 @@ TForm6::TForm6(const Programmorte& orte, QWidget* parent)
   Versionszeile->setObjectName("Versionszeile");
   Versionszeile->setAlignment(Qt::AlignCenter);
 
-  auto* dank = new QLabel("Mitwirkende:\nalle, die Skavio entwickelt, erprobt und mit Hinweisen verbessert haben.", this);
+  auto* dank = new QLabel(
+      "Mitwirkende:\nalle, die Skavio entwickelt, erprobt und mit Hinweisen verbessert haben.", this);
   dank->setAlignment(Qt::AlignCenter);
   dank->setWordWrap(true);
 
@@ -46,11 +47,12 @@ TForm6::TForm6(const Programmorte& orte, QWidget* parent)
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* spalte = new QVBoxLayout(this);
-  for (QWidget* w : {static_cast<QWidget*>(titel), static_cast<QWidget*>(Versionszeile),
-                     static_cast<QWidget*>(dank), static_cast<QWidget*>(haftung), static_cast<QWidget*>(Orte)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(titel), static_cast<QWidget*>(Versionszeile), static_cast<QWidget*>(dank),
+        static_cast<QWidget*>(haftung), static_cast<QWidget*>(Orte)})
     spalte->addWidget(w);
   spalte->addWidget(Button1, 0, Qt::AlignCenter);
   setFixedWidth(420);
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

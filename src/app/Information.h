@@ -12,7 +12,7 @@ namespace skavio::app {
 
 class TForm6 : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit TForm6(const Programmorte& orte, QWidget* parent = nullptr);
 
   QLabel* Versionszeile = nullptr;
@@ -20,4 +20,4 @@ public:
   QPushButton* Button1 = nullptr;
 };
 
-} // namespace skavio::app
+}  // namespace skavio::app

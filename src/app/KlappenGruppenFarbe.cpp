@@ -16,7 +16,8 @@ namespace skavio::app {
 TForm5::TForm5(Fluegelzustand& z, const IniDatei& einstellungen, std::function<void(bool)> neuberechnung,
                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      z_(z), neuberechnung_(std::move(neuberechnung)) {
+      z_(z),
+      neuberechnung_(std::move(neuberechnung)) {
   setObjectName("TForm5");
   setModal(false);
 
@@ -98,4 +99,4 @@ void TForm5::Button1Click() {
   if (neuberechnung_) neuberechnung_(false);
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

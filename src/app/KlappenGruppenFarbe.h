@@ -18,7 +18,7 @@ namespace skavio::app {
 
 class TForm5 : public QDialog {
   Q_OBJECT
-public:
+ public:
   // Reads the 100 colours from the settings file when created.
   TForm5(Fluegelzustand& z, const IniDatei& einstellungen, std::function<void(bool)> neuberechnung,
          QWidget* parent = nullptr);
@@ -36,12 +36,12 @@ public:
   // Repaints the colour column from klappenGruppenFarben.
   void FarbenZeigen();
 
-protected:
+ protected:
   void showEvent(QShowEvent* e) override;
 
-private:
+ private:
   Fluegelzustand& z_;
   std::function<void(bool)> neuberechnung_;
 };
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -12,9 +12,11 @@ namespace skavio::app {
 
 namespace {
 
-std::filesystem::path AlsPfad(const QString& text) { return std::filesystem::path(text.toStdString()); }
+std::filesystem::path AlsPfad(const QString& text) {
+  return std::filesystem::path(text.toStdString());
+}
 
-} // namespace
+}  // namespace
 
 TForm7::TForm7(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), z_(z) {
@@ -61,9 +63,13 @@ TForm7::TForm7(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent
   setFixedSize(sizeHint());
 }
 
-std::string TForm7::fluegelVerzeichnisText() const { return DirectoryEdit1->text().toStdString(); }
+std::string TForm7::fluegelVerzeichnisText() const {
+  return DirectoryEdit1->text().toStdString();
+}
 
-std::string TForm7::profilVerzeichnisText() const { return DirectoryEdit2->text().toStdString(); }
+std::string TForm7::profilVerzeichnisText() const {
+  return DirectoryEdit2->text().toStdString();
+}
 
 void TForm7::showEvent(QShowEvent* e) {
   if (QWidget* haupt = parentWidget()) move(haupt->x() + 50, haupt->y() + 50);
@@ -81,4 +87,4 @@ void TForm7::Button3Click() {
   close();
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

@@ -15,7 +15,7 @@ namespace skavio::app {
 
 class TForm7 : public QDialog {
   Q_OBJECT
-public:
+ public:
   // Reads both folders from the settings file when created.
   TForm7(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent = nullptr);
 
@@ -34,13 +34,13 @@ public:
 
   void Button3Click();
 
-protected:
+ protected:
   void showEvent(QShowEvent* e) override;
 
-private:
+ private:
   void durchsuchen(QLineEdit* feld);
 
   Fluegelzustand& z_;
 };
 
-} // namespace skavio::app
+}  // namespace skavio::app

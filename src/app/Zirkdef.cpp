@@ -11,7 +11,9 @@ namespace skavio::app {
 
 TForm4::TForm4(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      z_(z), ui_(ui), neuberechnung_(std::move(neuberechnung)) {
+      z_(z),
+      ui_(ui),
+      neuberechnung_(std::move(neuberechnung)) {
   setObjectName("TForm4");
   setWindowTitle("Zirkulationsvorgabe definieren");
   setModal(false);
@@ -48,4 +50,4 @@ void TForm4::Button4Click() {
   if (neuberechnung_) neuberechnung_(false);
 }
 
-} // namespace skavio::app
+}  // namespace skavio::app

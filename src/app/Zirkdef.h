@@ -14,22 +14,23 @@ namespace skavio::app {
 
 class TForm4 : public QDialog {
   Q_OBJECT
-public:
+ public:
   // neuberechnung: the main window's Neuberechnung(berechnen).
-  TForm4(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung, QWidget* parent = nullptr);
+  TForm4(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung,
+         QWidget* parent = nullptr);
 
   QLineEdit* Edit1 = nullptr;
   QPushButton* Button4 = nullptr;
 
   void Button4Click();
 
-protected:
+ protected:
   void showEvent(QShowEvent* e) override;
 
-private:
+ private:
   Fluegelzustand& z_;
   Interaktion& ui_;
   std::function<void(bool)> neuberechnung_;
 };
 
-} // namespace skavio::app
+}  // namespace skavio::app

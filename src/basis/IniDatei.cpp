@@ -61,9 +61,11 @@ std::string einzeilig(std::string s) {
   return s;
 }
 
-} // namespace
+}  // namespace
 
-IniDatei::IniDatei(const fs::path& datei) { oeffnen(datei); }
+IniDatei::IniDatei(const fs::path& datei) {
+  oeffnen(datei);
+}
 
 void IniDatei::oeffnen(const fs::path& datei) {
   speichern();
@@ -196,4 +198,4 @@ void IniDatei::speichern() {
   geaendert_ = false;
 }
 
-} // namespace skavio
+}  // namespace skavio

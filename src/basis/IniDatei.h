@@ -13,7 +13,7 @@
 namespace skavio {
 
 class IniDatei {
-public:
+ public:
   IniDatei() = default;
   // Same as oeffnen(datei).
   explicit IniDatei(const std::filesystem::path& datei);
@@ -32,8 +32,7 @@ public:
   long long leseGanzzahl(const std::string& abschnitt, const std::string& schluessel,
                          long long vorgabe) const;
   // "True" or "False" (any case); anything else gives the default.
-  bool leseWahrheitswert(const std::string& abschnitt, const std::string& schluessel,
-                         bool vorgabe) const;
+  bool leseWahrheitswert(const std::string& abschnitt, const std::string& schluessel, bool vorgabe) const;
   bool hatSchluessel(const std::string& abschnitt, const std::string& schluessel) const;
 
   // Line breaks inside a value are replaced by blanks: a value is one line.
@@ -48,7 +47,7 @@ public:
 
   const std::vector<std::string>& zeilen() const { return zeilen_; }
 
-private:
+ private:
   struct Fundstelle {
     int abschnitt = -1;  // line of the section header, -1 if missing
     int zeile = -1;      // line of the key, -1 if missing
@@ -61,4 +60,4 @@ private:
   bool geaendert_ = false;
 };
 
-} // namespace skavio
+}  // namespace skavio

@@ -56,27 +56,35 @@ bool Anwenden(const std::string& op, Fluegelzustand& z, SkriptInteraktion& ui, B
   const std::string wert = hatWert ? op.substr(gleich + 1) : std::string();
 
   static const std::map<std::string, Mit> mitWert = {
-      {"bar", BalkenSetzen},          {"spannweite", SpannweiteAendern},
-      {"x", XSetzen},                 {"verwindung", VerwindungSetzen},
-      {"ruecklage", RuecklageSetzen}, {"tiefe-l", KlappenTiefeLinksSetzen},
-      {"tiefe-r", KlappenTiefeRechtsSetzen}, {"gruppe", KlappenGruppeSetzen},
+      {"bar", BalkenSetzen},
+      {"spannweite", SpannweiteAendern},
+      {"x", XSetzen},
+      {"verwindung", VerwindungSetzen},
+      {"ruecklage", RuecklageSetzen},
+      {"tiefe-l", KlappenTiefeLinksSetzen},
+      {"tiefe-r", KlappenTiefeRechtsSetzen},
+      {"gruppe", KlappenGruppeSetzen},
       {"ausschlag", KlappenAusschlagSetzen},
   };
   static const std::map<std::string, Ohne> ohneWert = {
-      {"setzen", KnickstelleSetzen},   {"loeschen", KnickstelleLoeschen}, {"profil-spiegeln", ProfilSpiegeln},
-      {"klappe-setzen", KlappeSetzen}, {"klappe-loeschen", KlappeLoeschen},
+      {"setzen", KnickstelleSetzen},       {"loeschen", KnickstelleLoeschen},
+      {"profil-spiegeln", ProfilSpiegeln}, {"klappe-setzen", KlappeSetzen},
+      {"klappe-loeschen", KlappeLoeschen},
   };
   static const std::map<std::string, Folge (*)(Fluegelzustand&)> balken = {
       {"klappe-links", KlappenfeldLinks}, {"klappe-rechts", KlappenfeldRechts}};
   static const std::vector<std::string> schalter = {"symmetrisch", "asymmetrisch"};
-  static const std::vector<std::string> mitText = {"bedingung",  "flaeche-erhalten", "loesch-bedingung", "bezug",
-                                                   "tiefe",      "pfeil-bezug",      "pfeil-links",      "pfeil-rechts"};
+  static const std::vector<std::string> mitText = {
+      "bedingung", "flaeche-erhalten", "loesch-bedingung", "bezug",
+      "tiefe",     "pfeil-bezug",      "pfeil-links",      "pfeil-rechts"};
 
-  const bool braucht = mitWert.count(name) || std::find(mitText.begin(), mitText.end(), name) != mitText.end();
+  const bool braucht =
+      mitWert.count(name) || std::find(mitText.begin(), mitText.end(), name) != mitText.end();
   const bool kennt = braucht || ohneWert.count(name) || balken.count(name) ||
                      std::find(schalter.begin(), schalter.end(), name) != schalter.end();
   if (!kennt) throw Fehler("Unbekannte Operation \"" + name + "\".");
-  if (braucht && !hatWert) throw Fehler("Die Operation \"" + name + "\" braucht einen Wert (" + name + "=...).");
+  if (braucht && !hatWert)
+    throw Fehler("Die Operation \"" + name + "\" braucht einen Wert (" + name + "=...).");
   if (!braucht && hatWert) throw Fehler("Die Operation \"" + name + "\" nimmt keinen Wert.");
 
   const size_t meldungenVorher = ui.gezeigt.size();
@@ -140,7 +148,8 @@ Befehl bearbeiten([](CLI::App& app) {
     ui.standardAntwort = KnopfJa;
     Fluegelzustand z;
     z.profilVerzeichnis = o->profile ? fs::path(*o->profile) : Programmordner() / "Profile";
-    if (!FluegelLaden(o->ein, z, ui, [] {})) throw Fehler("Die Flügeldatei \"" + o->ein + "\" wurde nicht geladen.");
+    if (!FluegelLaden(o->ein, z, ui, [] {}))
+      throw Fehler("Die Flügeldatei \"" + o->ein + "\" wurde nicht geladen.");
     ui.gezeigt.clear();
     Bezuege bezug;
     for (const std::string& op : o->operationen)
@@ -149,6 +158,6 @@ Befehl bearbeiten([](CLI::App& app) {
   });
 });
 
-} // namespace
+}  // namespace
 
-} // namespace skavio::cli
+}  // namespace skavio::cli

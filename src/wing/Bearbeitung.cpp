@@ -8,10 +8,11 @@
 
 namespace skavio {
 
-const char* const SpannBedingungen[6] = {"Ansetzen / Abschneiden", "Nasenwinkel erhalten",
-                                         "t/4 Winkel erhalten",    "Endwinkel erhalten",
-                                         "X-Koordinaten & Tiefe erhalten", "Varia"};
-const char* const LoeschBedingungen[3] = {"linke Kl. übernehmen", "rechte Kl übernehmen", "beide Kl. löschen"};
+const char* const SpannBedingungen[6] = {
+    "Ansetzen / Abschneiden", "Nasenwinkel erhalten",           "t/4 Winkel erhalten",
+    "Endwinkel erhalten",     "X-Koordinaten & Tiefe erhalten", "Varia"};
+const char* const LoeschBedingungen[3] = {"linke Kl. übernehmen", "rechte Kl übernehmen",
+                                          "beide Kl. löschen"};
 const char* const Eingabemodi[2] = {"symmetrisch", "asymmetrisch"};
 
 namespace bearbeitung {
@@ -84,7 +85,7 @@ void SpringeKnickRechts(Fluegelzustand& z) {
   }
 }
 
-} // namespace bearbeitung
+}  // namespace bearbeitung
 
 using namespace bearbeitung;
 
@@ -94,14 +95,19 @@ float Halbspannweite(const Fluegelzustand& z) {
   return WertOderNaN(fl, FL::Y, fl.zeilenzahl() - 1);
 }
 
-int AktuelleKnickstelle(const Fluegelzustand& z) { return ZeileMitY(z.fluegelliste, z.balkenPosition); }
+int AktuelleKnickstelle(const Fluegelzustand& z) {
+  return ZeileMitY(z.fluegelliste, z.balkenPosition);
+}
 
-int Spiegelknickstelle(const Fluegelzustand& z) { return ZeileMitY(z.fluegelliste, -z.balkenPosition); }
+int Spiegelknickstelle(const Fluegelzustand& z) {
+  return ZeileMitY(z.fluegelliste, -z.balkenPosition);
+}
 
 int AktuellesKlappenfeld(const Fluegelzustand& z) {
   const Zelltabelle& kl = z.klappenliste;
   for (int k = 1; k < kl.zeilenzahl(); ++k)
-    if (WertOderNaN(kl, KL::YL, k) < z.balkenPosition && z.balkenPosition < WertOderNaN(kl, KL::YR, k)) return k;
+    if (WertOderNaN(kl, KL::YL, k) < z.balkenPosition && z.balkenPosition < WertOderNaN(kl, KL::YR, k))
+      return k;
   return 0;
 }
 
@@ -138,7 +144,8 @@ void Zentrieren(Zelltabelle& fl) {
   float x0 = fl.zahl(FL::X, mitte);
   std::vector<float> x;
   for (int i = 1; i < fl.zeilenzahl(); ++i) x.push_back(fl.zahl(FL::X, i));  // all read before any write
-  for (int i = 1; i < fl.zeilenzahl(); ++i) fl.setzeZelle(FL::X, i, KommaText(x[static_cast<size_t>(i - 1)] - x0));
+  for (int i = 1; i < fl.zeilenzahl(); ++i)
+    fl.setzeZelle(FL::X, i, KommaText(x[static_cast<size_t>(i - 1)] - x0));
 }
 
 // ---------------------------------------------------------------- marker bar
@@ -170,11 +177,15 @@ Folge Bewege(Fluegelzustand& z, Bewegung&& b) {
   return Folge::Balken;
 }
 
-} // namespace
+}  // namespace
 
-Folge BalkenKnickLinks(Fluegelzustand& z) { return Bewege(z, SpringeKnickLinks); }
+Folge BalkenKnickLinks(Fluegelzustand& z) {
+  return Bewege(z, SpringeKnickLinks);
+}
 
-Folge BalkenKnickRechts(Fluegelzustand& z) { return Bewege(z, SpringeKnickRechts); }
+Folge BalkenKnickRechts(Fluegelzustand& z) {
+  return Bewege(z, SpringeKnickRechts);
+}
 
 Folge BalkenMinus(Fluegelzustand& z) {
   return Bewege(z, [](Fluegelzustand& n) {
@@ -270,4 +281,4 @@ Folge SpannBedingungWaehlen(Fluegelzustand& z, int eintrag) {
   return Folge::Felder;
 }
 
-} // namespace skavio
+}  // namespace skavio

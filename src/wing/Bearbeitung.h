@@ -16,11 +16,11 @@ namespace skavio {
 
 // What the window does after an operation.
 enum class Folge {
-  Nichts,   // nothing to do: no wing, input was not a number, or the control does not apply here
-  Balken,   // the bar moved: FelderAktualisieren and the bar redrawn at its old and new place
-  Felder,   // FelderAktualisieren
-  Zeichnen, // Neuberechnung(false)
-  Rechnen,  // Neuberechnung(true)
+  Nichts,    // nothing to do: no wing, input was not a number, or the control does not apply here
+  Balken,    // the bar moved: FelderAktualisieren and the bar redrawn at its old and new place
+  Felder,    // FelderAktualisieren
+  Zeichnen,  // Neuberechnung(false)
+  Rechnen,   // Neuberechnung(true)
 };
 
 // Entries of the span-change condition (ComboBox1) and the delete condition (ComboBox2).
@@ -52,16 +52,16 @@ void Zentrieren(Zelltabelle& fluegelliste);
 
 // ---------------------------------------------------------------- marker bar
 Folge BalkenSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit6
-Folge BalkenKnickLinks(Fluegelzustand& z);    // Button1 "<"
-Folge BalkenKnickRechts(Fluegelzustand& z);   // Button2 ">"
-Folge BalkenMinus(Fluegelzustand& z);         // Button3 "-"
-Folge BalkenPlus(Fluegelzustand& z);          // Button4 "+"
-Folge KlappenfeldLinks(Fluegelzustand& z);    // Button7 "<"
-Folge KlappenfeldRechts(Fluegelzustand& z);   // Button10 ">"
+Folge BalkenKnickLinks(Fluegelzustand& z);                                        // Button1 "<"
+Folge BalkenKnickRechts(Fluegelzustand& z);                                       // Button2 ">"
+Folge BalkenMinus(Fluegelzustand& z);                                             // Button3 "-"
+Folge BalkenPlus(Fluegelzustand& z);                                              // Button4 "+"
+Folge KlappenfeldLinks(Fluegelzustand& z);                                        // Button7 "<"
+Folge KlappenfeldRechts(Fluegelzustand& z);                                       // Button10 ">"
 
 // ---------------------------------------------------------------- kink stations and span
-Folge KnickstelleSetzen(Fluegelzustand& z, Interaktion& ui);   // Button5 "setzen"
-Folge KnickstelleLoeschen(Fluegelzustand& z, Interaktion& ui); // button6 "löschen"
+Folge KnickstelleSetzen(Fluegelzustand& z, Interaktion& ui);                           // Button5 "setzen"
+Folge KnickstelleLoeschen(Fluegelzustand& z, Interaktion& ui);                         // button6 "löschen"
 Folge SpannweiteAendern(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit1
 // ComboBox1: a new span-change condition marks the wing as changed.
 Folge SpannBedingungWaehlen(Fluegelzustand& z, int eintrag);
@@ -70,28 +70,29 @@ Folge SpannBedingungWaehlen(Fluegelzustand& z, int eintrag);
 Folge XSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit10
 // Edit7; bezug is the text of ComboBox3 and becomes "0" when it lies outside 0..100.
 Folge TiefeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, std::string& bezug);
-Folge TiefenBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug);   // ComboBox3
+Folge TiefenBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug);  // ComboBox3
 Folge VerwindungSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);    // Edit13
 Folge RuecklageSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);     // ComboBox4
 Folge PfeilBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug);   // ComboBox5
 // Edit14 and Edit9; bezug is the text of ComboBox5.
-Folge PfeilRechtsSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, const std::string& bezug);
+Folge PfeilRechtsSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text,
+                        const std::string& bezug);
 Folge PfeilLinksSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, const std::string& bezug);
 Folge ProfilSpiegeln(Fluegelzustand& z, Interaktion& ui);  // Enter in Edit18
 
 // ---------------------------------------------------------------- flap field at the bar
-Folge KlappeSetzen(Fluegelzustand& z, Interaktion& ui);   // Button12
-Folge KlappeLoeschen(Fluegelzustand& z, Interaktion& ui); // Button13
+Folge KlappeSetzen(Fluegelzustand& z, Interaktion& ui);                                       // Button12
+Folge KlappeLoeschen(Fluegelzustand& z, Interaktion& ui);                                     // Button13
 Folge KlappenTiefeLinksSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);   // Edit28
 Folge KlappenTiefeRechtsSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit29
 Folge KlappenGruppeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);       // Edit8
 // Group chosen by a click in the colour dialog (0..99).
 Folge KlappenGruppeZuordnen(Fluegelzustand& z, int gruppe);
-Folge KlappenAusschlagSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);    // Edit30
+Folge KlappenAusschlagSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit30
 
 // ---------------------------------------------------------------- circulation preset
 // "ok" of the preset dialog: an exponent n >= 0 of sin^n becomes the preset (Zeichnen); a negative
 // one shows message 32 and the dialog stays open (Nichts), as it does for text that is no number.
 Folge GammaVorgabeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);
 
-} // namespace skavio
+}  // namespace skavio

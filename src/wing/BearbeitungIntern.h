@@ -47,4 +47,4 @@ void StrakFuellen(Fluegelzustand& z);
 void SpringeKnickLinks(Fluegelzustand& z);
 void SpringeKnickRechts(Fluegelzustand& z);
 
-} // namespace skavio::bearbeitung
+}  // namespace skavio::bearbeitung

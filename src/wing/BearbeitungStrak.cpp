@@ -3,6 +3,8 @@
 
 namespace skavio::bearbeitung {
 
-void StrakFuellen(Fluegelzustand& z) { StrakAnKnickstellen(z); }
+void StrakFuellen(Fluegelzustand& z) {
+  StrakAnKnickstellen(z);
+}
 
-} // namespace skavio::bearbeitung
+}  // namespace skavio::bearbeitung

@@ -1,9 +1,9 @@
 #include "wing/Einstellungen.h"
 
-#include <cstdlib>
 #include <pwd.h>
-#include <system_error>
 #include <unistd.h>
+#include <cstdlib>
+#include <system_error>
 
 namespace skavio {
 
@@ -34,7 +34,7 @@ fs::path benutzerOrdner(const char* variable, const fs::path& ersatz) {
   return heimVerzeichnis() / ersatz;
 }
 
-} // namespace
+}  // namespace
 
 Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis, const fs::path& konfiguration,
                                    const fs::path& daten) {
@@ -63,7 +63,9 @@ std::uint32_t FarbeAusDatei(std::uint32_t v) {
   return ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
 }
 
-std::uint32_t FarbeFuerDatei(std::uint32_t rgb) { return FarbeAusDatei(rgb); }  // the swap is its own inverse
+std::uint32_t FarbeFuerDatei(std::uint32_t rgb) {
+  return FarbeAusDatei(rgb);
+}  // the swap is its own inverse
 
 void BalkenAlsKreuzLesen(const IniDatei& ini, Fluegelzustand& z) {
   z.balkenAlsKreuz = ini.leseWahrheitswert(Schalter, KreuzSchluessel, false);
@@ -77,7 +79,8 @@ void KlappenGruppenFarbenLesen(const IniDatei& ini, Fluegelzustand& z) {
   }
 }
 
-void VerzeichnisseLesen(const IniDatei& ini, std::string& fluegelVerzeichnis, std::string& profilVerzeichnis) {
+void VerzeichnisseLesen(const IniDatei& ini, std::string& fluegelVerzeichnis,
+                        std::string& profilVerzeichnis) {
   fluegelVerzeichnis = ini.leseText(Verzeichnisse, FluegelSchluessel, "");
   profilVerzeichnis = ini.leseText(Verzeichnisse, ProfilSchluessel, "");
 }
@@ -92,4 +95,4 @@ void EinstellungenSchreiben(IniDatei& ini, const Fluegelzustand& z, const std::s
   ini.schreibeWahrheitswert(Schalter, KreuzSchluessel, z.balkenAlsKreuz);
 }
 
-} // namespace skavio
+}  // namespace skavio

@@ -19,15 +19,16 @@ inline constexpr std::uint32_t WeisseGruppe = 16777215;  // white in the file's 
 // otherwise the settings go to ~/.config/skavio/ and the scratch and XFoil files to
 // ~/.local/share/skavio/.
 struct Programmorte {
-  std::filesystem::path einstellungsDatei;  // full path of SKAVIO.INI
-  std::filesystem::path arbeitsVerzeichnis; // scratch and XFoil exchange files
-  bool portabel = true;                     // both live in the program folder
+  std::filesystem::path einstellungsDatei;   // full path of SKAVIO.INI
+  std::filesystem::path arbeitsVerzeichnis;  // scratch and XFoil exchange files
+  bool portabel = true;                      // both live in the program folder
 };
 
 // programmVerzeichnis: folder of the executable; konfiguration and daten: the user's folders for
 // settings and data (~/.config and ~/.local/share), "skavio" is added to them.
 Programmorte ProgrammorteBestimmen(const std::filesystem::path& programmVerzeichnis,
-                                   const std::filesystem::path& konfiguration, const std::filesystem::path& daten);
+                                   const std::filesystem::path& konfiguration,
+                                   const std::filesystem::path& daten);
 // Same with the folders of the user running the program ($XDG_CONFIG_HOME and $XDG_DATA_HOME when
 // set, else below the home folder).
 Programmorte ProgrammorteBestimmen(const std::filesystem::path& programmVerzeichnis);
@@ -47,4 +48,4 @@ void VerzeichnisseLesen(const IniDatei& ini, std::string& fluegelVerzeichnis, st
 void EinstellungenSchreiben(IniDatei& ini, const Fluegelzustand& z, const std::string& fluegelVerzeichnis,
                             const std::string& profilVerzeichnis);
 
-} // namespace skavio
+}  // namespace skavio

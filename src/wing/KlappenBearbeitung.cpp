@@ -51,7 +51,7 @@ Folge KlappenTiefe(Fluegelzustand& z, Interaktion& ui, const std::string& text, 
   });
 }
 
-} // namespace
+}  // namespace
 
 Folge KlappeSetzen(Fluegelzustand& z, Interaktion& ui) {
   const int k = AktuellesKlappenfeld(z);
@@ -123,4 +123,4 @@ Folge KlappenAusschlagSetzen(Fluegelzustand& z, Interaktion& ui, const std::stri
   });
 }
 
-} // namespace skavio
+}  // namespace skavio

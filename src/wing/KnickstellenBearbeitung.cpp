@@ -84,7 +84,7 @@ bool KnickstelleEinfuegen(Zelltabelle& fl, Zelltabelle& kl, float Y) {
   return true;
 }
 
-} // namespace bearbeitung
+}  // namespace bearbeitung
 
 using namespace bearbeitung;
 
@@ -92,7 +92,8 @@ Folge KnickstelleSetzen(Fluegelzustand& z, Interaktion& ui) {
   if (!KnickstelleSetzbar(z)) return Folge::Nichts;
   return Transaktion(z, ui, [&](Fluegelzustand& n) {
     bool gesetzt = KnickstelleEinfuegen(n.fluegelliste, n.klappenliste, n.balkenPosition);
-    if (n.symmetrisch) gesetzt = KnickstelleEinfuegen(n.fluegelliste, n.klappenliste, -n.balkenPosition) || gesetzt;
+    if (n.symmetrisch)
+      gesetzt = KnickstelleEinfuegen(n.fluegelliste, n.klappenliste, -n.balkenPosition) || gesetzt;
     if (gesetzt) n.gespeichert = false;
     StrakFuellen(n);
     return Folge::Rechnen;
@@ -124,7 +125,7 @@ void KnickstelleEntfernen(Zelltabelle& fl, Zelltabelle& kl, float Y, int bedingu
   Nummerieren(kl);
 }
 
-} // namespace
+}  // namespace
 
 Folge KnickstelleLoeschen(Fluegelzustand& z, Interaktion& ui) {
   if (!KnickstelleLoeschbar(z)) return Folge::Nichts;
@@ -217,11 +218,24 @@ void Skalieren(Fluegelzustand& z, float k) {
     float x = r.x, t = r.t;
     const float tNeu = flaeche ? t / k : t;
     switch (bedingung) {
-      case 1: x = x * k; t = tNeu; break;
-      case 2: x = (x + t / 4.0f) * k - tNeu / 4.0f; t = tNeu; break;
-      case 3: x = (x + t) * k - tNeu; t = tNeu; break;
-      case 4: break;
-      default: x = x * k; t = t * k; break;  // "Varia"
+      case 1:
+        x = x * k;
+        t = tNeu;
+        break;
+      case 2:
+        x = (x + t / 4.0f) * k - tNeu / 4.0f;
+        t = tNeu;
+        break;
+      case 3:
+        x = (x + t) * k - tNeu;
+        t = tNeu;
+        break;
+      case 4:
+        break;
+      default:
+        x = x * k;
+        t = t * k;
+        break;  // "Varia"
     }
     fl.setzeZelle(FL::Y, i, GleitText(r.y * k));
     if (bedingung != 4) {
@@ -235,7 +249,7 @@ void Skalieren(Fluegelzustand& z, float k) {
   }
 }
 
-} // namespace
+}  // namespace
 
 Folge SpannweiteAendern(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   return Transaktion(z, ui, [&](Fluegelzustand& n) {
@@ -263,4 +277,4 @@ Folge SpannweiteAendern(Fluegelzustand& z, Interaktion& ui, const std::string& t
   });
 }
 
-} // namespace skavio
+}  // namespace skavio

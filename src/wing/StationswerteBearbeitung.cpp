@@ -34,14 +34,17 @@ Folge Stationswert(Fluegelzustand& z, Interaktion& ui, const std::string& text, 
   });
 }
 
-float BezugsPunkt(const Zelltabelle& fl, int i, float f) { return fl.zahl(FL::X, i) + f * fl.zahl(FL::Tiefe, i); }
+float BezugsPunkt(const Zelltabelle& fl, int i, float f) {
+  return fl.zahl(FL::X, i) + f * fl.zahl(FL::Tiefe, i);
+}
 
 // Moves every row right of station i so that the reference line runs at phi towards the right tip.
 void PfeilRechts(Zelltabelle& fl, int i, float phi, float f) {
   const int n = fl.zeilenzahl() - 1;
   if (i < 1 || i >= n) return;
-  const float delta = (BezugsPunkt(fl, i + 1, f) - BezugsPunkt(fl, i, f)) -
-                      (fl.zahl(FL::Y, i + 1) - fl.zahl(FL::Y, i)) * std::tan(phi * std::numbers::pi_v<float> / 180.0f);
+  const float delta =
+      (BezugsPunkt(fl, i + 1, f) - BezugsPunkt(fl, i, f)) -
+      (fl.zahl(FL::Y, i + 1) - fl.zahl(FL::Y, i)) * std::tan(phi * std::numbers::pi_v<float> / 180.0f);
   for (int r = i + 1; r <= n; ++r) fl.setzeZelle(FL::X, r, GleitText(fl.zahl(FL::X, r) - delta));
 }
 
@@ -49,12 +52,14 @@ void PfeilRechts(Zelltabelle& fl, int i, float phi, float f) {
 void PfeilLinks(Zelltabelle& fl, int i, float phi, float f) {
   const int n = fl.zeilenzahl() - 1;
   if (i <= 1 || i > n) return;
-  const float delta = (BezugsPunkt(fl, i - 1, f) - BezugsPunkt(fl, i, f)) -
-                      (fl.zahl(FL::Y, i) - fl.zahl(FL::Y, i - 1)) * std::tan(phi * std::numbers::pi_v<float> / 180.0f);
+  const float delta =
+      (BezugsPunkt(fl, i - 1, f) - BezugsPunkt(fl, i, f)) -
+      (fl.zahl(FL::Y, i) - fl.zahl(FL::Y, i - 1)) * std::tan(phi * std::numbers::pi_v<float> / 180.0f);
   for (int r = 1; r < i; ++r) fl.setzeZelle(FL::X, r, GleitText(fl.zahl(FL::X, r) - delta));
 }
 
-Folge Pfeil(Fluegelzustand& z, Interaktion& ui, const std::string& text, const std::string& bezug, bool rechts) {
+Folge Pfeil(Fluegelzustand& z, Interaktion& ui, const std::string& text, const std::string& bezug,
+            bool rechts) {
   return Stationsbearbeitung(z, ui, [&](Fluegelzustand& n) {
     const float phi = KommaZahl(text);
     const float f = KommaZahl(bezug) / 100.0f;
@@ -78,7 +83,7 @@ Folge Pfeil(Fluegelzustand& z, Interaktion& ui, const std::string& text, const s
   });
 }
 
-} // namespace
+}  // namespace
 
 Folge XSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   return Stationsbearbeitung(z, ui, [&](Fluegelzustand& n) {
@@ -148,11 +153,13 @@ Folge PfeilBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& be
   });
 }
 
-Folge PfeilRechtsSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, const std::string& bezug) {
+Folge PfeilRechtsSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text,
+                        const std::string& bezug) {
   return Pfeil(z, ui, text, bezug, true);
 }
 
-Folge PfeilLinksSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, const std::string& bezug) {
+Folge PfeilLinksSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text,
+                       const std::string& bezug) {
   return Pfeil(z, ui, text, bezug, false);
 }
 
@@ -173,4 +180,4 @@ Folge ProfilSpiegeln(Fluegelzustand& z, Interaktion& ui) {
   });
 }
 
-} // namespace skavio
+}  // namespace skavio

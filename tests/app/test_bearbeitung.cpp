@@ -28,7 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-float W(const Zelltabelle& t, int spalte, int zeile) { return KommaZahl(t.zelle(spalte, zeile)); }
+float W(const Zelltabelle& t, int spalte, int zeile) {
+  return KommaZahl(t.zelle(spalte, zeile));
+}
 
 std::vector<float> Spalte(const Zelltabelle& t, int spalte) {
   std::vector<float> v;
@@ -45,9 +47,8 @@ void ErwarteNahe(const std::vector<float>& ist, const std::vector<float>& soll, 
 class Bearbeitung : public ::testing::Test {
  protected:
   void SetUp() override {
-    ordner = fs::temp_directory_path() /
-             ("skavio_bearbeitung_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ordner = fs::temp_directory_path() / ("skavio_bearbeitung_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(ordner);
     fs::create_directories(ordner);
     ini = ordner / "SKAVIO.INI";
@@ -119,7 +120,8 @@ TEST_F(Bearbeitung, ZwischenZweiProfilenEntstehtEinStrak) {
   klick(w.f->Button5);
   // halfway between 1 and 2 times the plate: 1,5 times, to 4 decimals
   EXPECT_EQ(fl.zelle(FL::Profil, 3), "strak");
-  for (int k = 0; k < FL::Punkte; ++k) EXPECT_NEAR(W(fl, FL::ErsterPunkt + k, 3), 1.5f * platte[k].y, 5.1e-5f) << k;
+  for (int k = 0; k < FL::Punkte; ++k)
+    EXPECT_NEAR(W(fl, FL::ErsterPunkt + k, 3), 1.5f * platte[k].y, 5.1e-5f) << k;
   EXPECT_EQ(w.f->Edit18->text(), "strak");
 }
 
@@ -158,7 +160,7 @@ TEST_F(Bearbeitung, Spannweite) {
     std::vector<float> x, t;  // after the change, rows left tip, centre, right tip
   };
   // wing with tips x 0,1 and chord 0,1 (set through the fields), span 1 -> 2
-  for (const Fall& f : {Fall{5, {0.2f, 0.0f, 0.2f}, {0.2f, 0.4f, 0.2f}},   // "Varia": y, x, t doubled
+  for (const Fall& f : {Fall{5, {0.2f, 0.0f, 0.2f}, {0.2f, 0.4f, 0.2f}},     // "Varia": y, x, t doubled
                         Fall{4, {0.1f, 0.0f, 0.1f}, {0.1f, 0.2f, 0.1f}}}) {  // only y doubled
     Fenster w;
     start(w);
@@ -357,11 +359,20 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
     const char* balken;
   };
   const Feld felder[] = {
-      {w.f->Edit6, "0,25"},        {w.f->Edit1, "0,25"},        {w.f->Edit10, "0,25"},
-      {w.f->Edit7, "0,25"},        {w.f->ComboBox3->lineEdit(), "0,25"}, {w.f->Edit13, "0,25"},
-      {w.f->ComboBox4->lineEdit(), "0,25"}, {w.f->ComboBox5->lineEdit(), "0,25"}, {w.f->Edit9, "0,25"},
-      {w.f->Edit14, "0,25"},       {w.f->Edit28, "0,125"},      {w.f->Edit29, "0,125"},
-      {w.f->Edit8, "0,125"},       {w.f->Edit30, "0,125"},
+      {w.f->Edit6, "0,25"},
+      {w.f->Edit1, "0,25"},
+      {w.f->Edit10, "0,25"},
+      {w.f->Edit7, "0,25"},
+      {w.f->ComboBox3->lineEdit(), "0,25"},
+      {w.f->Edit13, "0,25"},
+      {w.f->ComboBox4->lineEdit(), "0,25"},
+      {w.f->ComboBox5->lineEdit(), "0,25"},
+      {w.f->Edit9, "0,25"},
+      {w.f->Edit14, "0,25"},
+      {w.f->Edit28, "0,125"},
+      {w.f->Edit29, "0,125"},
+      {w.f->Edit8, "0,125"},
+      {w.f->Edit30, "0,125"},
   };
   for (const Feld& f : felder) {
     for (const char* text : {"", "abc", "1e40", "nan"}) {

@@ -1,6 +1,7 @@
 // The small dialogs, driven like a user would: typing, Enter, clicks into the grid.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/Information.h"
 #include "app/KlappenGruppenFarbe.h"
@@ -54,7 +54,7 @@ struct Aufrufe {
   }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Zirkdef, NegativerExponentBleibtOffen) {
   Fluegelzustand z;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "basis/IniDatei.h"
 
@@ -27,7 +27,7 @@ void Schreibe(const fs::path& p, const std::string& s) {
   aus << s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(IniDatei, LiestWerteMitVorgaben) {
   fs::path p = TempDatei("lesen.ini");
@@ -56,7 +56,8 @@ TEST(IniDatei, LiestWerteMitVorgaben) {
   for (const Fall& f : {Fall{"5", 255}, Fall{"6", 255}, Fall{"7", 0xFF00}, Fall{"8", -12}, Fall{"9", 77},
                         Fall{"10", 77}, Fall{"11", 77}, Fall{"12", 77}, Fall{"13", 77}})
     EXPECT_EQ(ini.leseGanzzahl("KlappenGruppenFarben", f.schluessel, 77), f.wert) << f.schluessel;
-  EXPECT_EQ(ini.leseText("Verzeichnisse", "Verzeichnis_Fluegeldaten", ""), "C:\\Flügel\\neu; mit Semikolon, Komma");
+  EXPECT_EQ(ini.leseText("Verzeichnisse", "Verzeichnis_Fluegeldaten", ""),
+            "C:\\Flügel\\neu; mit Semikolon, Komma");
   EXPECT_EQ(ini.leseText("Verzeichnisse", "Verzeichnis_Profildaten", "leer"), "leer");
   EXPECT_EQ(ini.leseText("Fehlt", "x", "v"), "v");
   EXPECT_FALSE(ini.geaendert());

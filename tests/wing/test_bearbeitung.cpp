@@ -31,7 +31,9 @@ Fluegelzustand FuenfStationen() {
   return z;
 }
 
-float W(const Zelltabelle& t, int spalte, int zeile) { return KommaZahl(t.zelle(spalte, zeile)); }
+float W(const Zelltabelle& t, int spalte, int zeile) {
+  return KommaZahl(t.zelle(spalte, zeile));
+}
 
 std::vector<float> Spalte(const Zelltabelle& t, int spalte) {
   std::vector<float> v;
@@ -55,8 +57,8 @@ void ErwarteKlappenfelder(const Zelltabelle& kl, const std::vector<std::pair<flo
 }
 
 // Sets up a flap field through the operations: flap at the middle of the field, depths, group, deflection.
-void Klappe(Fluegelzustand& z, float mitte, const std::string& tl, const std::string& tr, const std::string& gruppe,
-            const std::string& beta) {
+void Klappe(Fluegelzustand& z, float mitte, const std::string& tl, const std::string& tr,
+            const std::string& gruppe, const std::string& beta) {
   SkriptInteraktion ui;
   bool sym = z.symmetrisch;
   z.symmetrisch = false;
@@ -70,7 +72,7 @@ void Klappe(Fluegelzustand& z, float mitte, const std::string& tl, const std::st
   ASSERT_TRUE(ui.gezeigt.empty());
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- setting a kink station
 
@@ -137,7 +139,8 @@ TEST(KnickstelleSetzen, ZwischenVerschiedenenProfilenWirdStrak) {
   z.balkenPosition = 0.2f;
   KnickstelleSetzen(z, ui);
   EXPECT_EQ(fl.zelle(FL::Profil, 3), "strak");
-  for (int k = 0; k < FL::Punkte; ++k) EXPECT_NEAR(W(fl, FL::ErsterPunkt + k, 3), 1.4f * platte[k].y, 5.1e-5f) << k;
+  for (int k = 0; k < FL::Punkte; ++k)
+    EXPECT_NEAR(W(fl, FL::ErsterPunkt + k, 3), 1.4f * platte[k].y, 5.1e-5f) << k;
   EXPECT_NEAR(W(fl, FL::Alpha0, 3), 0.0f, 1e-3f);
   EXPECT_NEAR(W(fl, FL::Cm0, 3), 0.0f, 1e-3f);
   // a tip never becomes "strak"
@@ -263,11 +266,11 @@ TEST(Spannweite, SkalierungsBedingungen) {
     float xSpitze, tSpitze, tMitte;  // after re-centring
   };
   const Fall faelle[] = {
-      {5, false, 0.2f, 0.2f, 0.4f},      // Varia: y, x, t doubled
-      {4, false, 0.1f, 0.1f, 0.2f},      // X-Koordinaten & Tiefe erhalten: only y
-      {1, false, 0.2f, 0.1f, 0.2f},      // Nasenwinkel erhalten: x doubled
-      {1, true, 0.2f, 0.05f, 0.1f},      //   with area kept t halved
-      {4, true, 0.1f, 0.1f, 0.2f},       // area kept has no effect here
+      {5, false, 0.2f, 0.2f, 0.4f},  // Varia: y, x, t doubled
+      {4, false, 0.1f, 0.1f, 0.2f},  // X-Koordinaten & Tiefe erhalten: only y
+      {1, false, 0.2f, 0.1f, 0.2f},  // Nasenwinkel erhalten: x doubled
+      {1, true, 0.2f, 0.05f, 0.1f},  //   with area kept t halved
+      {4, true, 0.1f, 0.1f, 0.2f},   // area kept has no effect here
       // t/4 Winkel: tip (0,1 + 0,025)·2 − 0,025 = 0,225, centre 0,05·2 − 0,05 = 0,05 -> 0,175
       {2, false, 0.175f, 0.1f, 0.2f},
       // with area: tip 0,125·2 − 0,0125 = 0,2375, centre 0,1 − 0,025 = 0,075 -> 0,1625
@@ -375,10 +378,10 @@ TEST(Balken, KnopfSpruengeUndMillimeter) {
     float nach;
   };
   const Fall faelle[] = {
-      {0.3f, BalkenKnickLinks, 0.25f},  {0.25f, BalkenKnickLinks, 0.0f}, {-0.5f, BalkenKnickLinks, -0.5f},
-      {0.3f, BalkenKnickRechts, 0.5f},  {0.0f, BalkenKnickRechts, 0.25f}, {0.5f, BalkenKnickRechts, 0.5f},
-      {-0.0005f, BalkenPlus, 0.0f},     {0.0005f, BalkenMinus, 0.0f},    {0.4995f, BalkenPlus, 0.5f},
-      {0.5f, BalkenPlus, 0.5f},         {-0.5f, BalkenMinus, -0.5f},     {0.25f, BalkenPlus, 0.251f},
+      {0.3f, BalkenKnickLinks, 0.25f}, {0.25f, BalkenKnickLinks, 0.0f},  {-0.5f, BalkenKnickLinks, -0.5f},
+      {0.3f, BalkenKnickRechts, 0.5f}, {0.0f, BalkenKnickRechts, 0.25f}, {0.5f, BalkenKnickRechts, 0.5f},
+      {-0.0005f, BalkenPlus, 0.0f},    {0.0005f, BalkenMinus, 0.0f},     {0.4995f, BalkenPlus, 0.5f},
+      {0.5f, BalkenPlus, 0.5f},        {-0.5f, BalkenMinus, -0.5f},      {0.25f, BalkenPlus, 0.251f},
   };
   for (const Fall& f : faelle) {
     z.balkenPosition = f.von;
@@ -411,13 +414,12 @@ TEST(Balken, KlappenfeldSpruenge) {
     float nach;
   };
   const Fall faelle[] = {
-      {0.0f, true, 0.125f},     // on a boundary: middle of the field to its right
-      {0.125f, true, 0.375f},   // inside: middle of the next field
-      {0.375f, true, 0.375f},   // inside the last field: stays
-      {0.125f, false, -0.125f}, // inside: middle of the previous field
-      {0.0f, false, -0.125f},   // on a boundary: middle of the field to its left
-      {-0.375f, false, -0.375f},
-      {-0.5f, true, -0.375f},
+      {0.0f, true, 0.125f},      // on a boundary: middle of the field to its right
+      {0.125f, true, 0.375f},    // inside: middle of the next field
+      {0.375f, true, 0.375f},    // inside the last field: stays
+      {0.125f, false, -0.125f},  // inside: middle of the previous field
+      {0.0f, false, -0.125f},    // on a boundary: middle of the field to its left
+      {-0.375f, false, -0.375f}, {-0.5f, true, -0.375f},
   };
   for (const Fall& f : faelle) {
     z.balkenPosition = f.von;
@@ -602,8 +604,9 @@ TEST(Klappen, SetzenUndLoeschenSymmetrisch) {
   EXPECT_EQ(Spiegelklappenfeld(z, 3), 2);
   EXPECT_EQ(KlappeSetzen(z, ui), Folge::Rechnen);
   const Zelltabelle& kl = z.klappenliste;
-  for (int k : {2, 3}) EXPECT_EQ(kl.zeile(k), (std::vector<std::string>{std::to_string(k),
-                                               k == 2 ? "-0,25" : "0", "25", k == 2 ? "0" : "0,25", "25", "0", "0"}));
+  for (int k : {2, 3})
+    EXPECT_EQ(kl.zeile(k), (std::vector<std::string>{std::to_string(k), k == 2 ? "-0,25" : "0", "25",
+                                                     k == 2 ? "0" : "0,25", "25", "0", "0"}));
   EXPECT_FALSE(HatKlappe(z, 1));
   EXPECT_FALSE(z.gespeichert);
   EXPECT_EQ(KlappeSetzen(z, ui), Folge::Nichts);  // already a flap
@@ -688,7 +691,7 @@ TEST(Klappen, GruppeSymmetrisch) {
   Fluegelzustand z = FuenfStationen();
   SkriptInteraktion ui;
   z.balkenPosition = 0.375f;
-  KlappeSetzen(z, ui);                 // fields 4 and 1
+  KlappeSetzen(z, ui);  // fields 4 and 1
   KlappenGruppeSetzen(z, ui, "12");
   KlappenAusschlagSetzen(z, ui, "3");
   const Zelltabelle& kl = z.klappenliste;
@@ -712,11 +715,13 @@ TEST(Bearbeitung, UngueltigeEingabeAendertNichts) {
       {"Edit6", 0.25f, BalkenSetzen},
       {"Edit1", 0.25f, SpannweiteAendern},
       {"Edit10", 0.25f, XSetzen},
-      {"Edit7", 0.25f, [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
+      {"Edit7", 0.25f,
+       [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
          bezug = "25";
          return TiefeSetzen(z, ui, t, bezug);
        }},
-      {"ComboBox3", 0.25f, [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
+      {"ComboBox3", 0.25f,
+       [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
          bezug = t;
          std::string tiefe = "0,3";
          return TiefeSetzen(z, ui, tiefe, bezug);
@@ -724,13 +729,16 @@ TEST(Bearbeitung, UngueltigeEingabeAendertNichts) {
       {"Edit13", 0.25f, VerwindungSetzen},
       {"ComboBox4", 0.25f, RuecklageSetzen},
       {"ComboBox5", 0.25f, PfeilBezugSetzen},
-      {"Edit14", 0.25f, [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
+      {"Edit14", 0.25f,
+       [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
          return PfeilRechtsSetzen(z, ui, t, "0");
        }},
-      {"Edit9", 0.25f, [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
+      {"Edit9", 0.25f,
+       [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
          return PfeilLinksSetzen(z, ui, t, "0");
        }},
-      {"Edit14 Bezug", 0.25f, [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
+      {"Edit14 Bezug", 0.25f,
+       [](Fluegelzustand& z, Interaktion& ui, const std::string& t) {
          return PfeilRechtsSetzen(z, ui, "10", t);
        }},
       {"Edit28", 0.125f, KlappenTiefeLinksSetzen},

@@ -80,9 +80,16 @@ Fluegelzustand Laden(const fs::path& datei) {
 TEST_F(EditCli, WendetDieOperationenDerReiheNachAn) {
   // Input: stations at ±0,25, flaps on the outer fields (right depth 20 %, group 2, −3°).
   const fs::path aus = ordner / "aus.flg";
-  const std::vector<std::string> ops = {"bar=0", "pfeil-rechts=30", "bezug=25", "tiefe=0.3", "asymmetrisch",
-                                        "bar=0,375", "ausschlag=4", "bedingung=Nasenwinkel erhalten",
-                                        "flaeche-erhalten=ja", "spannweite=2"};
+  const std::vector<std::string> ops = {"bar=0",
+                                        "pfeil-rechts=30",
+                                        "bezug=25",
+                                        "tiefe=0.3",
+                                        "asymmetrisch",
+                                        "bar=0,375",
+                                        "ausschlag=4",
+                                        "bedingung=Nasenwinkel erhalten",
+                                        "flaeche-erhalten=ja",
+                                        "spannweite=2"};
   Ablauf a = Edit(aus, ops);
   ASSERT_EQ(a.code, 0) << a.fehler;
   EXPECT_TRUE(a.fehler.empty()) << a.fehler;
@@ -130,7 +137,8 @@ TEST_F(EditCli, FlugeinstellungenBleiben) {
   const fs::path aus = ordner / "aus.flg";
   Ablauf a = Edit(aus, {"bar=0,1", "setzen"});
   ASSERT_EQ(a.code, 0) << a.fehler;
-  EXPECT_EQ(Abschnitt(Lies(aus), "[Umgebungseinstellungen]"), Abschnitt(Lies(Eingabe), "[Umgebungseinstellungen]"));
+  EXPECT_EQ(Abschnitt(Lies(aus), "[Umgebungseinstellungen]"),
+            Abschnitt(Lies(Eingabe), "[Umgebungseinstellungen]"));
 }
 
 TEST_F(EditCli, AbgelehnteOperationSchreibtNichts) {
@@ -142,8 +150,8 @@ TEST_F(EditCli, AbgelehnteOperationSchreibtNichts) {
       {{"bar=0,1", "setzen", "spannweite=150"}, "Bitte nur Werte kleiner 100 m eingeben."},
       {{"spannweite=0,005"}, "Bitte nur Werte größer 0.001 m eingeben."},
       {{"x=0,1"}, "Die X-Koordinate der Flügelmitte"},
-      {{"bar=0,1", "x=0,1"}, "nicht möglich"},             // no station at the bar
-      {{"bar=0,25", "setzen"}, "nicht möglich"},           // already a station
+      {{"bar=0,1", "x=0,1"}, "nicht möglich"},    // no station at the bar
+      {{"bar=0,25", "setzen"}, "nicht möglich"},  // already a station
       {{"bar=0,25", "verwindung=90"}, "kleiner 89 Grad"},
       {{"bar=0,375", "gruppe=100"}, "Gruppennummern von 0 bis 99"},
       {{"bar=0,375", "tiefe-l=abc"}, "\"abc\" ist keine gültige Zahl."},

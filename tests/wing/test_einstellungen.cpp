@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 #include "wing/Einstellungen.h"
 
@@ -19,7 +19,7 @@ fs::path TempOrdner(const std::string& name) {
   return d;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Einstellungen, ErsterStartOhneDatei) {
   fs::path ordner = TempOrdner("erster");
@@ -60,10 +60,10 @@ TEST(Einstellungen, FarbenInDerFormDerDatei) {
   Fluegelzustand z;
   KlappenGruppenFarbenLesen(ini, z);
   // red + 256·green + 65536·blue
-  EXPECT_EQ(z.klappenGruppenFarben[5], 0xFF0000u);   // red
+  EXPECT_EQ(z.klappenGruppenFarben[5], 0xFF0000u);  // red
   EXPECT_EQ(z.klappenGruppenFarben[6], 0xFF0000u);
-  EXPECT_EQ(z.klappenGruppenFarben[7], 0x00FF00u);   // green
-  EXPECT_EQ(z.klappenGruppenFarben[8], 0x0000FFu);   // blue
+  EXPECT_EQ(z.klappenGruppenFarben[7], 0x00FF00u);  // green
+  EXPECT_EQ(z.klappenGruppenFarben[8], 0x0000FFu);  // blue
   for (int g : {0, 9, 10, 11}) EXPECT_EQ(z.klappenGruppenFarben[static_cast<size_t>(g)], 0xFFFFFFu) << g;
 
   z.klappenGruppenFarben[3] = 0x123456;  // r 0x12, g 0x34, b 0x56
