@@ -35,7 +35,7 @@ case "${1:-}" in
     bauen
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "Kein Bildschirm gefunden (DISPLAY ist leer): Skavio rechnet den Beispielflügel ohne Fenster."
-      exec build/skavio-cli example
+      exec build/skavio-cli report build/Beispiele/Nurfluegel.flg
     fi
     exec build/skavio
     ;;

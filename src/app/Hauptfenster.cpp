@@ -33,6 +33,7 @@
 #include "app/Feldwerte.h"
 #include "wing/Fluegeldatei.h"
 #include "app/Profilkoordinaten_speichern.h"
+#include "app/Werteausgabefenster.h"
 #include "app/Fluegellistenfenster.h"
 #include "app/QtInteraktion.h"
 #include "app/Symbole.h"
@@ -259,6 +260,7 @@ void TForm1::menuesAnlegen() {
   ProfilKoordinatenspeichern1 =
       aktion(datei, "ProfilKoordinatenspeichern1",
              QStringLiteral("Profil-Koordinaten des aktuellen Flügels speichern unter"));
+  AusgabeStatik1 = aktion(datei, "AusgabeStatik1", QStringLiteral("Ausgabe für Statikberechnung ..."));
   datei->addSeparator();
   Programmbeenden1 = aktion(datei, "Programmbeenden1", QStringLiteral("Programm beenden"));
 
@@ -629,6 +631,8 @@ void TForm1::verbindungenAnlegen() {
   connect(Fluegelladen1, &QAction::triggered, this, &TForm1::Fluegelladen1Click);
   connect(Fluegelspeichern1, &QAction::triggered, this, &TForm1::Fluegelspeichern1Click);
   connect(Fluegelspeichernunter1, &QAction::triggered, this, &TForm1::Fluegelspeichernunter1Click);
+  connect(AusgabeStatik1, &QAction::triggered, this, &TForm1::AusgabeStatik1Click);
+  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
   connect(ProfilKoordinatenspeichern1, &QAction::triggered, this, &TForm1::ProfilKoordinatenspeichern1Click);
   connect(MakierungsbalkenalsKreuz1, &QAction::triggered, this, &TForm1::MakierungsbalkenalsKreuz1Click);
   connect(OnlineHilfe1, &QAction::triggered, this, &TForm1::OnlineHilfe1Click);
@@ -710,7 +714,7 @@ void TForm1::FormCreate() {
       Button3, Button4, Button5, button6, Button7, Button8, Button9, Button10, Button11, Button12,
       Button13, Button14, RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7,
       Fluegelliste1, ZirkulationsVorgabedefinieren1, Fluegelspeichern1, Fluegelspeichernunter1,
-      ProfilKoordinatenspeichern1};
+      ProfilKoordinatenspeichern1, AusgabeStatik1};
   // clang-format on
   for (QObject* o : ohneFluegel) frei(o, false);
 
@@ -718,7 +722,7 @@ void TForm1::FormCreate() {
   // clang-format off
   QObject* const kommtSpaeter[] = {
             ZirkulationsVorgabedefinieren1, EinzelneProfilePolarenberechnen1, Verzeichnisse1,
-      KlappenGruppenfarbezuordnen1, Information1, Button8, Button9, Button11, Button14, CheckBox1,
+      KlappenGruppenfarbezuordnen1, Information1, Button9, Button11, Button14, CheckBox1,
       CheckBox3, SpeedButton[9], SpeedButton[20], SpeedButton[31]};
   // clang-format on
   for (QObject* o : kommtSpaeter) {
@@ -758,6 +762,7 @@ void TForm1::Neuberechnung(bool berechnen) {
       BerechnungsfreigabenSetzen();
       Fluegelberechnung();
       ZielfelderSchreiben();
+      if (werte_) werte_->Berichtsaufbau();
     }
   }
   SteuerelementeAusZustand();
@@ -774,7 +779,7 @@ void TForm1::BerechnungsfreigabenSetzen() {
   // clang-format off
   QObject* const nachRechnung[] = {
       Fluegelliste1, ZirkulationsVorgabedefinieren1, Fluegelspeichern1, Fluegelspeichernunter1,
-      ProfilKoordinatenspeichern1, Button1, Button2, Button3, Button4, Button7, Button10, Button11,
+      ProfilKoordinatenspeichern1, AusgabeStatik1, Button1, Button2, Button3, Button4, Button7, Button10, Button11,
       Button12, Button13, RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7, Edit35,
       Edit3, Edit4, Edit5, Edit11, ComboBox9, ComboBox8, SpeedButton[1], SpeedButton[6], SpeedButton[7],
       SpeedButton[11], SpeedButton[12], SpeedButton[13], SpeedButton[14], SpeedButton[17],
@@ -1207,6 +1212,21 @@ void TForm1::Fluegelspeichern1Click() {
 
 void TForm1::Fluegelspeichernunter1Click() {
   if (FluegelSpeichernUnter(z_, *ui_)) FensterTitel(z_.fluegelDatei);
+}
+
+void TForm1::AusgabeStatik1Click() {
+  AusgabeFuerStatikberechnung(z_, ergebnis_, *ui_);
+}
+
+void TForm1::Button8Click() {
+  if (!werte_) {
+    werte_ = new TForm9(z_, ergebnis_, *ui_, this);
+    werte_->setObjectName("TForm9");
+    werte_->Berichtsaufbau();
+  }
+  werte_->show();
+  werte_->raise();
+  werte_->activateWindow();
 }
 
 void TForm1::ProfilKoordinatenspeichern1Click() {

@@ -40,6 +40,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm7;
+class TForm9;
 
 inline constexpr const char* TitelPrefix = "Skavio_LAZ   ";
 
@@ -107,7 +108,7 @@ class TForm1 : public QMainWindow {
   QListWidget* ListBox1 = nullptr;
 
   QAction *Neu1 = nullptr, *Fluegelladen1 = nullptr, *Fluegelspeichern1 = nullptr,
-          *Fluegelspeichernunter1 = nullptr, *ProfilKoordinatenspeichern1 = nullptr,
+          *Fluegelspeichernunter1 = nullptr, *ProfilKoordinatenspeichern1 = nullptr, *AusgabeStatik1 = nullptr,
           *Programmbeenden1 = nullptr, *Fluegelliste1 = nullptr, *ZirkulationsVorgabedefinieren1 = nullptr,
           *EinzelneProfilePolarenberechnen1 = nullptr, *Verzeichnisse1 = nullptr,
           *KlappenGruppenfarbezuordnen1 = nullptr, *MakierungsbalkenalsKreuz1 = nullptr,
@@ -116,6 +117,8 @@ class TForm1 : public QMainWindow {
  public slots:
   void Neu1Click();
   void ProfilKoordinatenspeichern1Click();
+  void AusgabeStatik1Click();
+  void Button8Click();
   void Fluegelladen1Click();
   void Fluegelspeichern1Click();
   void Fluegelspeichernunter1Click();
@@ -189,6 +192,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<QtInteraktion> eigeneUi_;
   Interaktion* ui_ = nullptr;
   TForm2* listen_ = nullptr;
+  TForm9* werte_ = nullptr;  // "Berechnete Werte", made when first shown
   float kreuzY_ = -1.0f;  // row of the horizontal line of the marker cross
 
   QHash<QWidget*, QList<QWidget*>> begleiter_;

@@ -1,5 +1,6 @@
 // "report": loads a wing file, applies the options, runs the wing calculation and prints the
-// results (--json: one JSON object with the names of the results record).
+// report "Berechnete Werte" (--sections chooses its entries) or, with --json, one JSON object with
+// the names of the results record.
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -7,30 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "analysis/Fluegelberechnung.h"
-#include "basis/Meldungen.h"
+#include "analysis/Bericht.h"
 #include "basis/Zahltext.h"
-#include "cli/Befehle.h"
-#include "wing/Fluegeldatei.h"
+#include "cli/Rechenoptionen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using skavio::cli::Fehler;
-
-struct Optionen {
-  std::string datei;
-  bool json = false;
-  std::optional<std::string> stationen, alpha, ca, sm, xd, speed, masse, hoehe, profile;
-};
-
-[[noreturn]] void Melde(int n) {
-  throw Fehler(skavio::MeldungText(n)->text);
-}
-
-float Zahl(const std::string& text) {
-  return skavio::KommaZahl(text);
-}
 
 // The shortest decimal of a float, as a double, so that 0.2f prints as 0.2; not finite: null.
 nlohmann::ordered_json Wert(float x) {
@@ -40,75 +25,6 @@ nlohmann::ordered_json Wert(float x) {
   double d = 0.0;
   std::from_chars(puffer, ende, d);
   return d;
-}
-
-fs::path Programmordner() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : exe.parent_path();
-}
-
-// Applies the options to the loaded wing; true when anything changed.
-bool Uebernehme(const Optionen& o, skavio::Fluegelzustand& z) {
-  using skavio::Auslegungsziel;
-  bool geaendert = false;
-  if (o.stationen) {
-    int n = 0;
-    try {
-      n = skavio::GanzZahl(*o.stationen);
-    } catch (const skavio::KonvertierungsFehler&) {
-      Melde(33);
-    }
-    if (n % 2 == 0 || n <= 2 || n >= 128) Melde(33);
-    z.Wirbelzahl = n;
-    geaendert = true;
-  }
-  if (o.masse) {
-    float m = Zahl(*o.masse);
-    if (m < 0.0f) Melde(9);
-    z.masse = m;
-    geaendert = true;
-  }
-  if (o.hoehe) {
-    float h = Zahl(*o.hoehe);
-    if (h < 0.0f || h > 25000.0f) Melde(24);
-    z.flughoehe = h;
-    geaendert = true;
-  }
-  if (o.alpha) {
-    float a = Zahl(*o.alpha);
-    if (a < -89.0f || a > 89.0f) Melde(4);
-    z.anstellwinkel = a;
-    z.ziel = Auslegungsziel::Anstellwinkel;
-    geaendert = true;
-  }
-  if (o.ca) {
-    float c = Zahl(*o.ca);
-    if (c == 0.0f) Melde(22);
-    z.CA = c;
-    z.ziel = Auslegungsziel::CA;
-    geaendert = true;
-  }
-  if (o.sm) {
-    float s = Zahl(*o.sm);
-    if (s == 0.0f) Melde(23);
-    z.SM = s;
-    z.ziel = Auslegungsziel::Stabilitaetsmass;
-    geaendert = true;
-  }
-  if (o.xd) {
-    z.XD = Zahl(*o.xd);
-    z.ziel = Auslegungsziel::Schwerpunkt;
-    geaendert = true;
-  }
-  if (o.speed) {
-    float v = Zahl(*o.speed);
-    if (v == 0.0f) Melde(9);
-    z.v_einsatz = v;
-    z.ziel = Auslegungsziel::Geschwindigkeit;
-    geaendert = true;
-  }
-  return geaendert;
 }
 
 nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
@@ -178,48 +94,55 @@ nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
   return j;
 }
 
-void ZeigeMeldungen(const skavio::SkriptInteraktion& ui, size_t bis) {
-  for (size_t i = 0; i < bis && i < ui.gezeigt.size(); ++i)
-    std::cerr << skavio::MeldungZeilen(ui.gezeigt[i].text) << '\n';
+// "--sections 0,2,3": the ticked entries of the report.
+skavio::Berichtsauswahl Abschnitte(const std::string& text) {
+  skavio::Berichtsauswahl a{};
+  std::string rest = text;
+  size_t anfang = 0;
+  while (true) {
+    size_t komma = rest.find(',', anfang);
+    std::string teil = rest.substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang);
+    int n = -1;
+    try {
+      n = skavio::GanzZahl(teil);
+    } catch (const skavio::KonvertierungsFehler&) {
+    }
+    if (n < 0 || n >= skavio::BerichtsEintragAnzahl)
+      throw Fehler("--sections: \"" + teil +
+                   "\" ist keine Abschnittsnummer (0 bis 15, durch Kommas getrennt).");
+    a[static_cast<size_t>(n)] = true;
+    if (komma == std::string::npos) break;
+    anfang = komma + 1;
+  }
+  return a;
 }
 
 skavio::cli::Befehl bericht([](CLI::App& app) {
+  struct Optionen {
+    skavio::cli::Rechenoptionen rechnung;
+    bool json = false;
+    std::optional<std::string> abschnitte;
+  };
   auto o = std::make_shared<Optionen>();
-  auto* sub = app.add_subcommand("report", "Berechnet einen Flügel aus einer Flügeldatei");
-  sub->add_option("FILE", o->datei, "Flügeldatei (*.flg)")->required();
-  sub->add_flag("--json", o->json, "Ergebnisse als ein JSON-Objekt");
-  sub->add_option("--stations", o->stationen, "Wirbelzahl (ungerade, 3..127)");
-  auto* a = sub->add_option("--alpha", o->alpha, "Auslegung auf den Anstellwinkel in Grad");
-  auto* c = sub->add_option("--ca", o->ca, "Auslegung auf den Auftriebsbeiwert CA");
-  auto* s = sub->add_option("--sm", o->sm, "Auslegung auf das Stabilitätsmaß in % von lu");
-  auto* x = sub->add_option("--xd", o->xd, "Auslegung auf die Schwerpunktlage in m");
-  auto* v = sub->add_option("--speed", o->speed, "Auslegung auf die Geschwindigkeit in m/s");
-  CLI::Option* ziele[] = {a, c, s, x, v};
-  for (auto* p : ziele)
-    for (auto* q : ziele)
-      if (p != q) p->excludes(q);
-  sub->add_option("--mass", o->masse, "Masse in kg");
-  sub->add_option("--altitude", o->hoehe, "Flughöhe in m (0..25000)");
-  sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
+  auto* sub =
+      app.add_subcommand("report", "Berechnet einen Flügel aus einer Flügeldatei und zeigt die Werte");
+  skavio::cli::RechenoptionenAnmelden(sub, o->rechnung);
+  auto* json = sub->add_flag("--json", o->json, "Ergebnisse als ein JSON-Objekt");
+  sub->add_option(
+         "--sections", o->abschnitte,
+         "Abschnitte des Textberichts, z.B. 0,2,3 (Nummern der Liste \"Berechnete Werte\", ohne: alle)")
+      ->excludes(json);
   sub->callback([o] {
+    const skavio::Berichtsauswahl auswahl =
+        o->abschnitte ? Abschnitte(*o->abschnitte) : skavio::VolleAuswahl();
     skavio::Fluegelzustand z;
-    z.profilVerzeichnis = o->profile ? fs::path(*o->profile) : Programmordner() / "Profile";
     skavio::Fluegelergebnis e;
-    skavio::SkriptInteraktion ui;
-    if (!skavio::FluegelLaden(o->datei, z, ui, [&] { skavio::Fluegelberechnung(z, e, ui); })) {
-      ZeigeMeldungen(ui, ui.gezeigt.size() - 1);
-      throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden."
-                                      : ui.gezeigt.back().text);
-    }
-    if (Uebernehme(*o, z)) skavio::Fluegelberechnung(z, e, ui);
-    ZeigeMeldungen(ui, ui.gezeigt.size());
-    const nlohmann::ordered_json j = AlsJson(e);
+    skavio::cli::FluegelRechnen(o->rechnung, z, e);
     if (o->json) {
-      std::cout << j.dump(2) << '\n';
+      std::cout << AlsJson(e).dump(2) << '\n';
       return;
     }
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (!it->is_array()) std::cout << it.key() << " = " << it->dump() << '\n';
+    for (const auto& zeile : skavio::Berichtsaufbau(e, z.fluegelDatei, auswahl)) std::cout << zeile << '\n';
   });
 });
 

@@ -1,0 +1,132 @@
+#include "cli/Rechenoptionen.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "analysis/Fluegelberechnung.h"
+#include "basis/Meldungen.h"
+#include "basis/Zahltext.h"
+#include "wing/Fluegeldatei.h"
+
+namespace skavio::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Melde(int n) {
+  throw Fehler(MeldungText(n)->text);
+}
+
+float Zahl(const std::string& text) {
+  return KommaZahl(text);
+}
+
+fs::path Programmordner() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+// Applies the options to the loaded wing; true when anything changed.
+bool Uebernehme(const Rechenoptionen& o, Fluegelzustand& z) {
+  bool geaendert = false;
+  if (o.stationen) {
+    int n = 0;
+    try {
+      n = GanzZahl(*o.stationen);
+    } catch (const KonvertierungsFehler&) {
+      Melde(33);
+    }
+    if (n % 2 == 0 || n <= 2 || n >= 128) Melde(33);
+    z.Wirbelzahl = n;
+    geaendert = true;
+  }
+  if (o.masse) {
+    float m = Zahl(*o.masse);
+    if (m < 0.0f) Melde(9);
+    z.masse = m;
+    geaendert = true;
+  }
+  if (o.hoehe) {
+    float h = Zahl(*o.hoehe);
+    if (h < 0.0f || h > 25000.0f) Melde(24);
+    z.flughoehe = h;
+    geaendert = true;
+  }
+  if (o.alpha) {
+    float a = Zahl(*o.alpha);
+    if (a < -89.0f || a > 89.0f) Melde(4);
+    z.anstellwinkel = a;
+    z.ziel = Auslegungsziel::Anstellwinkel;
+    geaendert = true;
+  }
+  if (o.ca) {
+    float c = Zahl(*o.ca);
+    if (c == 0.0f) Melde(22);
+    z.CA = c;
+    z.ziel = Auslegungsziel::CA;
+    geaendert = true;
+  }
+  if (o.sm) {
+    float s = Zahl(*o.sm);
+    if (s == 0.0f) Melde(23);
+    z.SM = s;
+    z.ziel = Auslegungsziel::Stabilitaetsmass;
+    geaendert = true;
+  }
+  if (o.xd) {
+    z.XD = Zahl(*o.xd);
+    z.ziel = Auslegungsziel::Schwerpunkt;
+    geaendert = true;
+  }
+  if (o.speed) {
+    float v = Zahl(*o.speed);
+    if (v == 0.0f) Melde(9);
+    z.v_einsatz = v;
+    z.ziel = Auslegungsziel::Geschwindigkeit;
+    geaendert = true;
+  }
+  return geaendert;
+}
+
+void ZeigeMeldungen(const SkriptInteraktion& ui, size_t bis) {
+  for (size_t i = 0; i < bis && i < ui.gezeigt.size(); ++i)
+    std::cerr << MeldungZeilen(ui.gezeigt[i].text) << '\n';
+}
+
+}  // namespace
+
+void RechenoptionenAnmelden(CLI::App* sub, Rechenoptionen& o) {
+  sub->add_option("FILE", o.datei, "Flügeldatei (*.flg)")->required();
+  sub->add_option("--stations", o.stationen, "Wirbelzahl (ungerade, 3..127)");
+  auto* a = sub->add_option("--alpha", o.alpha, "Auslegung auf den Anstellwinkel in Grad");
+  auto* c = sub->add_option("--ca", o.ca, "Auslegung auf den Auftriebsbeiwert CA");
+  auto* s = sub->add_option("--sm", o.sm, "Auslegung auf das Stabilitätsmaß in % von lu");
+  auto* x = sub->add_option("--xd", o.xd, "Auslegung auf die Schwerpunktlage in m");
+  auto* v = sub->add_option("--speed", o.speed, "Auslegung auf die Geschwindigkeit in m/s");
+  CLI::Option* ziele[] = {a, c, s, x, v};
+  for (auto* p : ziele)
+    for (auto* q : ziele)
+      if (p != q) p->excludes(q);
+  sub->add_option("--mass", o.masse, "Masse in kg");
+  sub->add_option("--altitude", o.hoehe, "Flughöhe in m (0..25000)");
+  sub->add_option("--airfoils", o.profile, "Ordner der Profildateien (für alte Flügeldateien)");
+}
+
+void FluegelRechnen(const Rechenoptionen& o, Fluegelzustand& z, Fluegelergebnis& e) {
+  z.profilVerzeichnis = o.profile ? fs::path(*o.profile) : Programmordner() / "Profile";
+  z.programmVerzeichnis = Programmordner();
+  SkriptInteraktion ui;
+  std::error_code ec;
+  fs::path datei = fs::absolute(o.datei, ec);
+  if (ec) datei = o.datei;
+  if (!FluegelLaden(datei, z, ui, [&] { Fluegelberechnung(z, e, ui); })) {
+    ZeigeMeldungen(ui, ui.gezeigt.size() - 1);
+    throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden." : ui.gezeigt.back().text);
+  }
+  if (Uebernehme(o, z)) Fluegelberechnung(z, e, ui);
+  ZeigeMeldungen(ui, ui.gezeigt.size());
+}
+
+}  // namespace skavio::cli
