@@ -142,6 +142,20 @@ Befehl bearbeiten([](CLI::App& app) {
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
+  sub->footer(
+      "Operationen (Werte mit Punkt oder Komma):\n"
+      "  bar=Y                    Balkenposition\n"
+      "  setzen, loeschen         Knickstelle am Balken setzen, löschen\n"
+      "  symmetrisch, asymmetrisch  Eingabeart\n"
+      "  bedingung=TEXT           Spannweitenbedingung, z.B. \"Varia\"\n"
+      "  flaeche-erhalten=ja|nein \"Flächeninhalt erhalten\"\n"
+      "  loesch-bedingung=TEXT    z.B. \"beide Kl. löschen\"\n"
+      "  spannweite=M, x=M, tiefe=M, bezug=PCT, verwindung=DEG, ruecklage=PCT\n"
+      "  pfeil-bezug=PCT, pfeil-links=DEG, pfeil-rechts=DEG, profil-spiegeln\n"
+      "  klappe-links, klappe-rechts  zur Mitte des nächsten Klappenfeldes\n"
+      "  klappe-setzen, klappe-loeschen, tiefe-l=PCT, tiefe-r=PCT, gruppe=G, ausschlag=DEG\n"
+      "Wird eine Operation abgelehnt, steht ihre Meldung auf stderr, es wird nichts geschrieben\n"
+      "und der Rückgabewert ist 1.");
   sub->callback([o] {
     SkriptInteraktion ui;
     ui.aufStderr = true;
