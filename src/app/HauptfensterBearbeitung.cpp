@@ -119,6 +119,7 @@ void TForm1::einstellungenOeffnen(const std::filesystem::path& datei) {
   }
   BalkenAlsKreuzLesen(einstellungsDatei_, z_);
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
+  if (Form6) Form6->OrteZeigen({einstellungsDatei_.datei(), Arbeitsordner(z_.programmVerzeichnis), true});
   KlappenGruppenFarbenLesen(einstellungsDatei_, z_);
   if (Form5) Form5->FarbenZeigen();
   if (Form7) {

@@ -38,9 +38,7 @@ TForm6::TForm6(const Programmorte& orte, QWidget* parent)
   Orte->setObjectName("Orte");
   Orte->setWordWrap(true);
   Orte->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Orte->setText(QString("Einstellungen: %1\nArbeitsdateien (XFoil): %2")
-                    .arg(QString::fromStdString(orte.einstellungsDatei.string()),
-                         QString::fromStdString(orte.arbeitsVerzeichnis.string())));
+  OrteZeigen(orte);
 
   Button1 = new QPushButton("Schließen", this);
   Button1->setObjectName("Button1");
@@ -53,6 +51,12 @@ TForm6::TForm6(const Programmorte& orte, QWidget* parent)
     spalte->addWidget(w);
   spalte->addWidget(Button1, 0, Qt::AlignCenter);
   setFixedWidth(420);
+}
+
+void TForm6::OrteZeigen(const Programmorte& orte) {
+  Orte->setText(QString("Einstellungen: %1\nArbeitsdateien (XFoil): %2")
+                    .arg(QString::fromStdString(orte.einstellungsDatei.string()),
+                         QString::fromStdString(orte.arbeitsVerzeichnis.string())));
 }
 
 }  // namespace skavio::app

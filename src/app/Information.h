@@ -15,6 +15,9 @@ class TForm6 : public QDialog {
  public:
   explicit TForm6(const Programmorte& orte, QWidget* parent = nullptr);
 
+  // Shows where the settings and the scratch files are kept.
+  void OrteZeigen(const Programmorte& orte);
+
   QLabel* Versionszeile = nullptr;
   QLabel* Orte = nullptr;
   QPushButton* Button1 = nullptr;

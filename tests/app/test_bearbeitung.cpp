@@ -456,7 +456,7 @@ TEST_F(Bearbeitung, ZirkulationsvorgabeUndInformation) {
     QWidget* modal = QApplication::activeModalWidget();
     ASSERT_NE(modal, nullptr);
     gesehen = modal == w.f->Form6 && w.f->Form6->Versionszeile->text() == "Vers. 3.04_LAZ 04.02.22" &&
-              w.f->Form6->Orte->text().contains("SKAVIO.INI");
+              w.f->Form6->Orte->text().contains(QString::fromStdString(ini.string()));
     QTest::mouseClick(w.f->Form6->Button1, Qt::LeftButton);
   });
   w.f->Information1->trigger();
