@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -35,9 +36,12 @@
 #include "app/Profilkoordinaten_speichern.h"
 #include "app/Werteausgabefenster.h"
 #include "app/Fluegellistenfenster.h"
+#include "app/Profilschnittfenster.h"
 #include "app/QtInteraktion.h"
 #include "app/Symbole.h"
+#include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
+#include "graphics/Bildexport.h"
 #include "wing/Einstellungen.h"
 #include "wing/NeuerFluegel.h"
 
@@ -227,8 +231,11 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
   ListBox1->setObjectName("ListBox1");
   ListBox1->hide();
 
+  Form13 = new TForm13(z_, ergebnis_, this);
+
   verbindungenAnlegen();
   FormCreate();
+  freischalten(SpeedButton[20]);
 
   // Every control reports the mouse (help topic), F1, leaving a field and clicks into target fields.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -260,6 +267,7 @@ void TForm1::menuesAnlegen() {
   ProfilKoordinatenspeichern1 =
       aktion(datei, "ProfilKoordinatenspeichern1",
              QStringLiteral("Profil-Koordinaten des aktuellen Flügels speichern unter"));
+  Grafikspeichernunter1 = aktion(datei, "Grafikspeichernunter1", QStringLiteral("Grafik speichern unter ..."));
   AusgabeStatik1 = aktion(datei, "AusgabeStatik1", QStringLiteral("Ausgabe für Statikberechnung ..."));
   datei->addSeparator();
   Programmbeenden1 = aktion(datei, "Programmbeenden1", QStringLiteral("Programm beenden"));
@@ -637,6 +645,14 @@ void TForm1::verbindungenAnlegen() {
   connect(MakierungsbalkenalsKreuz1, &QAction::triggered, this, &TForm1::MakierungsbalkenalsKreuz1Click);
   connect(OnlineHilfe1, &QAction::triggered, this, &TForm1::OnlineHilfe1Click);
   connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
+  connect(Grafikspeichernunter1, &QAction::triggered, this, &TForm1::Grafikspeichernunter1Click);
+  connect(SpeedButton[20], &QToolButton::clicked, this, &TForm1::SpeedButton20Click);
+  connect(Image1, &Bildflaeche::mausGedrueckt, this, &TForm1::Image1MouseDown);
+  connect(Image1, &Bildflaeche::mausBewegt, this, &TForm1::Image1MouseMove);
+  connect(Image1, &Bildflaeche::mausLosgelassen, this, &TForm1::Image1MouseUp);
+  connect(Image2, &Bildflaeche::mausGedrueckt, this, &TForm1::Image2MouseDown);
+  connect(Image2, &Bildflaeche::mausBewegt, this, &TForm1::Image2MouseMove);
+  connect(Image2, &Bildflaeche::mausLosgelassen, this, &TForm1::Image2MouseUp);
 
   connect(Edit35, &QLineEdit::returnPressed, this, &TForm1::Edit35Bestaetigt);
   connect(Edit3, &QLineEdit::returnPressed, this, &TForm1::Edit3Bestaetigt);
@@ -714,7 +730,7 @@ void TForm1::FormCreate() {
       Button3, Button4, Button5, button6, Button7, Button8, Button9, Button10, Button11, Button12,
       Button13, Button14, RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7,
       Fluegelliste1, ZirkulationsVorgabedefinieren1, Fluegelspeichern1, Fluegelspeichernunter1,
-      ProfilKoordinatenspeichern1, AusgabeStatik1};
+      ProfilKoordinatenspeichern1, Grafikspeichernunter1, AusgabeStatik1};
   // clang-format on
   for (QObject* o : ohneFluegel) frei(o, false);
 
@@ -761,6 +777,8 @@ void TForm1::Neuberechnung(bool berechnen) {
       SpannweiteAusTabelle(z_);
       BerechnungsfreigabenSetzen();
       Fluegelberechnung();
+      GrafikGroesseAngleichen();
+      grafik_.NeuerMassstab(z_);
       ZielfelderSchreiben();
       if (werte_) werte_->Berichtsaufbau();
     }
@@ -784,7 +802,7 @@ void TForm1::BerechnungsfreigabenSetzen() {
       Edit3, Edit4, Edit5, Edit11, ComboBox9, ComboBox8, SpeedButton[1], SpeedButton[6], SpeedButton[7],
       SpeedButton[11], SpeedButton[12], SpeedButton[13], SpeedButton[14], SpeedButton[17],
       SpeedButton[19], SpeedButton[9], SpeedButton[20], SpeedButton[31], CheckBox1, CheckBox3, CheckBox2,
-      Button8};
+      Button8, Grafikspeichernunter1};
   // clang-format on
   for (QObject* o : nachRechnung) frei(o, true);
   frei(SpeedButton[21], false);
@@ -894,7 +912,8 @@ void TForm1::FelderAktualisieren() {
     frei(CheckBox4, moeglich);
     CheckBox4->setChecked(moeglich && z_.flaecheErhalten);
   }
-  // 2. the section view repaints itself when it is shown
+  // 2. the section view follows the bar
+  if (Form13 && Form13->isVisible()) Form13->Neuzeichnen();
 
   // 3. number of stations
   frei(ComboBox6, true);
@@ -1125,7 +1144,10 @@ void TForm1::BilderPlatzieren() {
   Image1->groesseSetzen(QRect(r.left() + 12, r.top() + 12, breite, hoehe1), Qt::white);
   Image2->groesseSetzen(QRect(r.left() + 12, r.top() + 12 + hoehe1, breite, hoehe2),
                         palette().color(QPalette::Button));
-  if (kreuzY_ < 0.0f) kreuzY_ = static_cast<float>(hoehe1 / 2);
+  if (!kreuzGesetzt_) {
+    grafik_.kreuzY = static_cast<float>(hoehe1 / 2);
+    kreuzGesetzt_ = true;
+  }
   // Label10 and ProgressBar1 stand in the middle of the chart while a calculation runs
   Label10->move(Label10->x(), ScrollBox1->y() + ScrollBox1->height() / 2 - Label10->height());
 }
@@ -1195,6 +1217,92 @@ void TForm1::closeEvent(QCloseEvent* e) {
   EinstellungenSchreiben();
   if (listen_) listen_->hide();
   e->accept();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Chart: Image1 and Image2 show the pictures of grafik_.
+
+void TForm1::GrafikGroesseAngleichen() {
+  const QSize soll(qMax(1, Image1->width()), qMax(1, Image1->height()));
+  if (grafik_.bild1().size() != soll) grafik_.setzeGroesse(soll.width(), soll.height());
+}
+
+void TForm1::AufGrafik(const std::function<void()>& zeichnen) {
+  GrafikGroesseAngleichen();
+  // the controls let go of their copies, so the chart draws into its pictures without copying them
+  Image1->bild = QImage();
+  Image2->bild = QImage();
+  zeichnen();
+  Image1->bild = grafik_.bild1();
+  Image2->bild = grafik_.bild2();
+  Image1->update();
+  Image2->update();
+}
+
+void TForm1::GrafikZeichnen() {
+  AufGrafik([this] { grafik_.Neuzeichnen(z_, ergebnis_); });
+}
+
+void TForm1::BalkenZiehen(QMouseEvent* e) {
+  if (!z_.fluegelVorhanden) return;
+  const QPoint p = e->position().toPoint();
+  AufGrafik([&] { grafik_.MausAufGrafik(z_, p.x(), p.y()); });
+  FelderAktualisieren();
+}
+
+void TForm1::Image1MouseDown(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) BalkenZiehen(e);
+}
+
+void TForm1::Image1MouseMove(QMouseEvent* e) {
+  z_.hilfeThema = "index.html";
+  if (e->buttons() & Qt::LeftButton) BalkenZiehen(e);
+}
+
+void TForm1::Image1MouseUp(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && z_.fluegelVorhanden) FelderAktualisieren();
+}
+
+void TForm1::Image2MouseDown(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const int x = e->position().toPoint().x();
+  AufGrafik([&] { grafik_.AchseMausDruck(x, z_, ergebnis_); });
+}
+
+void TForm1::Image2MouseMove(QMouseEvent* e) {
+  if (!(e->buttons() & Qt::LeftButton)) return;
+  const int x = e->position().toPoint().x();
+  AufGrafik([&] { grafik_.AchseMausBewegung(x, z_, ergebnis_); });
+}
+
+void TForm1::Image2MouseUp(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const int x = e->position().toPoint().x();
+  AufGrafik([&] { grafik_.AchseMausLos(x, z_, ergebnis_); });
+}
+
+void TForm1::SpeedButton20Click() {
+  if (!profilschnittPlatziert_) {
+    Form13->setzeOben(y() + Image2->mapTo(this, QPoint(0, 0)).y() + 50);
+    profilschnittPlatziert_ = true;
+  }
+  Form13->show();
+  Form13->raise();
+  Form13->Neuzeichnen();
+}
+
+// The chart as a PNG file at its size in the window.
+void TForm1::Grafikspeichernunter1Click() {
+  const auto datei =
+      ui_->dateiSpeichern("Grafik speichern unter", "PNG-Bild|*.png", z_.fluegelVerzeichnis / "Grafik.png");
+  if (!datei) return;
+  fs::path ziel = *datei;
+  if (QString::fromStdString(ziel.extension().string()).toLower() != ".png") ziel += ".png";
+  try {
+    grafik::SpeicherePng(grafik_.bild1(), ziel);
+  } catch (const DateiFehler& f) {
+    ui_->hinweis(f.what(), MeldungsArt::Warnung);
+  }
 }
 
 void TForm1::Fluegelladen1Click() {

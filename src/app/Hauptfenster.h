@@ -15,6 +15,7 @@
 #include "app/Flugeingaben.h"
 #include "basis/IniDatei.h"
 #include "basis/Interaktion.h"
+#include "graphics/Hauptgrafik.h"
 #include "wing/Bearbeitung.h"
 #include "wing/Fluegelzustand.h"
 
@@ -24,6 +25,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -40,6 +42,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm7;
+class TForm13;
 class TForm9;
 
 inline constexpr const char* TitelPrefix = "Skavio_LAZ   ";
@@ -53,6 +56,7 @@ class TForm1 : public QMainWindow {
 
   Fluegelzustand& zustand() { return z_; }
   Fluegelergebnis& ergebnis() { return ergebnis_; }
+  grafik::Hauptgrafik& grafik() { return grafik_; }
   Interaktion& interaktion() { return *ui_; }
   void setzeListenfenster(TForm2* fenster) { listen_ = fenster; }
 
@@ -106,13 +110,15 @@ class TForm1 : public QMainWindow {
   QProgressBar* ProgressBar1 = nullptr;
   QGroupBox* GroupBox17 = nullptr;
   QListWidget* ListBox1 = nullptr;
+  TForm13* Form13 = nullptr;  // "Profilschnitt"
 
   QAction *Neu1 = nullptr, *Fluegelladen1 = nullptr, *Fluegelspeichern1 = nullptr,
           *Fluegelspeichernunter1 = nullptr, *ProfilKoordinatenspeichern1 = nullptr, *AusgabeStatik1 = nullptr,
           *Programmbeenden1 = nullptr, *Fluegelliste1 = nullptr, *ZirkulationsVorgabedefinieren1 = nullptr,
           *EinzelneProfilePolarenberechnen1 = nullptr, *Verzeichnisse1 = nullptr,
           *KlappenGruppenfarbezuordnen1 = nullptr, *MakierungsbalkenalsKreuz1 = nullptr,
-          *OnlineHilfe1 = nullptr, *Hilfethemen1 = nullptr, *Information1 = nullptr;
+          *OnlineHilfe1 = nullptr, *Hilfethemen1 = nullptr, *Information1 = nullptr,
+          *Grafikspeichernunter1 = nullptr;
 
  public slots:
   void Neu1Click();
@@ -126,6 +132,16 @@ class TForm1 : public QMainWindow {
   void MakierungsbalkenalsKreuz1Click();
   void OnlineHilfe1Click();
   void Hilfethemen1Click();
+  void SpeedButton20Click();
+  void Grafikspeichernunter1Click();
+
+  // Mouse on the chart (marker bar) and on the strip under it (value axis).
+  void Image1MouseDown(QMouseEvent* e);
+  void Image1MouseMove(QMouseEvent* e);
+  void Image1MouseUp(QMouseEvent* e);
+  void Image2MouseDown(QMouseEvent* e);
+  void Image2MouseMove(QMouseEvent* e);
+  void Image2MouseUp(QMouseEvent* e);
 
   // Enter in the flight inputs and the design target
   void Edit35Bestaetigt() { FlugwertBestaetigt(Flugfeld::Anstellwinkel, Edit35); }
@@ -155,7 +171,12 @@ class TForm1 : public QMainWindow {
   // Wing calculation: fills ergebnis_ from the tables and the flight state of z_.
   void Fluegelberechnung();
   // Redraw of the chart on Image1->bild and Image2->bild from the tables and ergebnis_.
-  void GrafikZeichnen() {}
+  void GrafikZeichnen();
+  // The chart takes the size of Image1; the scale stays until the next calculation.
+  void GrafikGroesseAngleichen();
+  // Runs a drawing step of the chart and shows the result in Image1 and Image2.
+  void AufGrafik(const std::function<void()>& zeichnen);
+  void BalkenZiehen(QMouseEvent* e);
   // The XFoil window forgets its results list when a new wing is made.
   void XFoilErgebnisseVerwerfen() {}
 
@@ -192,8 +213,10 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<QtInteraktion> eigeneUi_;
   Interaktion* ui_ = nullptr;
   TForm2* listen_ = nullptr;
+  grafik::Hauptgrafik grafik_;
+  bool kreuzGesetzt_ = false;  // the cross line starts in the middle of the first chart
+  bool profilschnittPlatziert_ = false;
   TForm9* werte_ = nullptr;  // "Berechnete Werte", made when first shown
-  float kreuzY_ = -1.0f;  // row of the horizontal line of the marker cross
 
   QHash<QWidget*, QList<QWidget*>> begleiter_;
   QSet<QObject*> spaeter_;           // windows and calculations that are not there yet

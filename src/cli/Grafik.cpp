@@ -1,0 +1,130 @@
+// "chart": draws the main chart of a wing file after the wing calculation, as a PNG file.
+#include <QGuiApplication>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "analysis/Fluegelberechnung.h"
+#include "basis/Meldungen.h"
+#include "cli/Befehle.h"
+#include "graphics/Bildexport.h"
+#include "graphics/Hauptgrafik.h"
+#include "wing/Fluegeldatei.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using skavio::cli::Fehler;
+
+// Names of the shown elements and their toggle buttons.
+const std::map<std::string, int>& Anzeigenamen() {
+  static const std::map<std::string, int> namen{
+      {"planform", 1},  {"xc", 2},   {"xe", 3},    {"xn", 4},       {"xd", 5},
+      {"rotation", 10}, {"re", 6},   {"gamma", 7}, {"preset", 8},   {"ca", 11},
+      {"cwi", 12},      {"mue", 13}, {"ai", 14},   {"xdlocal", 17}, {"stations", 19},
+  };
+  return namen;
+}
+
+struct Optionen {
+  std::string datei, bild;
+  std::string groesse = "1000x500";
+  std::string anzeige = "planform";
+  std::string profile;
+};
+
+// "WxH", each 100..10000 pixels.
+std::pair<int, int> Groesse(const std::string& text) {
+  const auto x = text.find_first_of("xX");
+  int w = 0, h = 0;
+  try {
+    if (x == std::string::npos) throw std::invalid_argument(text);
+    size_t ende = 0;
+    w = std::stoi(text.substr(0, x), &ende);
+    if (ende != x) throw std::invalid_argument(text);
+    const std::string rest = text.substr(x + 1);
+    h = std::stoi(rest, &ende);
+    if (ende != rest.size()) throw std::invalid_argument(text);
+  } catch (const std::exception&) {
+    throw Fehler("Ungültige Bildgröße \"" + text + "\": erwartet wird Breite x Höhe, z. B. 1000x500.");
+  }
+  if (w < 100 || h < 100 || w > 10000 || h > 10000)
+    throw Fehler("Ungültige Bildgröße \"" + text +
+                 "\": Breite und Höhe müssen zwischen 100 und 10000 Pixeln liegen.");
+  return {w, h};
+}
+
+void Zeige(const std::string& liste, skavio::Anzeige& anzeige) {
+  for (int i = 0; i < 32; ++i) anzeige[i] = false;
+  std::stringstream s(liste);
+  std::string name;
+  while (std::getline(s, name, ',')) {
+    if (name.empty()) continue;
+    auto it = Anzeigenamen().find(name);
+    if (it == Anzeigenamen().end()) {
+      std::string erlaubt;
+      for (const auto& [n, nr] : Anzeigenamen()) erlaubt += (erlaubt.empty() ? "" : ", ") + n;
+      throw Fehler("Unbekannte Anzeige \"" + name + "\"; möglich sind: " + erlaubt + ".");
+    }
+    anzeige[it->second] = true;
+  }
+}
+
+fs::path Programmordner() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+// Text and pictures need a QGuiApplication; without a screen it runs on the offscreen platform. Its
+// start-up notes (runtime folder and the like) are no concern of the command line.
+void QtBereit() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "skavio-cli";
+  static char* argv[] = {name, nullptr};
+  const QtMessageHandler vorher =
+      qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+        if (art == QtCriticalMsg || art == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+      });
+  static QGuiApplication app(argc, argv);
+  qInstallMessageHandler(vorher);
+}
+
+skavio::cli::Befehl grafik([](CLI::App& app) {
+  auto o = std::make_shared<Optionen>();
+  auto* sub = app.add_subcommand("chart", "Zeichnet die Flügelgrafik einer Flügeldatei als PNG-Bild");
+  sub->add_option("FILE", o->datei, "Flügeldatei (*.flg)")->required();
+  sub->add_option("OUT", o->bild, "PNG-Datei")->required();
+  sub->add_option("--size", o->groesse, "Bildgröße Breite x Höhe in Pixeln (Vorgabe 1000x500)");
+  sub->add_option(
+      "--show", o->anzeige,
+      "Angezeigtes, durch Kommas getrennt: planform, xc, xe, xn, xd, rotation, re, gamma, preset, "
+      "ca, cwi, mue, ai, xdlocal, stations (Vorgabe planform)");
+  sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
+  sub->callback([o] {
+    const auto [w, h] = Groesse(o->groesse);
+    skavio::Fluegelzustand z;
+    Zeige(o->anzeige, z.anzeige);  // checked before anything is read
+    z.profilVerzeichnis = o->profile.empty() ? Programmordner() / "Profile" : fs::path(o->profile);
+    skavio::Fluegelergebnis e;
+    skavio::SkriptInteraktion ui;
+    if (!skavio::FluegelLaden(o->datei, z, ui, [&] { skavio::Fluegelberechnung(z, e, ui); }))
+      throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden."
+                                      : ui.gezeigt.back().text);
+    for (const auto& m : ui.gezeigt) std::cerr << skavio::MeldungZeilen(m.text) << '\n';
+    Zeige(o->anzeige, z.anzeige);  // the file brought its own toggles
+    z.balkenPosition = 0.0f;
+
+    QtBereit();
+    skavio::grafik::Hauptgrafik g(w, h);
+    g.NeuerMassstab(z);
+    g.Neuzeichnen(z, e);
+    skavio::grafik::SpeicherePng(g.bild1(), o->bild);
+  });
+});
+
+}  // namespace

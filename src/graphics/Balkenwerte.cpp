@@ -1,0 +1,90 @@
+#include "graphics/Balkenwerte.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "basis/Zahltext.h"
+
+namespace skavio::grafik {
+
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+// Table cell as a number; a cell that is not a number counts as missing.
+bool Lies(const Zelltabelle& t, int spalte, int zeile, float& wert) {
+  try {
+    wert = t.zahl(spalte, zeile);
+    return true;
+  } catch (const KonvertierungsFehler&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+float WertAnStelle(float y, const Stationswerte& werte, int N, float s) {
+  if (N < 1 || N > MaxStationen - 2 || !(s > 0.0f)) return 0.0f;
+  const float eta = y / s;
+  int k;
+  if (eta == 1.0f) {
+    k = 0;
+  } else if (eta == -1.0f) {
+    k = N;
+  } else {
+    // asin in degrees over the station spacing in degrees gives the station count from the centre
+    const float grad = std::asin(eta) * (180.0f / Pi);
+    k = (N + 1) / 2 - static_cast<int>(std::nearbyint(grad / (180.0f / static_cast<float>(N + 1)) + 0.5f));
+  }
+  if (k < 0) k = 0;  // only outside the span
+  if (k > N) k = N;
+  auto etaStation = [N](int j) { return std::cos(static_cast<float>(j) * Pi / static_cast<float>(N + 1)); };
+  if (k == 0) {
+    const float e1 = etaStation(1);
+    return werte[1] * (1.0f - eta) / (1.0f - e1);
+  }
+  const float ek = etaStation(k);
+  const float ek1 = etaStation(k + 1);
+  return werte[k] + (werte[k + 1] - werte[k]) * (eta - ek) / (ek1 - ek);
+}
+
+float ReAnBalken(const Zelltabelle& fl, float bar, float v_einsatz) {
+  for (int i = 1; i + 1 < fl.zeilenzahl(); ++i) {
+    float y0, y1, x0, x1, t0, t1;
+    if (!Lies(fl, FL::Y, i, y0) || !Lies(fl, FL::Y, i + 1, y1)) continue;
+    if (!(y0 <= bar && bar <= y1)) continue;
+    if (!Lies(fl, FL::X, i, x0) || !Lies(fl, FL::X, i + 1, x1) || !Lies(fl, FL::Tiefe, i, t0) ||
+        !Lies(fl, FL::Tiefe, i + 1, t1))
+      return 0.0f;
+    const float f = (y1 > y0) ? (bar - y0) / (y1 - y0) : 0.0f;
+    const float nase = x0 + (x1 - x0) * f;
+    const float ende = (x0 + t0) + ((x1 + t1) - (x0 + t0)) * f;
+    return std::nearbyint(v_einsatz * (ende - nase) * 70000.0f);
+  }
+  return 0.0f;
+}
+
+std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
+  if (!e.berechnet) return {};
+  const auto& an = z.anzeige;
+  const int N = e.Wirbelzahl;
+  const float s = e.halbspannweite;
+  const float y = z.balkenPosition;
+  auto wert = [&](const Stationswerte& w) { return KommaText(WertAnStelle(y, w, N, s)); };
+
+  std::string zeile;
+  if (an[6]) zeile += "Re=" + GleitText(std::fabs(ReAnBalken(z.fluegelliste, y, e.v_einsatz)));
+  if (an[7]) zeile += " /Gamma=" + wert(e.gamma);
+  if (an[11]) zeile += " /ca=" + wert(e.ca);
+  if (an[12]) zeile += " /cwi=" + wert(e.cwi);
+  // profile and total drag only while they belong to the current wing
+  if (an[15] && z.profilwiderstaendeVorhanden) zeile += " /cwp=" + wert(e.cwp);
+  if (an[16] && z.profilwiderstaendeVorhanden) zeile += " /cwg=" + wert(e.cwg);
+  if (an[13]) zeile += " /Mü=" + wert(e.mue);
+  if (an[14]) zeile += " /ai=" + KommaText(WertAnStelle(y, e.ai, N, s) * 57.3f) + " Grad";
+  if (an[17]) zeile += " /xd=" + wert(e.xd) + " m";
+  if (e.XD > e.XN) zeile += "   //Instabiler Flug";
+  return zeile;
+}
+
+}  // namespace skavio::grafik
