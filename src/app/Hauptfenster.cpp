@@ -42,6 +42,7 @@
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "graphics/Bildexport.h"
+#include "wing/Einstellungen.h"
 #include "wing/NeuerFluegel.h"
 
 namespace skavio::app {
@@ -238,6 +239,9 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
 
   // Every control reports the mouse (help topic), F1, leaving a field and clicks into target fields.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
+  dialogeAnlegen();
+  bearbeitungAnschliessen();
 
   QSize groesse(1280, 800);
   if (QScreen* bildschirm = QGuiApplication::primaryScreen())
@@ -713,6 +717,8 @@ void TForm1::FormCreate() {
   ComboBox2->setCurrentIndex(2);
   ComboBox6->setCurrentIndex(1);
   ComboBox8->setCurrentIndex(0);
+  einstellungsDatei_.oeffnen(ProgrammorteBestimmen(z_.programmVerzeichnis).einstellungsDatei);
+  BalkenAlsKreuzLesen(einstellungsDatei_, z_);
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
 
   // Until a wing exists only the number of stations, the new wing and the help react.

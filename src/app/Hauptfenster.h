@@ -13,8 +13,10 @@
 
 #include "analysis/Fluegelergebnis.h"
 #include "app/Flugeingaben.h"
+#include "basis/IniDatei.h"
 #include "basis/Interaktion.h"
 #include "graphics/Hauptgrafik.h"
+#include "wing/Bearbeitung.h"
 #include "wing/Fluegelzustand.h"
 
 class QAction;
@@ -36,6 +38,10 @@ namespace skavio::app {
 class Bildflaeche;
 class QtInteraktion;
 class TForm2;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
 class TForm13;
 class TForm9;
 
@@ -64,6 +70,18 @@ class TForm1 : public QMainWindow {
 
   // A command whose window or calculation exists now takes part in the enabling rules again.
   void freischalten(QObject* steuerelement);
+
+  // The settings file SKAVIO.INI (read at start, written when the window closes).
+  IniDatei& einstellungen() { return einstellungsDatei_; }
+  // Takes the settings from another file, as at start-up: marker cross, colours, directories.
+  void einstellungenOeffnen(const std::filesystem::path& datei);
+
+  // The small dialogs, created with the window: circulation preset, flap group colours, about
+  // window, directories.
+  TForm4* Form4 = nullptr;
+  TForm5* Form5 = nullptr;
+  TForm6* Form6 = nullptr;
+  TForm7* Form7 = nullptr;
 
   // Opens a help page; replaceable so that tests see the page instead of a browser.
   std::function<bool(const QUrl&)> urlOeffnen;
@@ -147,7 +165,7 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* o, QEvent* e) override;
 
   // Writes the program settings when the program ends (the settings file joins here).
-  virtual void EinstellungenSchreiben() {}
+  virtual void EinstellungenSchreiben();
 
  private:
   // Wing calculation: fills ergebnis_ from the tables and the flight state of z_.
@@ -163,6 +181,11 @@ class TForm1 : public QMainWindow {
   void XFoilErgebnisseVerwerfen() {}
 
   void FormCreate();
+  // Editing at the marker bar and the small dialogs: connections, and what follows an edit.
+  void bearbeitungAnschliessen();
+  void dialogeAnlegen();
+  void Ausfuehren(Folge folge);
+  void KlappenFarbdialogZeigen(int modus);
   void menuesAnlegen();
   QWidget* schaltleisteAnlegen();
   QWidget* eingabebereichAnlegen();
@@ -186,6 +209,7 @@ class TForm1 : public QMainWindow {
 
   Fluegelzustand z_;
   Fluegelergebnis ergebnis_;
+  IniDatei einstellungsDatei_;
   std::unique_ptr<QtInteraktion> eigeneUi_;
   Interaktion* ui_ = nullptr;
   TForm2* listen_ = nullptr;

@@ -1,0 +1,47 @@
+// Colours of the flap groups: assign a colour to a group (from the menu) or choose the group of
+// the flap under the bar (from the "w" button).
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "basis/IniDatei.h"
+#include "wing/Fluegelzustand.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace skavio::app {
+
+class TForm5 : public QDialog {
+  Q_OBJECT
+ public:
+  // Reads the 100 colours from the settings file when created.
+  TForm5(Fluegelzustand& z, const IniDatei& einstellungen, std::function<void(bool)> neuberechnung,
+         QWidget* parent = nullptr);
+
+  QTableWidget* StringGrid1 = nullptr;
+  QLabel* Hinweis = nullptr;
+  QPushButton* Button1 = nullptr;
+
+  // The colour choice (0xRRGGBB in and out); an empty optional when cancelled. Tests replace it.
+  std::function<std::optional<std::uint32_t>(std::uint32_t)> farbWahl;
+
+  void StringGrid1Click(int zeile);
+  void StringGrid1DblClick(int zeile);
+  void Button1Click();
+  // Repaints the colour column from klappenGruppenFarben.
+  void FarbenZeigen();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  Fluegelzustand& z_;
+  std::function<void(bool)> neuberechnung_;
+};
+
+}  // namespace skavio::app

@@ -1,0 +1,90 @@
+#include "app/Verzeichnisfenster.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "wing/Einstellungen.h"
+
+namespace skavio::app {
+
+namespace {
+
+std::filesystem::path AlsPfad(const QString& text) {
+  return std::filesystem::path(text.toStdString());
+}
+
+}  // namespace
+
+TForm7::TForm7(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), z_(z) {
+  setObjectName("TForm7");
+  setWindowTitle("Verzeichnisse");
+  setModal(false);
+
+  DirectoryEdit1 = new QLineEdit(this);
+  DirectoryEdit1->setObjectName("DirectoryEdit1");
+  DirectoryEdit2 = new QLineEdit(this);
+  DirectoryEdit2->setObjectName("DirectoryEdit2");
+  Durchsuchen1 = new QPushButton("Durchsuchen", this);
+  Durchsuchen2 = new QPushButton("Durchsuchen", this);
+  Button3 = new QPushButton("Schließen", this);
+  Button3->setObjectName("Button3");
+  for (QPushButton* b : {Durchsuchen1, Durchsuchen2, Button3}) b->setAutoDefault(false);
+
+  auto* gitter = new QGridLayout(this);
+  gitter->addWidget(new QLabel("Verzeichnis für die Flügeldaten", this), 0, 0, 1, 2);
+  gitter->addWidget(DirectoryEdit1, 1, 0);
+  gitter->addWidget(Durchsuchen1, 1, 1);
+  gitter->addWidget(new QLabel("Verzeichnis für die Profildaten", this), 2, 0, 1, 2);
+  gitter->addWidget(DirectoryEdit2, 3, 0);
+  gitter->addWidget(Durchsuchen2, 3, 1);
+  gitter->addWidget(Button3, 4, 1);
+  gitter->setColumnMinimumWidth(0, 320);
+
+  verzeichnisWahl = [this](const QString& start) {
+    return QFileDialog::getExistingDirectory(this, "Verzeichnis wählen", start);
+  };
+  connect(Durchsuchen1, &QPushButton::clicked, this, [this] { durchsuchen(DirectoryEdit1); });
+  connect(Durchsuchen2, &QPushButton::clicked, this, [this] { durchsuchen(DirectoryEdit2); });
+  connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
+  // airfoil files are looked up in the folder as it stands
+  connect(DirectoryEdit2, &QLineEdit::textChanged, this,
+          [this](const QString& t) { z_.profilVerzeichnis = AlsPfad(t); });
+
+  std::string fluegel, profil;
+  VerzeichnisseLesen(einstellungen, fluegel, profil);
+  DirectoryEdit1->setText(QString::fromStdString(fluegel));
+  DirectoryEdit2->setText(QString::fromStdString(profil));
+  z_.fluegelVerzeichnis = AlsPfad(DirectoryEdit1->text());
+  z_.profilVerzeichnis = AlsPfad(DirectoryEdit2->text());
+  setFixedSize(sizeHint());
+}
+
+std::string TForm7::fluegelVerzeichnisText() const {
+  return DirectoryEdit1->text().toStdString();
+}
+
+std::string TForm7::profilVerzeichnisText() const {
+  return DirectoryEdit2->text().toStdString();
+}
+
+void TForm7::showEvent(QShowEvent* e) {
+  if (QWidget* haupt = parentWidget()) move(haupt->x() + 50, haupt->y() + 50);
+  QDialog::showEvent(e);
+}
+
+void TForm7::durchsuchen(QLineEdit* feld) {
+  if (!verzeichnisWahl) return;
+  QString neu = verzeichnisWahl(feld->text());
+  if (!neu.isEmpty()) feld->setText(neu);
+}
+
+void TForm7::Button3Click() {
+  z_.fluegelVerzeichnis = AlsPfad(DirectoryEdit1->text());  // start folder of the wing file dialogs
+  close();
+}
+
+}  // namespace skavio::app

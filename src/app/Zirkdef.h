@@ -1,0 +1,36 @@
+// "Zirkulationsvorgabe definieren": the exponent n of the preset circulation sin^n.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "basis/Interaktion.h"
+#include "wing/Fluegelzustand.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace skavio::app {
+
+class TForm4 : public QDialog {
+  Q_OBJECT
+ public:
+  // neuberechnung: the main window's Neuberechnung(berechnen).
+  TForm4(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung,
+         QWidget* parent = nullptr);
+
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* Button4 = nullptr;
+
+  void Button4Click();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  Fluegelzustand& z_;
+  Interaktion& ui_;
+  std::function<void(bool)> neuberechnung_;
+};
+
+}  // namespace skavio::app
