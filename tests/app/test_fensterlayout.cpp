@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QAction>
+#include <QToolButton>
+#include <filesystem>
+
 #include "Fensterhilfe.h"
 #include "app/Bildflaeche.h"
 
@@ -56,6 +60,16 @@ TEST(Fensterlayout, HauptfensterBei1280x800) {
 
   const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO");
   if (!foto.isEmpty()) {
+    // SKAVIO_BILDSCHIRMFOTO_FLUEGEL=<wing file>: the picture shows that wing with gamma, ca and the gamma axis
+    const QByteArray fluegel = qgetenv("SKAVIO_BILDSCHIRMFOTO_FLUEGEL");
+    if (!fluegel.isEmpty()) {
+      w.ui.dateien = {std::filesystem::path(fluegel.toStdString())};
+      w.f->Fluegelladen1->trigger();
+      for (int nr : {7, 11, 25})
+        if (!w.f->SpeedButton[nr]->isChecked()) w.f->SpeedButton[nr]->click();
+      if (w.f->SpeedButton[19]->isChecked()) w.f->SpeedButton[19]->click();
+      QApplication::processEvents();
+    }
     EXPECT_TRUE(fenster->grab().save(QString::fromLocal8Bit(foto)));
   }
 }
