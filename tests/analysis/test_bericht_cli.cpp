@@ -1,26 +1,21 @@
 // skavio-cli report (text), table and static, run as the user runs them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 
+#include "CliLauf.h"
 #include "basis/Textdatei.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Ablauf {
-  int code = -1;
-  std::string aus, fehler;
-};
+using skavio::test::Ablauf;
 
 std::vector<std::string> Zeilen(const std::string& text) {
   std::vector<std::string> z;
@@ -29,35 +24,10 @@ std::vector<std::string> Zeilen(const std::string& text) {
   return z;
 }
 
-struct BerichtCli : ::testing::Test {
-  fs::path ordner;
+struct BerichtCli : skavio::test::CliOrdner {
   void SetUp() override {
-    std::random_device r;
-    ordner = fs::temp_directory_path() / ("skavio_bericht_cli_" + std::to_string(r()));
-    fs::create_directories(ordner);
+    CliOrdner::SetUp();
     ASSERT_EQ(Starte("new " + (ordner / "w.flg").string()).code, 0);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
-  }
-  static std::string Lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  // C number settings: the static export writes a decimal point.
-  Ablauf Starte(const std::string& argumente) {
-    const fs::path aus = ordner / "aus.txt", fehler = ordner / "fehler.txt";
-    std::string befehl = "LC_ALL=C " + std::string(SKAVIO_BIN_DIR) + "/skavio-cli " + argumente + " >" +
-                         aus.string() + " 2>" + fehler.string();
-    int status = std::system(befehl.c_str());
-    Ablauf a;
-    a.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    a.aus = Lies(aus);
-    a.fehler = Lies(fehler);
-    return a;
   }
   std::string Wing() const { return (ordner / "w.flg").string(); }
 };

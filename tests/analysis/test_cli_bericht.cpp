@@ -1,14 +1,11 @@
 // skavio-cli new and report --json, run as the user runs them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 
+#include "CliLauf.h"
 #include "Testfluegel.h"
 #include "wing/Fluegeldatei.h"
 
@@ -17,39 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ablauf {
-  int code = -1;
-  std::string aus, fehler;
-};
+using skavio::test::Ablauf;
 
-struct CliTest : ::testing::Test {
-  fs::path ordner;
-  void SetUp() override {
-    std::random_device r;
-    ordner = fs::temp_directory_path() / ("skavio_cli_" + std::to_string(r()));
-    fs::create_directories(ordner);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
-  }
-  static std::string Lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  Ablauf Starte(const std::string& argumente) {
-    const fs::path aus = ordner / "aus.txt", fehler = ordner / "fehler.txt";
-    std::string befehl = std::string(SKAVIO_BIN_DIR) + "/skavio-cli " + argumente + " >" + aus.string() +
-                         " 2>" + fehler.string();
-    int status = std::system(befehl.c_str());
-    Ablauf a;
-    a.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    a.aus = Lies(aus);
-    a.fehler = Lies(fehler);
-    return a;
-  }
+struct CliTest : skavio::test::CliOrdner {
 };
 
 }  // namespace

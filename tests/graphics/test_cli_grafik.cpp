@@ -1,15 +1,12 @@
 // skavio-cli chart, run as the user runs it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 
+#include "CliLauf.h"
 #include "Testfluegel.h"
 
 namespace fs = std::filesystem;
@@ -17,35 +14,12 @@ using namespace skavio::test;
 
 namespace {
 
-struct Ablauf {
-  int code = -1;
-  std::string fehler;
-};
+using skavio::test::Ablauf;
 
-struct CliGrafik : ::testing::Test {
-  fs::path ordner;
+struct CliGrafik : skavio::test::CliOrdner {
   void SetUp() override {
-    std::random_device r;
-    ordner = fs::temp_directory_path() / ("skavio_cli_grafik_" + std::to_string(r()));
-    fs::create_directories(ordner);
+    CliOrdner::SetUp();
     ASSERT_EQ(Starte("new " + (ordner / "neu.flg").string()).code, 0);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
-  }
-  Ablauf Starte(const std::string& argumente) {
-    const fs::path fehler = ordner / "fehler.txt";
-    const std::string befehl =
-        std::string(SKAVIO_BIN_DIR) + "/skavio-cli " + argumente + " >/dev/null 2>" + fehler.string();
-    const int status = std::system(befehl.c_str());
-    Ablauf a;
-    a.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream f(fehler);
-    std::ostringstream s;
-    s << f.rdbuf();
-    a.fehler = s.str();
-    return a;
   }
   QImage Bild(const fs::path& p) {
     return QImage(QString::fromStdString(p.string())).convertToFormat(QImage::Format_RGB32);

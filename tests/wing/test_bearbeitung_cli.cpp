@@ -1,13 +1,10 @@
 // skavio-cli edit, run as a user runs it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 
+#include "CliLauf.h"
 #include "basis/Zahltext.h"
 #include "wing/Bearbeitung.h"
 #include "wing/Fluegeldatei.h"
@@ -17,42 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ablauf {
-  int code = -1;
-  std::string aus, fehler;
-};
+using skavio::test::Ablauf;
 
 const fs::path Eingabe = fs::path(SKAVIO_TEST_DATA) / "edit_fluegel.flg";
 
-struct EditCli : ::testing::Test {
-  fs::path ordner;
-  void SetUp() override {
-    std::random_device r;
-    ordner = fs::temp_directory_path() / ("skavio_edit_" + std::to_string(r()));
-    fs::create_directories(ordner);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
-  }
-  static std::string Lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  Ablauf Starte(const std::vector<std::string>& argumente) {
-    const fs::path aus = ordner / "aus.txt", fehler = ordner / "fehler.txt";
-    std::string befehl = std::string(SKAVIO_BIN_DIR) + "/skavio-cli";
-    for (const auto& a : argumente) befehl += " '" + a + "'";
-    befehl += " >" + aus.string() + " 2>" + fehler.string();
-    int status = std::system(befehl.c_str());
-    Ablauf a;
-    a.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    a.aus = Lies(aus);
-    a.fehler = Lies(fehler);
-    return a;
-  }
+struct EditCli : skavio::test::CliOrdner {
   Ablauf Edit(const fs::path& aus, const std::vector<std::string>& ops) {
     std::vector<std::string> arg = {"edit", Eingabe.string(), aus.string()};
     for (const auto& op : ops) {
