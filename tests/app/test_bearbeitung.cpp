@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Tabellenhilfe.h"
 #include "Fensterhilfe.h"
 #include "app/Information.h"
 #include "app/KlappenGruppenFarbe.h"
@@ -28,20 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-float W(const Zelltabelle& t, int spalte, int zeile) {
-  return KommaZahl(t.zelle(spalte, zeile));
-}
-
-std::vector<float> Spalte(const Zelltabelle& t, int spalte) {
-  std::vector<float> v;
-  for (int r = 1; r < t.zeilenzahl(); ++r) v.push_back(W(t, spalte, r));
-  return v;
-}
-
-void ErwarteNahe(const std::vector<float>& ist, const std::vector<float>& soll, float tol = 1e-6f) {
-  ASSERT_EQ(ist.size(), soll.size());
-  for (size_t i = 0; i < ist.size(); ++i) EXPECT_NEAR(ist[i], soll[i], tol) << "index " << i;
-}
+using skavio::test::ErwarteNahe;
+using skavio::test::Spalte;
+using skavio::test::W;
 
 // The main window with its own settings file in a fresh folder.
 class Bearbeitung : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Tabellenhilfe.h"
 #include "basis/Zahltext.h"
 #include "wing/Bearbeitung.h"
 #include "wing/NeuerFluegel.h"
@@ -31,20 +32,9 @@ Fluegelzustand FuenfStationen() {
   return z;
 }
 
-float W(const Zelltabelle& t, int spalte, int zeile) {
-  return KommaZahl(t.zelle(spalte, zeile));
-}
-
-std::vector<float> Spalte(const Zelltabelle& t, int spalte) {
-  std::vector<float> v;
-  for (int r = 1; r < t.zeilenzahl(); ++r) v.push_back(W(t, spalte, r));
-  return v;
-}
-
-void ErwarteNahe(const std::vector<float>& ist, const std::vector<float>& soll, float tol = 1e-6f) {
-  ASSERT_EQ(ist.size(), soll.size());
-  for (size_t i = 0; i < ist.size(); ++i) EXPECT_NEAR(ist[i], soll[i], tol) << "index " << i;
-}
+using skavio::test::ErwarteNahe;
+using skavio::test::Spalte;
+using skavio::test::W;
 
 // The flap table as (y-L, y-R) pairs plus the numbering.
 void ErwarteKlappenfelder(const Zelltabelle& kl, const std::vector<std::pair<float, float>>& felder) {
