@@ -19,6 +19,11 @@ using Einrichtung = std::function<void(CLI::App&)>;
 
 std::vector<Einrichtung>& Befehlsliste();
 
+// A command that has to draw (picture output) and runs in a build without the drawing part hands the
+// whole command line on to the build that has it. Drawing code lives in src/cli/grafik and is called
+// under #ifdef SKAVIO_CLI_GRAFIK; the #else branch calls this.
+[[noreturn]] void GrafikWeitergeben();
+
 struct Befehl {
   explicit Befehl(Einrichtung e) { Befehlsliste().push_back(std::move(e)); }
 };

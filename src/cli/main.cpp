@@ -13,6 +13,10 @@ std::vector<Einrichtung>& Befehlsliste() {
   return liste;
 }
 
+void GrafikWeitergeben() {
+  throw Fehler("Diese Ausgabe braucht den Grafikteil von skavio-cli, der hier nicht gebaut ist.");
+}
+
 } // namespace skavio::cli
 
 int main(int argc, char** argv) {
