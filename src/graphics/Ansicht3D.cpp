@@ -1,0 +1,48 @@
+#include "graphics/Ansicht3D.h"
+
+#include <cmath>
+
+namespace skavio::grafik {
+
+namespace {
+// Whole turns dropped, the result in [0, 360).
+float Winkel360(float w) {
+  float r = std::fmod(w, 360.0f);
+  if (r < 0) r += 360.0f;
+  return r;
+}
+}  // namespace
+
+void Szene3D::AnsichtUebernehmen() {
+  modell3D.Position = {ansicht.verschiebungX, ansicht.verschiebungY, ansicht.abstandZ};
+  modell3D.Drehung = {ansicht.drehungX, ansicht.drehungY, ansicht.drehungZ};
+}
+
+void Drehen(Ansicht3D& a, int dx, int dy) {
+  a.drehungX = Winkel360(a.drehungX + static_cast<float>(dy));
+  a.drehungY = Winkel360(a.drehungY + static_cast<float>(dx));
+}
+
+void Verschieben(Ansicht3D& a, int dx, int dy) {
+  a.verschiebungX += static_cast<float>(dx) / 100.0f;
+  a.verschiebungY -= static_cast<float>(dy) / 100.0f;
+}
+
+void Zoomen(Ansicht3D& a, int delta) {
+  a.abstandZ += static_cast<float>(delta) / 500.0f;
+}
+
+float StartAbstand(float spannweite) {
+  return -1.5f * spannweite;
+}
+
+std::filesystem::path VorgeschlagenerBildname(const std::string& fluegelDatei, const std::string& endung,
+                                              const std::filesystem::path& programmVerzeichnis) {
+  const std::string stamm =
+      fluegelDatei.size() > 4 ? fluegelDatei.substr(0, fluegelDatei.size() - 4) : "noname";
+  std::filesystem::path p = stamm + endung;
+  if (p.is_relative() && !programmVerzeichnis.empty()) p = programmVerzeichnis / p;
+  return p;
+}
+
+}  // namespace skavio::grafik
