@@ -5,11 +5,11 @@
 namespace skavio::grafik {
 
 namespace {
-// Whole turns dropped, the result in [0, 360).
+// Past 359 the angle starts again at 0, below 0 at 359 (the drag comes in small steps).
 float Winkel360(float w) {
-  float r = std::fmod(w, 360.0f);
-  if (r < 0) r += 360.0f;
-  return r;
+  if (w > 359.0f) return 0.0f;
+  if (w < 0.0f) return 359.0f;
+  return w;
 }
 }  // namespace
 

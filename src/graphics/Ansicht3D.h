@@ -25,8 +25,8 @@ struct Szene3D {
   void AnsichtUebernehmen();
 };
 
-// Left button dragged by (dx, dy) pixels: one degree per pixel, dx turns about y, dy about x; the angles
-// stay within 0..359 (360 is 0).
+// Left button dragged by (dx, dy) pixels: one degree per pixel, dx turns about y, dy about x; an angle
+// above 359 becomes 0, one below 0 becomes 359.
 void Drehen(Ansicht3D& a, int dx, int dy);
 // Right button dragged: a hundredth per pixel; up on the screen is up in the view.
 void Verschieben(Ansicht3D& a, int dx, int dy);

@@ -237,8 +237,8 @@ TEST(Modell3D, ColoursForOpenGL) {
 TEST(Ansicht3D, MouseChangesTheView) {
   Ansicht3D a;
   a.drehungX = 300;
-  Drehen(a, 0, 400);  // one jump of 400 pixels downwards
-  EXPECT_FLOAT_EQ(a.drehungX, 340.0f);
+  Drehen(a, 0, 400);  // one jump of 400 pixels downwards: past 359, so back to 0
+  EXPECT_FLOAT_EQ(a.drehungX, 0.0f);
   EXPECT_FLOAT_EQ(a.drehungY, 20.0f);
   Ansicht3D schritte;
   schritte.drehungX = 300;
@@ -247,9 +247,12 @@ TEST(Ansicht3D, MouseChangesTheView) {
     ASSERT_GE(schritte.drehungX, 0.0f);
     ASSERT_LE(schritte.drehungX, 359.0f);
   }
+  // 59 steps up to 359, the 60th gives 0, 340 more
   EXPECT_FLOAT_EQ(schritte.drehungX, 340.0f);
-  Drehen(schritte, -30, 0);  // below 0 wraps to the top
-  EXPECT_FLOAT_EQ(schritte.drehungY, 350.0f);
+  Drehen(schritte, -20, 0);
+  EXPECT_FLOAT_EQ(schritte.drehungY, 0.0f);
+  Drehen(schritte, -1, 0);  // below 0 wraps to the top
+  EXPECT_FLOAT_EQ(schritte.drehungY, 359.0f);
 
   Ansicht3D z;
   Zoomen(z, 120);
@@ -263,7 +266,9 @@ TEST(Ansicht3D, MouseChangesTheView) {
 TEST(Ansicht3D, SuggestedPictureNames) {
   EXPECT_EQ(VorgeschlagenerBildname("/home/u/Flieger.flg", ".BMP", "/prog"), "/home/u/Flieger.BMP");
   EXPECT_EQ(VorgeschlagenerBildname("/home/u/Flieger.flg", ".JPG", "/prog"), "/home/u/Flieger.JPG");
-  EXPECT_EQ(VorgeschlagenerBildname("noname.flg", ".BMP", "/prog"), "/prog/noname.BMP");
+  // Before any wing file: the name a new wing has.
+  EXPECT_EQ(VorgeschlagenerBildname(Fluegelzustand{}.fluegelDatei, ".BMP", "/prog"), "/prog/noname.BMP");
+  EXPECT_EQ(VorgeschlagenerBildname("a.flg", ".JPG", "/prog"), "/prog/a.JPG");
 }
 
 }  // namespace
