@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "analysis/Bericht.h"
+#include "analysis/Profilwiderstaende.h"
 #include "basis/Zahltext.h"
 #include "cli/Rechenoptionen.h"
 
@@ -25,6 +26,32 @@ nlohmann::ordered_json Wert(float x) {
   double d = 0.0;
   std::from_chars(puffer, ende, d);
   return d;
+}
+
+// The profile-drag results: station arrays (flags as 0 or 1) and the wing values.
+void ProfilwiderstaendeAlsJson(const skavio::Fluegelergebnis& e, nlohmann::ordered_json& j) {
+  const std::pair<const char*, const skavio::Stationswerte*> felder[] = {
+      {"cwpRoh", &e.cwpRoh}, {"cwp", &e.cwp}, {"cwg", &e.cwg}};
+  for (auto [name, werte] : felder) {
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (int nu = 1; nu <= e.Wirbelzahl; ++nu) a.push_back(Wert((*werte)[static_cast<size_t>(nu)]));
+    j[name] = std::move(a);
+  }
+  const std::pair<const char*, const skavio::Stationsmarken*> marken[] = {
+      {"blaseOben", &e.blaseOben}, {"blaseUnten", &e.blaseUnten}, {"totalAbloesung", &e.totalAbloesung}};
+  for (auto [name, werte] : marken) {
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (int nu = 1; nu <= e.Wirbelzahl; ++nu) a.push_back((*werte)[static_cast<size_t>(nu)] ? 1 : 0);
+    j[name] = std::move(a);
+  }
+  const std::pair<const char*, float> skalare[] = {{"CWP", e.CWP},
+                                                   {"CWG", e.CWG},
+                                                   {"gleitzahl", e.gleitzahl},
+                                                   {"steigzahl", e.steigzahl},
+                                                   {"vs", e.vs},
+                                                   {"gleitwinkel", e.gleitwinkel},
+                                                   {"CN", e.CN}};
+  for (auto [name, wert] : skalare) j[name] = Wert(wert);
 }
 
 nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
@@ -91,6 +118,7 @@ nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
     for (int nu = 1; nu <= e.Wirbelzahl; ++nu) a.push_back(Wert((*werte)[static_cast<size_t>(nu)]));
     j[name] = std::move(a);
   }
+  if (e.profilwiderstaendeVorhanden) ProfilwiderstaendeAlsJson(e, j);
   return j;
 }
 
@@ -122,6 +150,9 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
     skavio::cli::Rechenoptionen rechnung;
     bool json = false;
     std::optional<std::string> abschnitte;
+    bool profilwiderstand = false;
+    int oberflaeche = 0;
+    bool ohneBlasen = false;
   };
   auto o = std::make_shared<Optionen>();
   auto* sub =
@@ -132,12 +163,19 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
          "--sections", o->abschnitte,
          "Abschnitte des Textberichts, z.B. 0,2,3 (Nummern der Liste \"Berechnete Werte\", ohne: alle)")
       ->excludes(json);
+  auto* profil = sub->add_flag("--profile-drag", o->profilwiderstand,
+                               "Profilwiderstände der Stützstellen nach Eppler berechnen");
+  sub->add_option("--surface", o->oberflaeche,
+                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung")
+      ->needs(profil);
+  sub->add_flag("--no-bubbles", o->ohneBlasen, "ohne Blasenberücksichtigung")->needs(profil);
   sub->callback([o] {
     const skavio::Berichtsauswahl auswahl =
         o->abschnitte ? Abschnitte(*o->abschnitte) : skavio::VolleAuswahl();
     skavio::Fluegelzustand z;
     skavio::Fluegelergebnis e;
     skavio::cli::FluegelRechnen(o->rechnung, z, e);
+    if (o->profilwiderstand) skavio::cli::ProfilwiderstaendeRechnen(o->oberflaeche, !o->ohneBlasen, z, e);
     if (o->json) {
       std::cout << AlsJson(e).dump(2) << '\n';
       return;

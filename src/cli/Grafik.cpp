@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "analysis/Fluegelberechnung.h"
+#include "analysis/Profilwiderstaende.h"
 #include "basis/Meldungen.h"
 #include "cli/Befehle.h"
+#include "cli/Rechenoptionen.h"
 #include "graphics/Bildexport.h"
 #include "graphics/Hauptgrafik.h"
 #include "wing/Fluegeldatei.h"
@@ -21,9 +23,9 @@ using skavio::cli::Fehler;
 // Names of the shown elements and their toggle buttons.
 const std::map<std::string, int>& Anzeigenamen() {
   static const std::map<std::string, int> namen{
-      {"planform", 1},  {"xc", 2},   {"xe", 3},    {"xn", 4},       {"xd", 5},
-      {"rotation", 10}, {"re", 6},   {"gamma", 7}, {"preset", 8},   {"ca", 11},
-      {"cwi", 12},      {"mue", 13}, {"ai", 14},   {"xdlocal", 17}, {"stations", 19},
+      {"planform", 1}, {"xc", 2},       {"xe", 3},        {"xn", 4},   {"xd", 5},   {"rotation", 10},
+      {"re", 6},       {"gamma", 7},    {"preset", 8},    {"ca", 11},  {"cwi", 12}, {"mue", 13},
+      {"ai", 14},      {"xdlocal", 17}, {"stations", 19}, {"cwp", 15}, {"cwg", 16}, {"blw", 18},
   };
   return namen;
 }
@@ -34,27 +36,6 @@ struct Optionen {
   std::string anzeige = "planform";
   std::string profile;
 };
-
-// "WxH", each 100..10000 pixels.
-std::pair<int, int> Groesse(const std::string& text) {
-  const auto x = text.find_first_of("xX");
-  int w = 0, h = 0;
-  try {
-    if (x == std::string::npos) throw std::invalid_argument(text);
-    size_t ende = 0;
-    w = std::stoi(text.substr(0, x), &ende);
-    if (ende != x) throw std::invalid_argument(text);
-    const std::string rest = text.substr(x + 1);
-    h = std::stoi(rest, &ende);
-    if (ende != rest.size()) throw std::invalid_argument(text);
-  } catch (const std::exception&) {
-    throw Fehler("Ungültige Bildgröße \"" + text + "\": erwartet wird Breite x Höhe, z. B. 1000x500.");
-  }
-  if (w < 100 || h < 100 || w > 10000 || h > 10000)
-    throw Fehler("Ungültige Bildgröße \"" + text +
-                 "\": Breite und Höhe müssen zwischen 100 und 10000 Pixeln liegen.");
-  return {w, h};
-}
 
 void Zeige(const std::string& liste, skavio::Anzeige& anzeige) {
   for (int i = 0; i < 32; ++i) anzeige[i] = false;
@@ -103,10 +84,11 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
   sub->add_option(
       "--show", o->anzeige,
       "Angezeigtes, durch Kommas getrennt: planform, xc, xe, xn, xd, rotation, re, gamma, preset, "
-      "ca, cwi, mue, ai, xdlocal, stations (Vorgabe planform)");
+      "ca, cwi, cwp, cwg, blw, mue, ai, xdlocal, stations (Vorgabe planform); cwp, cwg und blw "
+      "berechnen die Profilwiderstände");
   sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
   sub->callback([o] {
-    const auto [w, h] = Groesse(o->groesse);
+    const auto [w, h] = skavio::cli::Bildgroesse(o->groesse);
     skavio::Fluegelzustand z;
     Zeige(o->anzeige, z.anzeige);  // checked before anything is read
     z.profilVerzeichnis = o->profile.empty() ? Programmordner() / "Profile" : fs::path(o->profile);
@@ -118,6 +100,9 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
     for (const auto& m : ui.gezeigt) std::cerr << skavio::MeldungZeilen(m.text) << '\n';
     Zeige(o->anzeige, z.anzeige);  // the file brought its own toggles
     z.balkenPosition = 0.0f;
+    if (z.anzeige[15] || z.anzeige[16] || z.anzeige[18])
+      skavio::cli::ProfilwiderstaendeRechnen(static_cast<int>(skavio::OberflaechenWert(z.oberflaeche)), true,
+                                             z, e);
 
     QtBereit();
     skavio::grafik::Hauptgrafik g(w, h);

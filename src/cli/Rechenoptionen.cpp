@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "analysis/Fluegelberechnung.h"
+#include "analysis/Profilwiderstaende.h"
 #include "basis/Meldungen.h"
 #include "basis/Zahltext.h"
 #include "wing/Fluegeldatei.h"
@@ -126,6 +127,51 @@ void FluegelRechnen(const Rechenoptionen& o, Fluegelzustand& z, Fluegelergebnis&
     throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden." : ui.gezeigt.back().text);
   }
   if (Uebernehme(o, z)) Fluegelberechnung(z, e, ui);
+  ZeigeMeldungen(ui, ui.gezeigt.size());
+}
+
+std::pair<int, int> Bildgroesse(const std::string& text) {
+  const auto x = text.find_first_of("xX");
+  int w = 0, h = 0;
+  try {
+    if (x == std::string::npos) throw std::invalid_argument(text);
+    size_t ende = 0;
+    w = std::stoi(text.substr(0, x), &ende);
+    if (ende != x) throw std::invalid_argument(text);
+    const std::string rest = text.substr(x + 1);
+    h = std::stoi(rest, &ende);
+    if (ende != rest.size()) throw std::invalid_argument(text);
+  } catch (const std::exception&) {
+    throw Fehler("Ungültige Bildgröße \"" + text + "\": erwartet wird Breite x Höhe, z. B. 1000x500.");
+  }
+  if (w < 100 || h < 100 || w > 10000 || h > 10000)
+    throw Fehler("Ungültige Bildgröße \"" + text +
+                 "\": Breite und Höhe müssen zwischen 100 und 10000 Pixeln liegen.");
+  return {w, h};
+}
+
+int OberflaechenIndex(int code) {
+  switch (code) {
+    case 0:
+      return 0;
+    case 5:
+      return 1;
+    case 7:
+      return 2;
+    case 9:
+      return 3;
+    default:
+      throw Fehler("Die Oberflächen-Beschaffenheit ist 0, 5, 7 oder 9.");
+  }
+}
+
+void ProfilwiderstaendeRechnen(int oberflaechenCode, bool blasen, Fluegelzustand& z, Fluegelergebnis& e) {
+  z.oberflaeche = OberflaechenIndex(oberflaechenCode);
+  SkriptInteraktion ui;
+  ProfilwiderstandsVorgaben v;
+  v.blasenKorrektur = blasen;
+  Profilwiderstaende(z, e, v, ui);
+  z.profilwiderstaendeVorhanden = e.profilwiderstaendeVorhanden;
   ZeigeMeldungen(ui, ui.gezeigt.size());
 }
 

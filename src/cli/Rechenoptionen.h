@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/Fluegelergebnis.h"
 #include "cli/Befehle.h"
@@ -23,5 +24,15 @@ void RechenoptionenAnmelden(CLI::App* befehl, Rechenoptionen& o);
 // Loads the wing file (its absolute path becomes fluegelDatei), applies the options and runs the
 // wing calculation. Messages shown on the way go to standard error; bad input throws Fehler.
 void FluegelRechnen(const Rechenoptionen& o, Fluegelzustand& z, Fluegelergebnis& e);
+
+// "WxH" of a picture, each 100..10000 pixels; anything else throws Fehler.
+std::pair<int, int> Bildgroesse(const std::string& text);
+
+// --surface 0|5|7|9 -> the index of the surface list; anything else throws Fehler.
+int OberflaechenIndex(int code);
+
+// Profile drag at the stations of the calculated wing (surface code 0, 5, 7 or 9); a warning of
+// the analysis goes to standard error.
+void ProfilwiderstaendeRechnen(int oberflaechenCode, bool blasen, Fluegelzustand& z, Fluegelergebnis& e);
 
 }  // namespace skavio::cli

@@ -1,0 +1,190 @@
+#include "analysis/Profilwiderstaende.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "analysis/Fluegelberechnung.h"
+#include "basis/Parallel.h"
+#include "eppler/EpplerAnalyse.h"
+#include "eppler/Polare.h"
+
+namespace skavio {
+
+namespace {
+
+constexpr float GradProRad = 57.3f;
+
+// What one station needs, read from the tables and the results before the threads start.
+struct Stationsauftrag {
+  Stationsprofil profil;
+  float alpha = 0, re = 0, klappenTiefe = 0, klappenAusschlag = 0;
+};
+
+// Wing sums and the polar point from the station values (steps 5 to 7).
+void Fluegelsummen(Fluegelergebnis& e) {
+  const int N = e.Wirbelzahl;
+  const float pi = std::numbers::pi_v<float>;
+  const float faktor = pi * e.streckung / static_cast<float>(N + 1);
+  float summeG = 0.0f, summeP = 0.0f, summeN = 0.0f;
+  for (int nu = 1; nu <= N; ++nu) {
+    e.cwp[nu] = e.cwpRoh[nu] * e.tiefe[nu] / 2.0f / e.spannweite;
+    e.cwg[nu] = e.cwi[nu] + e.cwp[nu];
+    const float phi = static_cast<float>(nu) * pi / static_cast<float>(N + 1);
+    summeG += e.cwg[nu] * std::sin(phi);
+    summeP += e.cwp[nu] * std::sin(phi);
+    summeN += e.cwg[nu] * std::sin(2.0f * phi);
+  }
+  e.CWG = faktor * summeG;
+  e.CWP = faktor * summeP;
+  e.CN = faktor * 0.25f * summeN;
+
+  const float absCA = std::fabs(e.CA);
+  e.gleitzahl = e.CA / e.CWG;
+  e.steigzahl = std::pow(absCA, 1.5f) / e.CWG;
+  e.vs = std::sqrt(2.0f * Erdbeschleunigung * e.masse / e.rho / e.F / absCA) * e.CWG / absCA;
+  e.gleitwinkel = std::atan(e.CWG / e.CA);
+}
+
+}  // namespace
+
+std::string ProfilwiderstandStationsText(int nu) {
+  return "Profilwiderstand Wirbelstelle " + std::to_string(nu) + " wird berechnet !";
+}
+
+float OberflaechenWert(int index) {
+  switch (index) {
+    case 1:
+      return 5.0f;
+    case 2:
+      return 7.0f;
+    case 3:
+      return 9.0f;
+    default:
+      return 0.0f;
+  }
+}
+
+Stationsprofil StationsProfil(const Zelltabelle& fl, float y) {
+  Stationsprofil p;
+  const int zeilen = fl.zeilenzahl();
+  // the last match wins, as the rows are walked from the left tip to the right
+  for (int k = 1; k <= zeilen - 2; ++k) {
+    const float yk = fl.zahl(FL::Y, k), yk1 = fl.zahl(FL::Y, k + 1);
+    if (yk == y) p.zeileA = p.zeileB = k;
+    if (yk1 == y) p.zeileA = p.zeileB = k + 1;
+    if (yk < y && y < yk1) {
+      p.zeileA = k;
+      p.zeileB = k + 1;
+    }
+  }
+  if (p.zeileA == 0) p.zeileA = p.zeileB = 1;  // outside the table: keep to the first row
+  const float yA = fl.zahl(FL::Y, p.zeileA), yB = fl.zahl(FL::Y, p.zeileB);
+  for (int j = 0; j < FL::Punkte; ++j) {
+    const int spalte = FL::ErsterPunkt + j;
+    p.x[j] = fl.zahl(spalte, 0);
+    const float a = fl.zahl(spalte, p.zeileA);
+    if (p.zeileA == p.zeileB) {
+      p.y[j] = a;
+    } else {
+      const float b = fl.zahl(spalte, p.zeileB);
+      p.y[j] = a + (b - a) * (y - yA) / (yB - yA);
+    }
+  }
+  return p;
+}
+
+Stationsergebnis StationsWiderstand(const Stationsprofil& p, float alpha, float re, float klappenTiefe,
+                                    float klappenAusschlag, float oberflaeche, bool blasenKorrektur) {
+  auto ein = std::make_unique<EpplerEingabe>();
+  ein->n = FL::Punkte;
+  for (int j = 0; j < FL::Punkte; ++j) {
+    ein->x[j] = p.x[j];
+    ein->y[j] = p.y[j];
+  }
+  ein->klappenLaenge = klappenTiefe;
+  ein->klappenAusschlag = klappenAusschlag;
+  ein->winkelAnzahl = 1;
+  ein->winkelBezug = 1;
+  ein->winkel[0] = alpha;
+  ein->reAnzahl = 1;
+  ein->re[0] = re;
+  ein->oberflaeche[0] = oberflaeche;
+
+  auto aus = std::make_unique<EpplerAusgabe>();
+  Stationsergebnis s;
+  if (!EpplerAnalyse(*ein, *aus, nullptr)) {
+    s.verweigert = true;
+    s.cw = std::numeric_limits<float>::quiet_NaN();
+    return s;
+  }
+  const Oberflaechenwerte& o = aus->oben[0][0];
+  const Oberflaechenwerte& u = aus->unten[0][0];
+  s.singulaer = aus->singulaer;
+  s.cw = aus->cw[0][0];
+  s.blaseOben = o.blase == 1.0f;
+  s.blaseUnten = u.blase == 1.0f;
+  if (blasenKorrektur && (s.blaseOben || s.blaseUnten)) {
+    s.cw += BlasenZuschlag(o.turbulenteLaenge, re);
+    s.cw += BlasenZuschlag(u.turbulenteLaenge, re);
+  }
+  s.totalAbloesung =
+      o.abgeloesteLaenge >= TotalAbloesungsGrenze || u.abgeloesteLaenge >= TotalAbloesungsGrenze;
+  return s;
+}
+
+ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergebnis& e,
+                                           const ProfilwiderstandsVorgaben& v, Interaktion& ui) {
+  ProfilwiderstandsStatus status;
+  if (!e.berechnet) return status;
+  const int N = e.Wirbelzahl;
+
+  // everything read first: a bad cell throws before anything has changed
+  std::vector<Stationsauftrag> auftraege(static_cast<size_t>(N) + 1);
+  for (int nu = 1; nu <= N; ++nu) {
+    Stationsauftrag& a = auftraege[static_cast<size_t>(nu)];
+    a.profil = StationsProfil(z.fluegelliste, e.eta[nu]);
+    a.alpha = e.anstellwinkel + e.verwindung[nu] - GradProRad * e.ai[nu];
+    a.re = e.re[nu];
+    a.klappenTiefe = e.klappenTiefe[nu];
+    a.klappenAusschlag = e.beta[nu];
+  }
+  const float oberflaeche = OberflaechenWert(z.oberflaeche);
+
+  ui.fortschritt(ProfilwiderstandStartText, 0, N);
+  std::vector<Stationsergebnis> ergebnisse(static_cast<size_t>(N) + 1);
+  const int gelaufen = ParallelAusfuehren(
+      N, v.faeden,
+      [&](int i) {
+        const Stationsauftrag& a = auftraege[static_cast<size_t>(i) + 1];
+        ergebnisse[static_cast<size_t>(i) + 1] = StationsWiderstand(
+            a.profil, a.alpha, a.re, a.klappenTiefe, a.klappenAusschlag, oberflaeche, v.blasenKorrektur);
+      },
+      [&](int i) { ui.fortschritt(ProfilwiderstandStationsText(i + 1), i + 1, N); }, v.abbruch);
+  ui.fortschrittEnde();
+  if (gelaufen < N) {
+    status.abgebrochen = true;
+    return status;
+  }
+
+  for (int nu = 1; nu <= N; ++nu) {
+    const Stationsergebnis& s = ergebnisse[static_cast<size_t>(nu)];
+    e.cwpRoh[nu] = s.cw;
+    e.blaseOben[nu] = s.blaseOben;
+    e.blaseUnten[nu] = s.blaseUnten;
+    e.totalAbloesung[nu] = s.totalAbloesung;
+    status.verweigert += s.verweigert ? 1 : 0;
+    status.singulaer += s.singulaer ? 1 : 0;
+  }
+  // the analysis warns of a singular panel system; once for the whole wing, from this thread
+  if (status.singulaer > 0)
+    ui.hinweis("SINGULARITY ALARM IN SUBROUTINE GAUSS", MeldungsArt::Warnung, Knoepfe::Ok);
+  Fluegelsummen(e);
+  e.profilwiderstaendeVorhanden = true;
+  status.berechnet = true;
+  return status;
+}
+
+}  // namespace skavio
