@@ -1,0 +1,173 @@
+#include "analysis/Geschwindigkeitspolare.h"
+
+#include <cmath>
+#include <memory>
+
+#include "analysis/Fluegelberechnung.h"
+#include "analysis/Profilwiderstaende.h"
+#include "basis/Parallel.h"
+#include "basis/Zahltext.h"
+
+namespace skavio {
+
+namespace {
+
+constexpr float GroessterAnstellwinkel = 89.0f;  // the limit of the angle input
+
+// One point: a copy of the wing trimmed to the value, then the profile drag on this thread.
+Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, float stelle) {
+  Fluegelzustand z = basis;
+  if (v.masse) z.masse = *v.masse;
+  if (v.flughoehe) z.flughoehe = *v.flughoehe;
+  if (v.Wirbelzahl) z.Wirbelzahl = *v.Wirbelzahl;
+  z.oberflaeche = v.oberflaeche;
+  if (v.nachGeschwindigkeit) {
+    z.ziel = Auslegungsziel::Geschwindigkeit;
+    z.v_einsatz = stelle;
+  } else {
+    z.ziel = Auslegungsziel::CA;
+    z.CA = stelle;
+  }
+
+  auto e = std::make_unique<Fluegelergebnis>();
+  SkriptInteraktion still;
+  const MulthoppStatus status = Fluegelberechnung(z, *e, still);
+  Polarpunkt p;
+  p.v = e->v_einsatz;
+  p.CA = e->CA;
+  p.anstellwinkel = e->anstellwinkel;
+  p.CWI = e->CWI;
+  p.SM = e->SM;
+  p.XD = e->XD;
+  const bool getrimmt = !status.abgebrochen && std::isfinite(e->anstellwinkel) &&
+                        std::fabs(e->anstellwinkel) <= GroessterAnstellwinkel && e->CA > 0.0f &&
+                        std::isfinite(e->v_einsatz);
+  if (!getrimmt) {
+    p.status = Punktstatus::NichtTrimmbar;
+    p.CWP = p.CWG = p.gleitzahl = p.vs = std::nanf("");
+    return p;
+  }
+
+  ProfilwiderstandsVorgaben pv;
+  pv.blasenKorrektur = v.blasenKorrektur;
+  pv.faeden = 1;  // the points already share the cores
+  Profilwiderstaende(z, *e, pv, still);
+  p.CWP = e->CWP;
+  p.CWG = e->CWG;
+  p.gleitzahl = e->gleitzahl;
+  p.vs = e->vs;
+  bool abgeloest = false;
+  for (int nu = 1; nu <= e->Wirbelzahl; ++nu) abgeloest = abgeloest || e->totalAbloesung[nu];
+  if (!std::isfinite(p.CWG) || !(p.CWG > 0.0f))
+    p.status = Punktstatus::KeinWiderstand;
+  else if (abgeloest)
+    p.status = Punktstatus::Totalabloesung;
+  else
+    p.status = Punktstatus::Ok;
+  return p;
+}
+
+void MarkenSetzen(Geschwindigkeitspolare& p) {
+  for (size_t i = 0; i < p.punkte.size(); ++i) {
+    const Polarpunkt& q = p.punkte[i];
+    if (q.status != Punktstatus::Ok) continue;
+    const int k = static_cast<int>(i);
+    if (p.besteGleitzahl < 0 || q.gleitzahl > p.punkte[static_cast<size_t>(p.besteGleitzahl)].gleitzahl)
+      p.besteGleitzahl = k;
+    if (p.geringstesSinken < 0 || q.vs < p.punkte[static_cast<size_t>(p.geringstesSinken)].vs)
+      p.geringstesSinken = k;
+  }
+}
+
+}  // namespace
+
+const char* PunktstatusText(Punktstatus s) {
+  switch (s) {
+    case Punktstatus::Ok:
+      return "ok";
+    case Punktstatus::NichtTrimmbar:
+      return "nicht trimmbar";
+    case Punktstatus::Totalabloesung:
+      return "Totalablösung";
+    case Punktstatus::KeinWiderstand:
+      return "kein Profilwiderstand";
+    case Punktstatus::NichtBerechnet:
+    default:
+      return "nicht berechnet";
+  }
+}
+
+std::vector<float> PolarStellen(float erster, float letzter, float schritt) {
+  std::vector<float> s;
+  if (!(schritt > 0.0f) || !(letzter >= erster) || !std::isfinite(erster) || !std::isfinite(letzter))
+    return s;
+  const double anzahl = std::floor((static_cast<double>(letzter) - erster) / schritt + 1e-3) + 1.0;
+  if (anzahl > MaxPolarpunkte) return s;
+  for (int i = 0; i < static_cast<int>(anzahl); ++i)
+    s.push_back(static_cast<float>(static_cast<double>(erster) + i * static_cast<double>(schritt)));
+  return s;
+}
+
+std::string PolarvorgabenFehler(const Fluegelzustand& z, const Polarvorgaben& v) {
+  if (!z.fluegelVorhanden) return "Es ist kein Flügel vorhanden.";
+  if (v.stellen.empty())
+    return "Die Polarpunkte ergeben keine Folge: ERSTER <= LETZTER, SCHRITT > 0, höchstens " +
+           std::to_string(MaxPolarpunkte) + " Punkte.";
+  for (float s : v.stellen)
+    if (!(s > 0.0f))
+      return v.nachGeschwindigkeit ? "Die Geschwindigkeiten müssen größer als 0 sein."
+                                   : "Die Auftriebsbeiwerte müssen größer als 0 sein.";
+  const float masse = v.masse.value_or(z.masse);
+  if (!(masse > 0.0f)) return "Die Masse muss größer als 0 sein.";
+  const float hoehe = v.flughoehe.value_or(z.flughoehe);
+  if (!(hoehe >= 0.0f && hoehe <= 25000.0f)) return "Die Flughöhe muss zwischen 0 und 25000 m liegen.";
+  const int N = v.Wirbelzahl.value_or(z.Wirbelzahl);
+  if (N < 3 || N > 127 || N % 2 == 0) return "Die Wirbelzahl muss ungerade zwischen 3 und 127 sein.";
+  if (v.oberflaeche < 0 || v.oberflaeche > 3) return "Die Oberfläche ist 0, 5, 7 oder 9.";
+  return {};
+}
+
+Geschwindigkeitspolare GeschwindigkeitspolareBerechnen(const Fluegelzustand& z, const Polarvorgaben& v,
+                                                       const std::function<void(int, int)>& fortschritt) {
+  Geschwindigkeitspolare p;
+  p.masse = v.masse.value_or(z.masse);
+  p.flughoehe = v.flughoehe.value_or(z.flughoehe);
+  p.Wirbelzahl = v.Wirbelzahl.value_or(z.Wirbelzahl);
+  const int n = static_cast<int>(v.stellen.size());
+  p.punkte.resize(static_cast<size_t>(n));
+  std::atomic<int> fertig{0};
+  const int gelaufen = ParallelAusfuehren(
+      n, v.faeden,
+      [&](int i) {
+        p.punkte[static_cast<size_t>(i)] = PunktRechnen(z, v, v.stellen[static_cast<size_t>(i)]);
+        fertig.fetch_add(1);
+      },
+      [&](int) {
+        if (fortschritt) fortschritt(fertig.load(), n);
+      },
+      v.abbruch);
+  p.abgebrochen = gelaufen < n;
+  if (fortschritt) fortschritt(gelaufen, n);
+  MarkenSetzen(p);
+  return p;
+}
+
+std::vector<std::string> Polarzeilen(const Geschwindigkeitspolare& p) {
+  std::vector<std::string> z;
+  z.push_back(
+      "v in m/s;CA;Anstellwinkel in Grad;CWI;CWP;CWG;Gleitzahl;vs in m/s;SM in %;XD in m;Status;Markierung");
+  auto zahl = [](float x) { return std::isfinite(x) ? GleitText(RundeAufStellen(x, 5)) : std::string(); };
+  for (size_t i = 0; i < p.punkte.size(); ++i) {
+    const Polarpunkt& q = p.punkte[i];
+    std::string marke;
+    if (static_cast<int>(i) == p.besteGleitzahl) marke = "beste Gleitzahl";
+    if (static_cast<int>(i) == p.geringstesSinken)
+      marke += std::string(marke.empty() ? "" : ", ") + "geringstes Sinken";
+    z.push_back(zahl(q.v) + ";" + zahl(q.CA) + ";" + zahl(q.anstellwinkel) + ";" + zahl(q.CWI) + ";" +
+                zahl(q.CWP) + ";" + zahl(q.CWG) + ";" + zahl(q.gleitzahl) + ";" + zahl(q.vs) + ";" +
+                zahl(q.SM) + ";" + zahl(q.XD) + ";" + PunktstatusText(q.status) + ";" + marke);
+  }
+  return z;
+}
+
+}  // namespace skavio
