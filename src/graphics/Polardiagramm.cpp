@@ -76,13 +76,17 @@ void Achsen(QPainter& g, const QRect& feld, double vMin, double vMax, double yMa
   g.drawText(feld.right() - fm.horizontalAdvance(vTitel), feld.bottom() + 2 * fm.height() + 4, vTitel);
 }
 
-void Ring(QPainter& g, QPointF p, const QString& text, bool textOben) {
+// A ring round the point and its label above or below it, kept inside the panel.
+void Ring(QPainter& g, QPointF p, const QString& text, bool textOben, const QRect& feld) {
   g.setPen(QPen(MarkenFarbe, 2));
   g.setBrush(Qt::NoBrush);
   g.drawEllipse(p, 7, 7);
   const QFontMetrics fm = g.fontMetrics();
-  const double y = textOben ? p.y() - 12 : p.y() + 12 + fm.ascent();
-  g.drawText(QPointF(p.x() - fm.horizontalAdvance(text) / 2.0, y), text);
+  const int breite = fm.horizontalAdvance(text);
+  const double x = std::clamp(p.x() - breite / 2.0, feld.left() + 4.0, feld.right() - 4.0 - breite);
+  double y = textOben ? p.y() - 12 : p.y() + 12 + fm.ascent();
+  y = std::clamp(y, feld.top() + 4.0 + fm.ascent(), feld.bottom() - 4.0);
+  g.drawText(QPointF(x, y), text);
 }
 
 }  // namespace
@@ -177,12 +181,13 @@ void Polardiagramm::Zeichne(QImage& bild, const Geschwindigkeitspolare& p, int m
   if (p.besteGleitzahl >= 0) {
     const Polarpunkt& q = p.punkte[size_t(p.besteGleitzahl)];
     Ring(g, GleitPunkt(q.v, q.gleitzahl), QStringLiteral("beste Gleitzahl E = ") + Zahl(q.gleitzahl, 2),
-         true);
-    Ring(g, SinkPunkt(q.v, q.vs), QString(), true);
+         false, unten_);
+    Ring(g, SinkPunkt(q.v, q.vs), QString(), true, oben_);
   }
   if (p.geringstesSinken >= 0) {
     const Polarpunkt& q = p.punkte[size_t(p.geringstesSinken)];
-    Ring(g, SinkPunkt(q.v, q.vs), QStringLiteral("geringstes Sinken vs = ") + Zahl(q.vs, 3) + " m/s", false);
+    Ring(g, SinkPunkt(q.v, q.vs), QStringLiteral("geringstes Sinken vs = ") + Zahl(q.vs, 3) + " m/s", false,
+         oben_);
   }
   if (markiert >= 0 && size_t(markiert) < p.punkte.size()) {
     const Polarpunkt& q = p.punkte[size_t(markiert)];

@@ -1,0 +1,195 @@
+// Window "Geschwindigkeitspolare", driven offscreen: input checks, the computation on its worker
+// thread, cancel, the read-out under the mouse and both exports.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+#include "../analysis/Rechteckfluegel.h"
+#include "app/Geschwindigkeitspolarenfenster.h"
+#include "basis/Textdatei.h"
+#include "basis/Zahltext.h"
+#include "wing/Fluegeldatei.h"
+
+namespace skavio::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Polarfenster : ::testing::Test {
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  std::unique_ptr<Geschwindigkeitspolarenfenster> f;
+
+  void SetUp() override {
+    z = skavio::test::Rechteckfluegel("wing_naca2412_61.dat", 15);
+    z.masse = 1.5f;
+    z.flughoehe = 200.0f;
+    f = std::make_unique<Geschwindigkeitspolarenfenster>(z, ui);
+    f->show();
+  }
+
+  // Clicks "Berechnen" and waits for the end of the computation.
+  bool rechne() {
+    QSignalSpy ende(f.get(), &Geschwindigkeitspolarenfenster::fertig);
+    f->ButtonBerechnen->click();
+    if (!f->rechnetGerade()) return false;
+    return ende.wait(120000);
+  }
+};
+
+TEST_F(Polarfenster, FelderVomFluegelUndFalscheEingaben) {
+  EXPECT_EQ(f->windowTitle(), "Geschwindigkeitspolare");
+  EXPECT_EQ(f->EditMasse->text(), "1,5");
+  EXPECT_EQ(f->EditHoehe->text(), "200");
+  EXPECT_EQ(f->EditWirbelzahl->text(), "15");
+  EXPECT_TRUE(f->CheckBlasen->isChecked());
+  EXPECT_FALSE(f->ButtonPng->isEnabled());
+  EXPECT_FALSE(f->ButtonAbbrechen->isEnabled());
+
+  struct Fall {
+    QLineEdit* feld;
+    QString text;
+  };
+  const Fall faelle[] = {
+      {f->EditVon, "abc"}, {f->EditSchritt, "0"}, {f->EditMasse, "0"}, {f->EditWirbelzahl, "8"}};
+  for (const Fall& fall : faelle) {
+    const QString vorher = fall.feld->text();
+    fall.feld->setText(fall.text);
+    ui.gezeigt.clear();
+    f->ButtonBerechnen->click();
+    EXPECT_FALSE(f->rechnetGerade()) << fall.text.toStdString();
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << fall.text.toStdString();
+    fall.feld->setText(vorher);
+  }
+  EXPECT_TRUE(f->polare().punkte.empty());
+}
+
+TEST_F(Polarfenster, RechnetZeigtAbUndSpeichert) {
+  f->EditVon->setText("0,2");
+  f->EditBis->setText("0,8");
+  f->EditSchritt->setText("0,1");
+  ASSERT_TRUE(rechne());
+  const Geschwindigkeitspolare& p = f->polare();
+  ASSERT_EQ(p.punkte.size(), 7u);
+  EXPECT_FALSE(p.abgebrochen);
+  EXPECT_EQ(f->Fortschritt->value(), 7);
+  EXPECT_GE(p.besteGleitzahl, 0);
+  EXPECT_GE(p.geringstesSinken, 0);
+  EXPECT_TRUE(f->ButtonPng->isEnabled());
+  EXPECT_EQ(f->Zustand->text(), "fertig");
+
+  // the read-out follows the mouse: over the best-glide point it shows that point
+  QApplication::processEvents();
+  const Polarpunkt& beste = p.punkte[size_t(p.besteGleitzahl)];
+  const QPointF ort = f->Diagramm->diagramm().GleitPunkt(beste.v, beste.gleitzahl);
+  QTest::mouseMove(f->Diagramm, ort.toPoint());
+  EXPECT_EQ(f->Diagramm->markiert(), p.besteGleitzahl);
+  EXPECT_TRUE(f->Ablesung->text().startsWith("v = ")) << f->Ablesung->text().toStdString();
+  EXPECT_TRUE(f->Ablesung->text().contains(QString::fromStdString(GleitText(RundeAufStellen(beste.v, 2)))));
+
+  // the best-glide ring is drawn where the point is
+  const QImage bild = f->Diagramm->bild();
+  const QPoint ring = (ort + QPointF(7, 0)).toPoint();
+  bool farbig = false;
+  for (int dx = -1; dx <= 1; ++dx)
+    farbig = farbig || bild.pixelColor(ring + QPoint(dx, 0)) != QColor(Qt::white);
+  EXPECT_TRUE(farbig);
+
+  const fs::path ordner = fs::temp_directory_path() / ("skavio_polarfenster_" + std::to_string(::getpid()));
+  fs::create_directories(ordner);
+  ui.dateien = {ordner / "p.csv"};
+  f->ButtonCsv->click();
+  const auto zeilen = LeseZeilen(ordner / "p.csv");
+  ASSERT_EQ(zeilen.size(), 8u);
+  EXPECT_EQ(zeilen[0].rfind("v in m/s;CA;", 0), 0u);
+  ui.dateien = {ordner / "p.png"};
+  f->ButtonPng->click();
+  QImage gelesen(QString::fromStdString((ordner / "p.png").string()));
+  EXPECT_EQ(gelesen.size(), f->Diagramm->size());
+  ui.dateien = {std::nullopt};  // cancelled dialog: nothing written
+  f->ButtonCsv->click();
+  fs::remove_all(ordner);
+
+  const QByteArray foto = qgetenv("SKAVIO_POLARFOTO");
+  if (!foto.isEmpty()) EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(foto)));
+}
+
+TEST_F(Polarfenster, AbbrechenUndNichtTrimmbarePunkte) {
+  // many points at N = 63: cancel right after the start
+  f->EditWirbelzahl->setText("63");
+  f->EditVon->setText("0,1");
+  f->EditBis->setText("1");
+  f->EditSchritt->setText("0,01");
+  QSignalSpy ende(f.get(), &Geschwindigkeitspolarenfenster::fertig);
+  f->ButtonBerechnen->click();
+  ASSERT_TRUE(f->rechnetGerade());
+  EXPECT_FALSE(f->ButtonBerechnen->isEnabled());
+  f->ButtonAbbrechen->click();
+  ASSERT_TRUE(ende.wait(120000));
+  EXPECT_TRUE(f->polare().abgebrochen);
+  EXPECT_TRUE(f->Zustand->text().startsWith("abgebrochen"));
+  EXPECT_TRUE(f->ButtonBerechnen->isEnabled());
+
+  // a point the wing cannot be trimmed to is kept and named
+  f->EditWirbelzahl->setText("15");
+  f->EditVon->setText("0,4");
+  f->EditBis->setText("40,4");
+  f->EditSchritt->setText("40");
+  ASSERT_TRUE(rechne());
+  ASSERT_EQ(f->polare().punkte.size(), 2u);
+  EXPECT_EQ(f->polare().punkte[1].status, Punktstatus::NichtTrimmbar);
+  EXPECT_TRUE(f->Zustand->text().endsWith("Punkte ohne stationären Flug: 1"));
+}
+
+TEST_F(Polarfenster, SchliessenWaehrendDerRechnung) {
+  f->EditWirbelzahl->setText("63");
+  f->EditSchritt->setText("0,01");
+  f->ButtonBerechnen->click();
+  ASSERT_TRUE(f->rechnetGerade());
+  f.reset();  // stops the worker and waits for it
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace skavio::app
+
+namespace skavio::app {
+namespace {
+
+// SKAVIO_POLARFOTO=<png>: the window with the polar of the example wing, the mouse on best glide.
+TEST(PolarfensterFoto, Beispielfluegel) {
+  const QByteArray foto = qgetenv("SKAVIO_POLARFOTO");
+  if (foto.isEmpty()) GTEST_SKIP() << "SKAVIO_POLARFOTO not set";
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  z.profilVerzeichnis = std::string(SKAVIO_BIN_DIR) + "/Profile";
+  ASSERT_TRUE(FluegelLaden(std::string(SKAVIO_BIN_DIR) + "/Beispiele/Nurfluegel.flg", z, ui, [] {}));
+  Geschwindigkeitspolarenfenster f(z, ui);
+  f.show();
+  f.EditWirbelzahl->setText("31");
+  f.EditVon->setText("0,1");
+  f.EditBis->setText("1,1");
+  f.EditSchritt->setText("0,05");
+  QSignalSpy ende(&f, &Geschwindigkeitspolarenfenster::fertig);
+  f.ButtonBerechnen->click();
+  ASSERT_TRUE(ende.wait(300000));
+  QApplication::processEvents();
+  const Polarpunkt& q = f.polare().punkte[size_t(f.polare().besteGleitzahl)];
+  QTest::mouseMove(f.Diagramm, f.Diagramm->diagramm().SinkPunkt(q.v, q.vs).toPoint());
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(foto)));
+}
+
+}  // namespace
+}  // namespace skavio::app
