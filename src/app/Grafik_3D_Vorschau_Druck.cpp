@@ -1,0 +1,160 @@
+#include "app/Grafik_3D_Vorschau_Druck.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace skavio::app {
+
+namespace {
+
+// PaintBox2: the printable area, white, with the picture where the layout puts it.
+class Druckbereich : public QWidget {
+ public:
+  Druckbereich(const TForm17& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setObjectName("PaintBox2");
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(form_.layout().bildInVorschau, form_.bild());
+    p.setPen(QColor(200, 200, 200));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+
+ private:
+  const TForm17& form_;
+};
+
+}  // namespace
+
+Drucklayout BerechneDrucklayout(QSizeF seite, QRectF druckbar, QSizeF bild, bool einpassen, bool zentrieren,
+                                double rahmen) {
+  Drucklayout l;
+  if (einpassen && bild.width() > 0 && bild.height() > 0)
+    l.s = std::min(druckbar.width() / bild.width(), druckbar.height() / bild.height());
+  const QSizeF gross = bild * l.s;
+  const QPointF versatz =
+      zentrieren ? QPointF((druckbar.width() - gross.width()) / 2, (druckbar.height() - gross.height()) / 2)
+                 : QPointF(0, 0);
+  l.bildAufSeite = QRectF(versatz, gross);
+  const double lang = std::max(seite.width(), seite.height());
+  l.k = lang > 0 ? (rahmen - 20) / lang : 1;
+  l.blatt = QRectF((rahmen - l.k * seite.width()) / 2, (rahmen - l.k * seite.height()) / 2,
+                   l.k * seite.width(), l.k * seite.height());
+  auto skaliert = [&](const QRectF& r) {
+    return QRectF(r.x() * l.k, r.y() * l.k, r.width() * l.k, r.height() * l.k);
+  };
+  l.druckbereich = skaliert(druckbar);
+  l.bildInVorschau = skaliert(l.bildAufSeite);
+  return l;
+}
+
+TForm17::TForm17(const QImage& bild, const Fluegelzustand& z, Interaktion& ui, QWidget* parent)
+    : QDialog(parent),
+      bild_(bild.copy()),
+      drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      ui_(ui) {
+  setObjectName("Form17");
+  setWindowTitle("3D-Grafik / Vorschau und Druck");
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // no printer: the page goes into a PDF file beside the wing file
+    drucker_->setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path fluegel(z.fluegelDatei);
+    std::filesystem::path pdf = fluegel.parent_path() / (fluegel.stem().string() + "_3D.pdf");
+    if (pdf.is_relative() && !z.programmVerzeichnis.empty()) pdf = z.programmVerzeichnis / pdf;
+    drucker_->setOutputFileName(QString::fromStdString(pdf.string()));
+  }
+
+  auto* menu = new QMenuBar(this);
+  FensterSchliessen = menu->addAction("Fenster schließen");
+  DruckerEinrichten = menu->addAction("Drucker einrichten");
+  Drucken = menu->addAction("Drucken");
+  FensterSchliessen->setObjectName("FensterSchliessen");
+  DruckerEinrichten->setObjectName("DruckerEinrichten");
+  Drucken->setObjectName("Drucken");
+  connect(FensterSchliessen, &QAction::triggered, this, &QDialog::reject);
+  connect(DruckerEinrichten, &QAction::triggered, this, &TForm17::DruckerEinrichtenClick);
+  connect(Drucken, &QAction::triggered, this, &TForm17::DruckenClick);
+
+  rahmen_ = new QWidget(this);
+  rahmen_->setFixedSize(500, 500);
+  rahmen_->setAutoFillBackground(true);
+  QPalette pal = rahmen_->palette();
+  pal.setColor(QPalette::Window, QColor(128, 128, 128));
+  rahmen_->setPalette(pal);
+  PaintBox1 = new QWidget(rahmen_);
+  PaintBox1->setObjectName("PaintBox1");
+  PaintBox1->setAutoFillBackground(true);
+  pal.setColor(QPalette::Window, Qt::white);
+  PaintBox1->setPalette(pal);
+  PaintBox2 = new Druckbereich(*this, PaintBox1);
+
+  CheckBox1 = new QCheckBox("Bild maßstäblich einpassen", this);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setChecked(true);
+  CheckBox2 = new QCheckBox("Bild zentrieren", this);
+  CheckBox2->setObjectName("CheckBox2");
+  CheckBox2->setChecked(true);
+  connect(CheckBox1, &QCheckBox::toggled, this, &TForm17::Layout);
+  connect(CheckBox2, &QCheckBox::toggled, this, &TForm17::Layout);
+
+  auto* spalte = new QVBoxLayout(this);
+  spalte->setMenuBar(menu);
+  spalte->addWidget(rahmen_);
+  auto* zeile = new QHBoxLayout;
+  zeile->addWidget(CheckBox1);
+  zeile->addWidget(CheckBox2);
+  spalte->addLayout(zeile);
+
+  druckerDialog = [this](QPrinter& p) {
+    QPrintDialog dialog(&p, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  Layout();
+}
+
+TForm17::~TForm17() = default;
+
+void TForm17::Layout() {
+  const QRectF blatt = drucker_->paperRect(QPrinter::DevicePixel);
+  const QRectF druckbar = drucker_->pageRect(QPrinter::DevicePixel);
+  layout_ = BerechneDrucklayout(blatt.size(), druckbar.translated(-blatt.topLeft()), bild_.size(),
+                                CheckBox1->isChecked(), CheckBox2->isChecked());
+  PaintBox1->setGeometry(layout_.blatt.toRect());
+  PaintBox2->setGeometry(layout_.druckbereich.toRect());
+  PaintBox2->update();
+}
+
+void TForm17::DruckerEinrichtenClick() {
+  if (druckerDialog(*drucker_)) Layout();
+}
+
+void TForm17::DruckenClick() {
+  if (ui_.hinweis("Wirklich drucken?", MeldungsArt::Warnung, Knoepfe::JaNein) != KnopfJa) return;
+  if (drucker_->outputFormat() == QPrinter::PdfFormat) {
+    const auto datei = ui_.dateiSpeichern("Drucken in eine PDF-Datei", "PDF-Dateien (*.pdf)|*.pdf",
+                                          drucker_->outputFileName().toStdString());
+    if (!datei) return;
+    drucker_->setOutputFileName(QString::fromStdString(std::filesystem::absolute(*datei).string()));
+  }
+  QPainter p;
+  if (!p.begin(drucker_.get())) {
+    ui_.hinweis("Der Drucker lässt sich nicht öffnen.", MeldungsArt::Warnung);
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(layout_.bildAufSeite, bild_);
+  p.end();
+}
+
+}  // namespace skavio::app

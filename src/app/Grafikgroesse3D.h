@@ -1,0 +1,39 @@
+// TForm16 "Bildgröße einstellen": width and height of the 3D picture in pixels.
+#pragma once
+
+#include <QDialog>
+
+#include "basis/Interaktion.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace skavio::app {
+
+class TForm15;
+
+class TForm16 : public QDialog {
+  Q_OBJECT
+ public:
+  TForm16(TForm15* form15, Interaktion& ui);
+
+  QLineEdit* Edit1 = nullptr;  // "Breite in Pixel"
+  QLineEdit* Edit2 = nullptr;  // "Höhe in Pixel"
+  QPushButton* Button1 = nullptr;
+
+  // "OK": the 3D view takes the size (its centre stays) and the dialog closes; a size that is not a
+  // whole number between the limits is refused with a message and changes nothing.
+  void Button1Click();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  TForm15* form15_;
+  Interaktion& ui_;
+};
+
+// Limits of the picture size in pixels.
+inline constexpr int kleinsteBildseite = 16, groessteBildseite = 8192;
+
+}  // namespace skavio::app

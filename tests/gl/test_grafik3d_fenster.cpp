@@ -1,0 +1,184 @@
+// TForm15 "3D-Grafik" on a real display (Xvfb): the menu, the mouse, the picture size and the picture
+// files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <filesystem>
+#include <random>
+
+#include "Testfluegel3D.h"
+#include "app/Grafik_3D.h"
+#include "app/Grafikgroesse3D.h"
+
+namespace skavio::app {
+namespace {
+
+struct Fenster3D : ::testing::Test {
+  std::filesystem::path ordner;
+  SkriptInteraktion ui;
+  Fluegelzustand z = test::Rechteckfluegel({-0.5f, 0.0f, 0.5f}, 0.25f);
+  grafik::Szene3D szene;
+  std::unique_ptr<TForm15> f;
+
+  void SetUp() override {
+    ordner = std::filesystem::temp_directory_path() / ("skavio_3d_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(ordner);
+    z.fluegelDatei = (ordner / "Flieger.flg").string();
+    std::string grund;
+    ASSERT_TRUE(OpenGLVerfuegbar(grund)) << grund;
+    f = std::make_unique<TForm15>(z, szene, ui);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  }
+  void TearDown() override {
+    f.reset();
+    std::filesystem::remove_all(ordner);
+  }
+  void Maus(QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons gedrueckt) {
+    QMouseEvent e(art, p, f->OpenGLControl1->mapToGlobal(p), knopf, gedrueckt, Qt::NoModifier);
+    QApplication::sendEvent(f->OpenGLControl1, &e);
+  }
+};
+
+TEST_F(Fenster3D, MenueUndStart) {
+  EXPECT_EQ(f->windowTitle(), "3D-Grafik");
+  EXPECT_EQ(f->toolTip(), "Mausautomatik: Links rotieren, Rechts verschieben, Mausrad zoomen");
+  QStringList menues;
+  for (QAction* a : f->menuBar()->actions()) menues << a->text();
+  EXPECT_EQ(menues, QStringList({"Datei", "Einstellungen"}));
+  EXPECT_EQ(f->AlsBitmap->text(), "Als Bitmap");
+  EXPECT_EQ(f->AlsJpeg->text(), "Als Jpeg");
+  EXPECT_EQ(f->AlsGittergrafik->text(), "Als Gittergrafik");
+  EXPECT_EQ(f->MitGefuelltenFlaechen->text(), "Mit gefüllten Flächen");
+  EXPECT_EQ(f->Fluegelfarbe->text(), "Grundfarbe des Flügels einstellen");
+  EXPECT_EQ(f->Hintergrundfarbe->text(), "Hintergrundfarbe einstellen");
+  EXPECT_EQ(f->Bildgroesse->text(), "Bildgröße in Pixel einstellen");
+  EXPECT_TRUE(f->Bildgroesse->isVisible());
+  // shown: the model is built, 1.5 spans away, turned 20, 20, 0
+  ASSERT_EQ(szene.modell3D.Bauteile.size(), 1u);
+  EXPECT_EQ(szene.modell3D.Bauteile[0].Flaechen.size(), 120u);
+  EXPECT_FLOAT_EQ(szene.ansicht.abstandZ, -1.5f);
+  EXPECT_FLOAT_EQ(szene.ansicht.drehungX, 20.0f);
+  EXPECT_FLOAT_EQ(szene.ansicht.drehungY, 20.0f);
+  // the grey wing in the middle of the white view
+  const QImage b = f->Bild();
+  EXPECT_EQ(b.size(), f->OpenGLControl1->size() * f->OpenGLControl1->devicePixelRatio());
+  EXPECT_EQ(b.pixel(0, 0), qRgb(255, 255, 255));
+  EXPECT_NE(b.pixel(b.width() / 2, b.height() / 2), qRgb(255, 255, 255));
+}
+
+// Left drag 400 pixels down from 300 degrees, pixel by pixel: up to 359, then 0, ending at 340. Right
+// drag shifts by a hundredth per pixel; one wheel notch brings the wing 0.24 nearer.
+TEST_F(Fenster3D, Maus) {
+  szene.ansicht.drehungX = 300;
+  QPoint p(50, 20);
+  Maus(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+  for (int i = 0; i < 400; ++i) {
+    p += QPoint(0, 1);
+    Maus(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+  }
+  Maus(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FLOAT_EQ(szene.ansicht.drehungX, 340.0f);
+  EXPECT_FLOAT_EQ(szene.ansicht.drehungY, 20.0f);
+
+  Maus(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+  Maus(QEvent::MouseMove, {150, 80}, Qt::NoButton, Qt::RightButton);
+  EXPECT_FLOAT_EQ(szene.ansicht.verschiebungX, 0.5f);
+  EXPECT_FLOAT_EQ(szene.ansicht.verschiebungY, 0.2f);
+
+  const float vorher = szene.ansicht.abstandZ;
+  const QPoint mitte(100, 100);
+  QWheelEvent rad(mitte, f->OpenGLControl1->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(f->OpenGLControl1, &rad);
+  EXPECT_FLOAT_EQ(szene.ansicht.abstandZ, vorher + 0.24f);
+}
+
+// Wire frame, then a new wing colour: the faces are rebuilt, filled, in the new colour; the background
+// colour fills the view.
+TEST_F(Fenster3D, DarstellungUndFarben) {
+  f->AlsGittergrafik->trigger();
+  EXPECT_EQ(szene.modell3D.Bauteile[0].Flaechen[5].Darstellung, grafik::Darstellungsart::Gitter);
+  f->farbWahl = [](const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); };
+  f->Fluegelfarbe->trigger();
+  EXPECT_EQ(szene.modell3D.Bauteile[0].Flaechen[5].Darstellung, grafik::Darstellungsart::Gefuellt);
+  EXPECT_EQ(szene.fluegelFarbe, grafik::RGB3D(0, 0, 255));
+  f->farbWahl = [](const QColor&) { return std::optional<QColor>(QColor(10, 200, 30)); };
+  f->Hintergrundfarbe->trigger();
+  const QImage b = f->Bild();
+  EXPECT_EQ(b.pixel(0, 0), qRgb(10, 200, 30));
+  EXPECT_EQ(b.pixel(b.width() - 1, b.height() - 1), qRgb(10, 200, 30));
+  // cancelled: nothing changes
+  f->farbWahl = [](const QColor&) { return std::optional<QColor>(); };
+  f->Hintergrundfarbe->trigger();
+  EXPECT_EQ(f->Bild().pixel(0, 0), qRgb(10, 200, 30));
+}
+
+// "Bildgröße in Pixel einstellen": the dialog shows the view's size and sets a new one; the window
+// keeps its centre. Bad input is refused.
+TEST_F(Fenster3D, Bildgroesse) {
+  const QPoint mitte = f->frameGeometry().center();
+  TForm16 d(f.get(), ui);
+  d.show();
+  EXPECT_EQ(d.windowTitle(), "Bildgröße einstellen");
+  EXPECT_EQ(d.Edit1->text(), QString::number(f->OpenGLControl1->width()));
+  EXPECT_EQ(d.Edit2->text(), QString::number(f->OpenGLControl1->height()));
+  d.Edit1->setText("abc");
+  d.Button1->click();
+  ASSERT_FALSE(ui.gezeigt.empty());
+  EXPECT_NE(ui.gezeigt.back().text.find("ganze Zahlen"), std::string::npos);
+  EXPECT_TRUE(d.isVisible());
+  d.Edit1->setText("320");
+  d.Edit2->setText("240");
+  d.Button1->click();
+  EXPECT_FALSE(d.isVisible());
+  QTest::qWait(50);
+  EXPECT_EQ(f->OpenGLControl1->size(), QSize(320, 240));
+  EXPECT_LE((f->frameGeometry().center() - mitte).manhattanLength(), 2);
+  EXPECT_EQ(f->Bild().size(), QSize(320, 240));
+}
+
+// "Als Bitmap" and "Als Jpeg" save the rendered picture at the view's size; cancelling saves nothing.
+TEST_F(Fenster3D, BilderSpeichern) {
+  f->SetzeBildgroesse(400, 300);
+  QTest::qWait(50);
+  const auto bmp = ordner / "bild.BMP", jpg = ordner / "bild";  // no extension: .JPG is added
+  ui.dateien = {bmp, jpg, std::nullopt};
+  f->AlsBitmap->trigger();
+  f->AlsJpeg->trigger();
+  f->AlsJpeg->trigger();
+  QImageReader b(QString::fromStdString(bmp.string()));
+  EXPECT_EQ(b.format(), "bmp");
+  EXPECT_EQ(b.size(), QSize(400, 300));
+  QImageReader j(QString::fromStdString((ordner / "bild.JPG").string()));
+  EXPECT_EQ(j.format(), "jpeg");
+  EXPECT_EQ(j.size(), QSize(400, 300));
+  // the BMP holds exactly what the view shows
+  EXPECT_EQ(QImage(QString::fromStdString(bmp.string())).convertToFormat(QImage::Format_RGB32), f->Bild());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner), {}), 2);
+}
+
+// "Drucken ..." opens the preview with a copy of the picture.
+TEST_F(Fenster3D, DruckenOeffnetVorschau) {
+  QString titel;
+  QSize bildgroesse;
+  QTimer::singleShot(100, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      titel = w->windowTitle();
+      w->close();
+    }
+  });
+  f->Drucken->trigger();
+  EXPECT_EQ(titel, "3D-Grafik / Vorschau und Druck");
+}
+
+}  // namespace
+}  // namespace skavio::app
