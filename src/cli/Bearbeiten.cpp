@@ -15,9 +15,11 @@
 #include "basis/Interaktion.h"
 #include "basis/Zahltext.h"
 #include "cli/Befehle.h"
+#include "cli/Profildatei.h"
 #include "wing/Bearbeitung.h"
 #include "wing/Einstellungen.h"
 #include "wing/Fluegeldatei.h"
+#include "wing/Profileinbau.h"
 
 namespace skavio::cli {
 
@@ -48,8 +50,18 @@ fs::path Programmordner() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
+// "profil=FILE" and "profil-linear=FILE": the file is read from the airfoil folder when --airfoils
+// names one, else as given; the wing keeps only its name.
+Folge ProfilAusDatei(Fluegelzustand& z, const std::string& datei, bool linear,
+                     const std::optional<std::string>& ordner) {
+  const fs::path pfad = ordner ? fs::path(*ordner) / datei : fs::path(datei);
+  const TAirfoil profil = ProfilLesen(pfad.string());
+  return ProfilEinbauen(z, profil, pfad.filename().string(), linear);
+}
+
 // Applies one operation. Returns false when it was refused.
-bool Anwenden(const std::string& op, Fluegelzustand& z, SkriptInteraktion& ui, Bezuege& bezug) {
+bool Anwenden(const std::string& op, Fluegelzustand& z, SkriptInteraktion& ui, Bezuege& bezug,
+              const std::optional<std::string>& profilOrdner) {
   const size_t gleich = op.find('=');
   const std::string name = op.substr(0, gleich);
   const bool hatWert = gleich != std::string::npos;
@@ -69,14 +81,14 @@ bool Anwenden(const std::string& op, Fluegelzustand& z, SkriptInteraktion& ui, B
   static const std::map<std::string, Ohne> ohneWert = {
       {"setzen", KnickstelleSetzen},       {"loeschen", KnickstelleLoeschen},
       {"profil-spiegeln", ProfilSpiegeln}, {"klappe-setzen", KlappeSetzen},
-      {"klappe-loeschen", KlappeLoeschen},
+      {"klappe-loeschen", KlappeLoeschen}, {"strak", StrakEinbauen},
   };
   static const std::map<std::string, Folge (*)(Fluegelzustand&)> balken = {
       {"klappe-links", KlappenfeldLinks}, {"klappe-rechts", KlappenfeldRechts}};
   static const std::vector<std::string> schalter = {"symmetrisch", "asymmetrisch"};
   static const std::vector<std::string> mitText = {
-      "bedingung", "flaeche-erhalten", "loesch-bedingung", "bezug",
-      "tiefe",     "pfeil-bezug",      "pfeil-links",      "pfeil-rechts"};
+      "bedingung",   "flaeche-erhalten", "loesch-bedingung", "bezug",  "tiefe",
+      "pfeil-bezug", "pfeil-links",      "pfeil-rechts",     "profil", "profil-linear"};
 
   const bool braucht =
       mitWert.count(name) || std::find(mitText.begin(), mitText.end(), name) != mitText.end();
@@ -116,6 +128,8 @@ bool Anwenden(const std::string& op, Fluegelzustand& z, SkriptInteraktion& ui, B
     f = PfeilLinksSetzen(z, ui, wert, bezug.pfeil);
   } else if (name == "pfeil-rechts") {
     f = PfeilRechtsSetzen(z, ui, wert, bezug.pfeil);
+  } else if (name == "profil" || name == "profil-linear") {
+    f = ProfilAusDatei(z, wert, name == "profil-linear", profilOrdner);
   }
   if (ui.gezeigt.size() != meldungenVorher) return false;
   if (f == Folge::Nichts) {
@@ -141,7 +155,8 @@ Befehl bearbeiten([](CLI::App& app) {
       ->required()
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
+  sub->add_option("--airfoils", o->profile,
+                  "Ordner der Profildateien (für alte Flügeldateien und profil=DATEI)");
   sub->footer(
       "Operationen (Werte mit Punkt oder Komma):\n"
       "  bar=Y                    Balkenposition\n"
@@ -154,6 +169,9 @@ Befehl bearbeiten([](CLI::App& app) {
       "  pfeil-bezug=PCT, pfeil-links=DEG, pfeil-rechts=DEG, profil-spiegeln\n"
       "  klappe-links, klappe-rechts  zur Mitte des nächsten Klappenfeldes\n"
       "  klappe-setzen, klappe-loeschen, tiefe-l=PCT, tiefe-r=PCT, gruppe=G, ausschlag=DEG\n"
+      "  profil=DATEI.dat         Profil an der Knickstelle am Balken einbauen (geglättet, 61 Stellen)\n"
+      "  profil-linear=DATEI.dat  ebenso, linear auf 61 Stellen interpoliert\n"
+      "  strak                    Knickstelle am Balken als Strak (Zwischenprofil)\n"
       "Wird eine Operation abgelehnt, steht ihre Meldung auf stderr, es wird nichts geschrieben\n"
       "und der Rückgabewert ist 1.");
   sub->callback([o] {
@@ -167,7 +185,8 @@ Befehl bearbeiten([](CLI::App& app) {
     ui.gezeigt.clear();
     Bezuege bezug;
     for (const std::string& op : o->operationen)
-      if (!Anwenden(op, z, ui, bezug)) throw Fehler("Nichts geschrieben: \"" + op + "\" wurde abgelehnt.");
+      if (!Anwenden(op, z, ui, bezug, o->profile))
+        throw Fehler("Nichts geschrieben: \"" + op + "\" wurde abgelehnt.");
     SchreibeFluegeldatei(o->aus, z);
   });
 });

@@ -1,16 +1,23 @@
 // "polar": the polars of one airfoil file with the Eppler analysis, as the polar window computes
-// them; the Eppler listing as text or all results as JSON.
+// them; the Eppler listing as text or all results as JSON, a chart as PNG, XFoil polar files, CSV.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "airfoil/Airfoils.h"
 #include "basis/Interaktion.h"
 #include "basis/Meldungen.h"
+#include "basis/Textdatei.h"
 #include "cli/Befehle.h"
 #include "cli/Profildatei.h"
 #include "eppler/Polare.h"
+#include "eppler/Polarexport.h"
+#ifdef SKAVIO_CLI_GRAFIK
+#include "cli/grafik/Polardiagramm.h"
+#endif
 
 namespace {
 
@@ -23,7 +30,47 @@ struct Optionen {
   bool ohneGlaetten = false;
   bool ohneBlasen = false;
   bool json = false;
+  // outputs besides the listing
+  std::string diagramm, png, groesse = "1000x500", gitter = "none";
+  int cdMax = 4;
+  bool abgeloesteZeigen = false;
+  std::string polarPraefix, csv;
 };
+
+// Chart options are checked before anything is computed.
+void BildoptionenPruefen(const Optionen& o, int& breite, int& hoehe) {
+  using skavio::cli::Fehler;
+  if (o.diagramm.empty() != o.png.empty()) throw Fehler("--chart und --png werden nur zusammen angegeben.");
+  static const std::vector<std::string> arten{"v", "cd-ca", "alfa-ca", "alfa-cm", "ut-lt"};
+  if (!o.diagramm.empty() && std::find(arten.begin(), arten.end(), o.diagramm) == arten.end())
+    throw Fehler("Unbekanntes Diagramm \"" + o.diagramm +
+                 "\"; möglich sind: v, cd-ca, alfa-ca, alfa-cm, ut-lt.");
+  if (o.gitter != "none" && o.gitter != "punkte" && o.gitter != "linien")
+    throw Fehler("Unbekanntes Gitter \"" + o.gitter + "\"; möglich sind: none, punkte, linien.");
+  if (o.cdMax < 4 || o.cdMax > 100) throw Fehler("--cd-max liegt zwischen 4 und 100 (Prozent).");
+  char x = 0, rest = 0;
+  if (std::sscanf(o.groesse.c_str(), "%d%c%d%c", &breite, &x, &hoehe, &rest) != 3 || (x != 'x' && x != 'X') ||
+      breite < 100 || hoehe < 100 || breite > 10000 || hoehe > 10000)
+    throw Fehler("Ungültige Bildgröße \"" + o.groesse +
+                 "\": erwartet wird Breite x Höhe zwischen 100 und 10000 Pixeln, z. B. 1000x500.");
+}
+
+void Ausgaben(const Optionen& o, const skavio::EpplerPolare& polare, int breite, int hoehe) {
+  const skavio::polartype& p = polare.PolarErgebnis();
+  if (!o.polarPraefix.empty())
+    for (const auto& datei : skavio::XfoilPolarenSpeichern(p, polare.oberflaechenCode, o.polarPraefix))
+      std::cout << datei.string() << '\n';
+  if (!o.csv.empty()) skavio::SchreibeZeilen(o.csv, skavio::PolarCsvZeilen(p));
+  if (o.png.empty()) return;
+#ifdef SKAVIO_CLI_GRAFIK
+  skavio::cli::PolarBildSpeichern(
+      polare, {o.diagramm, o.png, breite, hoehe, o.gitter, o.cdMax, o.abgeloesteZeigen}, !o.ohneBlasen);
+#else
+  (void)breite;
+  (void)hoehe;
+  skavio::cli::GrafikWeitergeben();
+#endif
+}
 
 std::vector<std::string> Teile(const std::string& text, char trenner) {
   std::vector<std::string> teile;
@@ -39,7 +86,6 @@ std::vector<std::string> Teile(const std::string& text, char trenner) {
   teile.push_back(teil);
   return teile;
 }
-
 
 skavio::PolarEinstellungen Einstellungen(const Optionen& o) {
   skavio::PolarEinstellungen e;
@@ -135,6 +181,8 @@ void AlsJson(const skavio::EpplerPolare& polare) {
 }
 
 void Ausfuehren(const Optionen& o) {
+  int breite = 0, hoehe = 0;
+  BildoptionenPruefen(o, breite, hoehe);
   const skavio::PolarEinstellungen einstellungen = Einstellungen(o);
   skavio::TAirfoil gelesen = skavio::cli::ProfilLesen(o.datei);
   skavio::TAirfoil arbeit = (o.ohneGlaetten || gelesen.Count() < 2) ? gelesen.Clone() : gelesen.Smooth(60);
@@ -153,9 +201,10 @@ void Ausfuehren(const Optionen& o) {
   if (!lauf.berechnet) throw skavio::cli::Fehler(meldungen);
   if (!meldungen.empty()) std::cerr << skavio::MeldungZeilen(meldungen) << '\n';
 
+  Ausgaben(o, polare, breite, hoehe);
   if (o.json) {
     AlsJson(polare);
-  } else {
+  } else if (o.png.empty() && o.polarPraefix.empty() && o.csv.empty()) {
     for (const std::string& zeile : polare.listing) std::cout << zeile << '\n';
   }
 }
@@ -172,6 +221,14 @@ skavio::cli::Befehl polar([](CLI::App& app) {
   sub->add_flag("--no-smooth", o->ohneGlaetten, "Profil nicht auf 61 Stellen glätten");
   sub->add_flag("--no-bubbles", o->ohneBlasen, "Ablösungen (Blasen) nicht berücksichtigen");
   sub->add_flag("--json", o->json, "alle Ergebnisse als JSON");
+  sub->add_option("--chart", o->diagramm, "Diagramm als Bild: v, cd-ca, alfa-ca, alfa-cm, ut-lt");
+  sub->add_option("--png", o->png, "PNG-Datei des Diagramms");
+  sub->add_option("--size", o->groesse, "Bildgröße Breite x Höhe in Pixeln (Vorgabe 1000x500)");
+  sub->add_option("--grid", o->gitter, "Gitter: none, punkte, linien (Vorgabe none)");
+  sub->add_option("--cd-max", o->cdMax, "Cd-Bereich des Cd-Ca-Diagramms in Prozent, 4 bis 100 (Vorgabe 4)");
+  sub->add_flag("--separated", o->abgeloesteZeigen, "Bereiche mit Totalablösungen zeigen");
+  sub->add_option("--save-polar", o->polarPraefix, "Polaren im XFoil-Format: PRÄFIX_Re<Re>.pol");
+  sub->add_option("--save-csv", o->csv, "Polaren als CSV-Datei (Semikolon, Dezimalkomma)");
   sub->callback([o] { Ausfuehren(*o); });
 });
 

@@ -1,0 +1,28 @@
+// Computed polars for other programs: one file per Reynolds number in XFoil's polar file layout
+// (as its PACC command writes it), and one semicolon-separated table for spreadsheets.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "eppler/Polare.h"
+
+namespace skavio {
+
+// Lines of the polar file of the Reynolds number with the 0-based index: header with name, Re and
+// an Ncrit of the same transition sensitivity as the surface code, then alpha, CL, CD, CDp (0), CM,
+// Top_Xtr, Bot_Xtr. Angles with a value that is not a number are left out.
+std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, float oberflaechenCode);
+
+// Ncrit that XFoil users take for the surface: 9 clean, lower for dirt and ice.
+float NcritFuerOberflaeche(float oberflaechenCode);
+
+// Writes PREFIX_Re<Re>.pol for every Reynolds number; returns the files. Throws DateiFehler.
+std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, float oberflaechenCode,
+                                                         const std::string& praefix);
+
+// Header and one row per Reynolds number and angle: semicolons, decimal comma.
+std::vector<std::string> PolarCsvZeilen(const polartype& p);
+
+}  // namespace skavio
