@@ -4,6 +4,7 @@
 #include <string>
 
 #include "airfoil/Airfoils.h"
+#include "airfoil/Naca.h"
 
 namespace {
 
@@ -40,5 +41,15 @@ void BM_ComputeCharacteristics61(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeCharacteristics61)->Unit(benchmark::kMicrosecond);
+
+// Generating a NACA section (reflexed five-digit line, closed edge) at the chosen point count.
+void BM_NacaProfil(benchmark::State& state) {
+  const int punkte = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    skavio::TAirfoil a = skavio::NacaProfil("23112", punkte, true);
+    benchmark::DoNotOptimize(a);
+  }
+}
+BENCHMARK(BM_NacaProfil)->Arg(121)->Arg(2499)->Unit(benchmark::kMicrosecond);
 
 } // namespace
