@@ -16,16 +16,21 @@
 //
 //   ZielfeldTexte(z)    the texts of the five target fields after a calculation (Edit35, Edit3,
 //                       Edit4, Edit5, Edit11) with their display roundings.
-//   InstabilerFlug(e)   the cg lies behind the neutral point (XD > XN); the value line then ends
-//                       with InstabilText.
+//   InstabilerFlug(e)   the cg lies behind the neutral point as the fields show it: the stability
+//                       margin (XN − XD)/lu, rounded to the 2 decimals of its field, is negative
+//                       (without a reference chord: XD > XN at the 4 decimals of the cg field).
+//                       A margin that reads 0 is not unstable. The value line then ends with
+//                       InstabilText.
 //   Luftdichte(h, vorher)  air density of the standard table; outside 0..25000 m the previous value.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "analysis/Fluegelergebnis.h"
 #include "analysis/MulthoppLoeser.h"
 #include "basis/Interaktion.h"
+#include "basis/Zahltext.h"
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {
@@ -48,7 +53,8 @@ struct Zielfelder {
 Zielfelder ZielfeldTexte(const Fluegelzustand& z);
 
 inline bool InstabilerFlug(const Fluegelergebnis& e) {
-  return e.XD > e.XN;
+  if (std::isfinite(e.lu) && e.lu > 0.0f) return RundeAufStellen((e.XN - e.XD) / e.lu * 100.0f, 2) < 0.0f;
+  return RundeAufStellen(e.XD, 4) > RundeAufStellen(e.XN, 4);
 }
 
 }  // namespace skavio

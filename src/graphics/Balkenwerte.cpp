@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/Fluegelberechnung.h"
 #include "basis/Zahltext.h"
 
 namespace skavio::grafik {
@@ -75,7 +76,7 @@ std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
   if (an[13]) zeile += " /Mü=" + wert(e.mue);
   if (an[14]) zeile += " /ai=" + KommaText(WertAnStelle(y, e.ai, N, s) * 57.3f) + " Grad";
   if (an[17]) zeile += " /xd=" + wert(e.xd) + " m";
-  if (e.XD > e.XN) zeile += "   //Instabiler Flug";
+  if (InstabilerFlug(e)) zeile += InstabilText;
   return zeile;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Testfluegel.h"
 #include "analysis/Fluegelberechnung.h"
+#include "wing/NeuerFluegel.h"
 #include "analysis/Stationsgeometrie.h"
 
 using namespace skavio;
@@ -236,4 +237,30 @@ TEST(Fluegelberechnung, ZelleOhneZahlAendertNichts) {
   EXPECT_EQ(e.gamma, vorher.gamma);
   EXPECT_EQ(z.anstellwinkel, alpha);
   EXPECT_EQ(z.CA, ca);
+}
+
+TEST(Fluegelberechnung, InstabilNurWasDieFelderZeigen) {
+  // The default wing is symmetric and flat: its cg lands on the neutral point up to rounding,
+  // the margin field reads 0, and that is not an unstable flight.
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  NeuerFluegel(z, ui);
+  Fluegelergebnis e;
+  Fluegelberechnung(z, e, ui);
+  EXPECT_EQ(ZielfeldTexte(z).SM, "0");
+  EXPECT_FALSE(InstabilerFlug(e));
+
+  // Reference chord 0,2 m: the margin is (XN − XD)/0,2·100 %; it shows to 2 decimals.
+  Fluegelergebnis h;
+  h.lu = 0.2f;
+  h.XN = 0.05f;
+  struct Fall {
+    float hinter;  // XD − XN in m
+    bool instabil;
+  };
+  for (const Fall& f : {Fall{1e-6f, false}, Fall{9e-6f, false}, Fall{2e-5f, true}, Fall{0.01f, true},
+                        Fall{-0.01f, false}}) {
+    h.XD = h.XN + f.hinter;
+    EXPECT_EQ(InstabilerFlug(h), f.instabil) << f.hinter;
+  }
 }
