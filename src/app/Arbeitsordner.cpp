@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "wing/Einstellungen.h"
+
 namespace skavio::app {
 
 namespace fs = std::filesystem;
 
 fs::path Arbeitsordner(const fs::path& programmVerzeichnis) {
-  if (!programmVerzeichnis.empty() && ::access(programmVerzeichnis.c_str(), W_OK) == 0)
+  if (!programmVerzeichnis.empty() && !Installiert(programmVerzeichnis) &&
+      ::access(programmVerzeichnis.c_str(), W_OK) == 0)
     return programmVerzeichnis;
   fs::path basis;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

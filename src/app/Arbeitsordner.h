@@ -6,7 +6,7 @@
 
 namespace skavio::app {
 
-// The program folder when it is writable (portable use), otherwise ~/.local/share/skavio
+// The program folder when it is writable and not an installation (portable use), otherwise ~/.local/share/skavio
 // (created when missing).
 std::filesystem::path Arbeitsordner(const std::filesystem::path& programmVerzeichnis);
 

@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -54,9 +55,86 @@ Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis, const fs
   return o;
 }
 
+namespace {
+
+bool HatDaten(const fs::path& ordner) {
+  std::error_code ec;
+  return !ordner.empty() && fs::is_directory(ordner / "HTML_Hilfe", ec);
+}
+
+fs::path Vorgabe(const fs::path& datenVorgabe) {
+#ifdef SKAVIO_DATENVERZEICHNIS
+  if (datenVorgabe.empty()) return SKAVIO_DATENVERZEICHNIS;
+#endif
+  return datenVorgabe;
+}
+
+void FehlendeKopieren(const fs::path& von, const fs::path& nach) {
+  std::error_code ec;
+  fs::create_directories(nach, ec);
+  for (fs::directory_iterator it(von, ec), ende; !ec && it != ende; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    fs::copy_file(it->path(), nach / it->path().filename(), fs::copy_options::skip_existing, ec);
+  }
+}
+
+}  // namespace
+
+fs::path Datenverzeichnis(const fs::path& programmVerzeichnis, const fs::path& datenVorgabe) {
+  if (HatDaten(programmVerzeichnis)) return programmVerzeichnis;
+  fs::path bin = programmVerzeichnis;
+  if (!bin.has_filename()) bin = bin.parent_path();  // "/usr/bin/" as well as "/usr/bin"
+  const fs::path nebenan = bin.parent_path() / "share" / "skavio";
+  if (HatDaten(nebenan)) return nebenan;
+  if (const fs::path v = Vorgabe(datenVorgabe); HatDaten(v)) return v;
+  return programmVerzeichnis;
+}
+
+bool Installiert(const fs::path& programmVerzeichnis, const fs::path& datenVorgabe) {
+  return Datenverzeichnis(programmVerzeichnis, datenVorgabe) != programmVerzeichnis;
+}
+
+Benutzerordner BenutzerordnerEinrichten(const fs::path& datenverzeichnis, const fs::path& arbeitsVerzeichnis) {
+  Benutzerordner b{arbeitsVerzeichnis / "Beispiele", arbeitsVerzeichnis / "Profile"};
+  FehlendeKopieren(datenverzeichnis / "Beispiele", b.fluegel);
+  FehlendeKopieren(datenverzeichnis / "Profile", b.profile);
+  return b;
+}
+
 Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis) {
-  return ProgrammorteBestimmen(programmVerzeichnis, benutzerOrdner("XDG_CONFIG_HOME", ".config"),
+  return ProgrammorteBestimmen(Installiert(programmVerzeichnis) ? fs::path{} : programmVerzeichnis, benutzerOrdner("XDG_CONFIG_HOME", ".config"),
                                benutzerOrdner("XDG_DATA_HOME", fs::path(".local") / "share"));
+}
+
+namespace {
+constexpr const char* Zuletzt = "ZuletztGeoeffnet";
+}  // namespace
+
+std::vector<fs::path> ZuletztGeoeffnetLesen(const IniDatei& ini) {
+  std::vector<fs::path> liste;
+  for (int i = 1; i <= ZuletztAnzahl; ++i) {
+    const std::string datei = ini.leseText(Zuletzt, std::to_string(i), "");
+    if (!datei.empty() && std::find(liste.begin(), liste.end(), fs::path(datei)) == liste.end())
+      liste.push_back(datei);
+  }
+  return liste;
+}
+
+std::vector<fs::path> ZuletztGeoeffnetVorne(std::vector<fs::path> liste, const fs::path& datei) {
+  std::error_code ec;
+  fs::path voll = fs::absolute(datei, ec).lexically_normal();
+  if (ec) voll = datei;
+  std::erase(liste, voll);
+  liste.insert(liste.begin(), voll);
+  if (liste.size() > static_cast<size_t>(ZuletztAnzahl)) liste.resize(ZuletztAnzahl);
+  return liste;
+}
+
+void ZuletztGeoeffnetSchreiben(IniDatei& ini, const std::vector<fs::path>& liste) {
+  for (int i = 1; i <= ZuletztAnzahl; ++i) {
+    const size_t k = static_cast<size_t>(i - 1);
+    ini.schreibeText(Zuletzt, std::to_string(i), k < liste.size() ? liste[k].string() : "");
+  }
 }
 
 std::uint32_t FarbeAusDatei(std::uint32_t v) {

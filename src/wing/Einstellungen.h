@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "basis/IniDatei.h"
 #include "wing/Fluegelzustand.h"
@@ -32,6 +33,34 @@ Programmorte ProgrammorteBestimmen(const std::filesystem::path& programmVerzeich
 // Same with the folders of the user running the program ($XDG_CONFIG_HOME and $XDG_DATA_HOME when
 // set, else below the home folder).
 Programmorte ProgrammorteBestimmen(const std::filesystem::path& programmVerzeichnis);
+
+// Folder of the shipped data (HTML_Hilfe, Profile, Beispiele): the program folder itself when it
+// holds them (build tree, portable copy), else <prefix>/share/skavio beside the program's bin
+// folder, else the folder fixed at build time (datenVorgabe), else the program folder.
+std::filesystem::path Datenverzeichnis(const std::filesystem::path& programmVerzeichnis,
+                                       const std::filesystem::path& datenVorgabe = {});
+// True when the program runs from an installation (its data lies elsewhere): then settings and
+// scratch files always go to the user's folders, even where the program folder is writable.
+bool Installiert(const std::filesystem::path& programmVerzeichnis, const std::filesystem::path& datenVorgabe = {});
+
+// The user's own airfoil and wing folders of an installed program (below the scratch folder),
+// filled on first use with copies of the shipped airfoils and example wings; files the user
+// already has are never overwritten. Returns {wing folder, airfoil folder}.
+struct Benutzerordner {
+  std::filesystem::path fluegel;
+  std::filesystem::path profile;
+};
+Benutzerordner BenutzerordnerEinrichten(const std::filesystem::path& datenverzeichnis,
+                                        const std::filesystem::path& arbeitsVerzeichnis);
+
+// "Zuletzt geöffnete Flügel": the last wing files, newest first, in the section
+// "ZuletztGeoeffnet" under the keys "1".."8".
+inline constexpr int ZuletztAnzahl = 8;
+std::vector<std::filesystem::path> ZuletztGeoeffnetLesen(const IniDatei& ini);
+// Puts datei at the top (an older entry of the same file goes), keeps at most ZuletztAnzahl.
+std::vector<std::filesystem::path> ZuletztGeoeffnetVorne(std::vector<std::filesystem::path> liste,
+                                                         const std::filesystem::path& datei);
+void ZuletztGeoeffnetSchreiben(IniDatei& ini, const std::vector<std::filesystem::path>& liste);
 
 // Colour forms: the file stores red + 256·green + 65536·blue, the program 0xRRGGBB.
 std::uint32_t FarbeAusDatei(std::uint32_t rotGruenBlau);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -95,4 +96,64 @@ TEST(Einstellungen, OrtDerDateien) {
   }
   o = ProgrammorteBestimmen(programm / "gibt_es_nicht", heim / ".config", heim / ".local" / "share");
   EXPECT_FALSE(o.portabel);
+}
+
+TEST(Einstellungen, DatenEinerInstallation) {
+  // <prefix>/bin/skavio with its data in <prefix>/share/skavio, as "cmake --install" lays it out.
+  const fs::path prefix = TempOrdner("prefix");
+  fs::create_directories(prefix / "bin");
+  const fs::path daten = prefix / "share" / "skavio";
+  for (const char* d : {"HTML_Hilfe", "Profile", "Beispiele"}) fs::create_directories(daten / d);
+  std::ofstream(daten / "Profile" / "naca0012.dat") << "NACA 0012\n1 0\n0 0\n1 0\n";
+  std::ofstream(daten / "Beispiele" / "Nurfluegel.flg") << "[Tragflaechengeometrie]\n";
+  EXPECT_EQ(Datenverzeichnis(prefix / "bin"), daten);
+  EXPECT_TRUE(Installiert(prefix / "bin"));
+
+  // A build tree or portable copy has the data beside the program: that folder is used.
+  const fs::path portabel = TempOrdner("portabel");
+  fs::create_directories(portabel / "HTML_Hilfe");
+  EXPECT_EQ(Datenverzeichnis(portabel), portabel);
+  EXPECT_FALSE(Installiert(portabel));
+  // Elsewhere the folder fixed at build time, when it holds the data.
+  const fs::path woanders = TempOrdner("woanders");
+  EXPECT_EQ(Datenverzeichnis(woanders, daten), daten);
+  EXPECT_EQ(Datenverzeichnis(woanders, woanders / "nichts"), woanders);
+
+  // The user's folders get copies; what the user already has stays untouched.
+  const fs::path arbeit = TempOrdner("arbeit");
+  fs::create_directories(arbeit / "Profile");
+  std::ofstream(arbeit / "Profile" / "naca0012.dat") << "meins\n";
+  const Benutzerordner b = BenutzerordnerEinrichten(daten, arbeit);
+  EXPECT_EQ(b.profile, arbeit / "Profile");
+  EXPECT_EQ(b.fluegel, arbeit / "Beispiele");
+  EXPECT_TRUE(fs::exists(arbeit / "Beispiele" / "Nurfluegel.flg"));
+  std::ifstream f(arbeit / "Profile" / "naca0012.dat");
+  std::string zeile;
+  std::getline(f, zeile);
+  EXPECT_EQ(zeile, "meins");
+}
+
+TEST(Einstellungen, ZuletztGeoeffnet) {
+  const fs::path ordner = TempOrdner("zuletzt");
+  std::vector<fs::path> liste;
+  for (int i = 1; i <= 10; ++i) liste = ZuletztGeoeffnetVorne(liste, ordner / ("f" + std::to_string(i) + ".flg"));
+  ASSERT_EQ(liste.size(), 8u);
+  EXPECT_EQ(liste.front(), ordner / "f10.flg");
+  EXPECT_EQ(liste.back(), ordner / "f3.flg");
+  // Opening a file again moves it to the top instead of adding it twice; "a/../x" is the same file.
+  liste = ZuletztGeoeffnetVorne(liste, ordner / "unter" / ".." / "f5.flg");
+  ASSERT_EQ(liste.size(), 8u);
+  EXPECT_EQ(liste.front(), ordner / "f5.flg");
+  EXPECT_EQ(std::count(liste.begin(), liste.end(), ordner / "f5.flg"), 1);
+
+  // The list survives the settings file being written and read again (the next start).
+  {
+    IniDatei ini(ordner / EinstellungsDateiName);
+    ZuletztGeoeffnetSchreiben(ini, liste);
+    ini.speichern();
+  }
+  IniDatei wieder(ordner / EinstellungsDateiName);
+  EXPECT_EQ(ZuletztGeoeffnetLesen(wieder), liste);
+  ZuletztGeoeffnetSchreiben(wieder, {ordner / "nur.flg"});
+  EXPECT_EQ(ZuletztGeoeffnetLesen(wieder), std::vector<fs::path>{ordner / "nur.flg"});
 }
