@@ -4,11 +4,14 @@
 
 #include "app/Fluegellistenfenster.h"
 #include "app/Hauptfenster.h"
+#include "app/Uebersetzung.h"
 
 namespace skavio::app {
 
 int Programmstart(QApplication& app) {
   app.setApplicationName(QStringLiteral("Skavio"));
+  app.setDesktopFileName(QStringLiteral("skavio"));
+  QtUebersetzungLaden(app);
 
   // The windows exist for the whole run, created in this order; all but the main window stay
   // hidden until asked for.
