@@ -36,6 +36,7 @@
 #include "app/Profilkoordinaten_speichern.h"
 #include "app/Werteausgabefenster.h"
 #include "app/Fluegellistenfenster.h"
+#include "app/Grafik_3D.h"
 #include "app/Profilschnittfenster.h"
 #include "app/QtInteraktion.h"
 #include "app/Symbole.h"
@@ -236,6 +237,7 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
   verbindungenAnlegen();
   FormCreate();
   freischalten(SpeedButton[20]);
+  freischalten(SpeedButton[31]);
 
   // Every control reports the mouse (help topic), F1, leaving a field and clicks into target fields.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -647,6 +649,7 @@ void TForm1::verbindungenAnlegen() {
   connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
   connect(Grafikspeichernunter1, &QAction::triggered, this, &TForm1::Grafikspeichernunter1Click);
   connect(SpeedButton[20], &QToolButton::clicked, this, &TForm1::SpeedButton20Click);
+  connect(SpeedButton[31], &QToolButton::clicked, this, &TForm1::SpeedButton31Click);
   connect(Image1, &Bildflaeche::mausGedrueckt, this, &TForm1::Image1MouseDown);
   connect(Image1, &Bildflaeche::mausBewegt, this, &TForm1::Image1MouseMove);
   connect(Image1, &Bildflaeche::mausLosgelassen, this, &TForm1::Image1MouseUp);
@@ -1289,6 +1292,21 @@ void TForm1::SpeedButton20Click() {
   Form13->show();
   Form13->raise();
   Form13->Neuzeichnen();
+}
+
+// The 3D window, made on first use so that no OpenGL object exists before; without OpenGL a message.
+void TForm1::SpeedButton31Click() {
+  if (!Form15) {
+    std::string grund;
+    if (!OpenGLVerfuegbar(grund)) {
+      ui_->hinweis(grund, MeldungsArt::Warnung);
+      return;
+    }
+    Form15 = new TForm15(z_, szene3D_, *ui_, this);
+  }
+  Form15->show();
+  Form15->raise();
+  Form15->activateWindow();
 }
 
 // The chart as a PNG file at its size in the window.

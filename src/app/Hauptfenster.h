@@ -15,6 +15,7 @@
 #include "app/Flugeingaben.h"
 #include "basis/IniDatei.h"
 #include "basis/Interaktion.h"
+#include "graphics/Ansicht3D.h"
 #include "graphics/Hauptgrafik.h"
 #include "wing/Bearbeitung.h"
 #include "wing/Fluegelzustand.h"
@@ -43,6 +44,7 @@ class TForm5;
 class TForm6;
 class TForm7;
 class TForm13;
+class TForm15;
 class TForm9;
 
 inline constexpr const char* TitelPrefix = "Skavio_LAZ   ";
@@ -111,6 +113,7 @@ class TForm1 : public QMainWindow {
   QGroupBox* GroupBox17 = nullptr;
   QListWidget* ListBox1 = nullptr;
   TForm13* Form13 = nullptr;  // "Profilschnitt"
+  TForm15* Form15 = nullptr;  // "3D-Grafik", made when first opened (no OpenGL before)
 
   QAction *Neu1 = nullptr, *Fluegelladen1 = nullptr, *Fluegelspeichern1 = nullptr,
           *Fluegelspeichernunter1 = nullptr, *ProfilKoordinatenspeichern1 = nullptr, *AusgabeStatik1 = nullptr,
@@ -133,6 +136,7 @@ class TForm1 : public QMainWindow {
   void OnlineHilfe1Click();
   void Hilfethemen1Click();
   void SpeedButton20Click();
+  void SpeedButton31Click();
   void Grafikspeichernunter1Click();
 
   // Mouse on the chart (marker bar) and on the strip under it (value axis).
@@ -217,6 +221,7 @@ class TForm1 : public QMainWindow {
   bool kreuzGesetzt_ = false;  // the cross line starts in the middle of the first chart
   bool profilschnittPlatziert_ = false;
   TForm9* werte_ = nullptr;  // "Berechnete Werte", made when first shown
+  grafik::Szene3D szene3D_;  // the 3D model, its view and colours
 
   QHash<QWidget*, QList<QWidget*>> begleiter_;
   QSet<QObject*> spaeter_;           // windows and calculations that are not there yet

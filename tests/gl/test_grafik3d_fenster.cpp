@@ -14,9 +14,12 @@
 #include <filesystem>
 #include <random>
 
+#include <QOpenGLWidget>
+#include <QToolButton>
 #include "Testfluegel3D.h"
 #include "app/Grafik_3D.h"
 #include "app/Grafikgroesse3D.h"
+#include "app/Hauptfenster.h"
 
 namespace skavio::app {
 namespace {
@@ -178,6 +181,31 @@ TEST_F(Fenster3D, DruckenOeffnetVorschau) {
   });
   f->Drucken->trigger();
   EXPECT_EQ(titel, "3D-Grafik / Vorschau und Druck");
+}
+
+// The main window's "3D" button opens the window with the current wing (the new wing: three kink
+// stations, 120 faces, span 1 m) and makes it only then.
+TEST(Knopf3D, OeffnetDasFenster) {
+  SkriptInteraktion ui;
+  TForm1 haupt(&ui);
+  haupt.show();
+  EXPECT_TRUE(haupt.findChildren<QOpenGLWidget*>().isEmpty());
+  haupt.Neu1->trigger();
+  haupt.SpeedButton[31]->click();
+  ASSERT_NE(haupt.Form15, nullptr);
+  EXPECT_TRUE(haupt.Form15->isVisible());
+  EXPECT_EQ(haupt.Form15->windowTitle(), "3D-Grafik");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(haupt.Form15));
+  const QImage b = haupt.Form15->Bild();
+  EXPECT_EQ(b.pixel(0, 0), qRgb(255, 255, 255));
+  int fluegel = 0;
+  for (int y = 0; y < b.height(); y += 4)
+    for (int x = 0; x < b.width(); x += 4) fluegel += b.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_GT(fluegel, 100);
+  haupt.Form15->close();
+  TForm15* erstes = haupt.Form15;
+  haupt.SpeedButton[31]->click();
+  EXPECT_EQ(haupt.Form15, erstes);  // made once
 }
 
 }  // namespace
