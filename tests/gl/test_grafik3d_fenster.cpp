@@ -7,19 +7,20 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <filesystem>
 #include <random>
-
-#include <QOpenGLWidget>
-#include <QToolButton>
 #include "Testfluegel3D.h"
+#include "analysis/Fluegelberechnung.h"
 #include "app/Grafik_3D.h"
 #include "app/Grafikgroesse3D.h"
 #include "app/Hauptfenster.h"
+#include "wing/Fluegeldatei.h"
 
 namespace skavio::app {
 namespace {
@@ -206,6 +207,29 @@ TEST(Knopf3D, OeffnetDasFenster) {
   TForm15* erstes = haupt.Form15;
   haupt.SpeedButton[31]->click();
   EXPECT_EQ(haupt.Form15, erstes);  // made once
+}
+
+// SKAVIO_3DFOTO=<png>: the 3D window with the example wing, for the README.
+TEST(Fenster3DFoto, Beispielfluegel) {
+  const QByteArray foto = qgetenv("SKAVIO_3DFOTO");
+  if (foto.isEmpty()) GTEST_SKIP() << "SKAVIO_3DFOTO not set";
+  Fluegelzustand z;
+  Fluegelergebnis e;
+  SkriptInteraktion ui;
+  z.profilVerzeichnis = std::string(SKAVIO_BIN_DIR) + "/Profile";
+  ASSERT_TRUE(FluegelLaden(std::string(SKAVIO_BIN_DIR) + "/Beispiele/Nurfluegel.flg", z, ui,
+                           [&] { Fluegelberechnung(z, e, ui); }));
+  grafik::Szene3D szene;
+  TForm15 f(z, szene, ui);
+  f.show();
+  f.SetzeBildgroesse(900, 560);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  szene.ansicht.drehungX = 35;
+  szene.ansicht.drehungY = 30;
+  szene.ansicht.abstandZ *= 0.9f;
+  f.OpenGLControl1->update();
+  QTest::qWait(200);
+  EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(foto)));
 }
 
 }  // namespace
