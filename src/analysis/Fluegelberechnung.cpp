@@ -18,25 +18,25 @@ constexpr float Dichtetabelle[26] = {1.225f, 1.112f, 1.007f, 0.909f, 0.819f, 0.7
                                      0.122f, 0.104f, 0.089f, 0.076f, 0.065f, 0.055f, 0.047f, 0.040f};
 
 struct Trimmung {
-  int modus;
+  TrimModus modus;
   float ziel;
 };
 
 Trimmung TrimmungAusZiel(Fluegelzustand& z, float rho, float F) {
   switch (z.ziel) {
     case Auslegungsziel::CA:
-      return {2, z.CA};
+      return {TrimModus::CA, z.CA};
     case Auslegungsziel::Stabilitaetsmass:
-      return {3, z.SM};
+      return {TrimModus::Stabilitaetsmass, z.SM};
     case Auslegungsziel::Schwerpunkt:
-      return {4, z.XD};
+      return {TrimModus::Schwerpunkt, z.XD};
     case Auslegungsziel::Geschwindigkeit:
       // the lift coefficient that carries the mass at the entered speed
       z.CA = 2.0f * z.masse * Erdbeschleunigung / (rho * z.v_einsatz * z.v_einsatz * F);
-      return {2, z.CA};
+      return {TrimModus::CA, z.CA};
     case Auslegungsziel::Anstellwinkel:
     default:
-      return {1, z.anstellwinkel};
+      return {TrimModus::Anstellwinkel, z.anstellwinkel};
   }
 }
 
@@ -101,9 +101,12 @@ MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interakt
   z.spannweite = e.spannweite;
 
   const Trimmung t = TrimmungAusZiel(z, e.rho, e.F);
-  z.trimModus = t.modus;
-  status = MulthoppLoeser(N, e.xNase, e.xEnde, e.epsEff, e.cm0, e.streckung, e.spannweite, e.XC, e.lu,
-                          t.modus, t.ziel, e, ui);
+  z.trimModus = static_cast<int>(t.modus);
+  MulthoppErgebnis loesung;
+  loesung.gamma = e.gamma;  // each solve starts from the previous solution
+  loesung.mue = e.mue;
+  status = MulthoppLoeser(MulthoppEingabeAus(e, t.modus, t.ziel), loesung, ui);
+  Uebernehme(loesung, e);
 
   for (int nu = 1; nu <= N; ++nu) e.xd[nu] = e.xViertel[nu] - e.tiefe[nu] * e.mue[nu] / e.gamma[nu];
 

@@ -2,26 +2,26 @@
 //
 // At N stations y = s cos(nu pi/(N+1)) (nu = 1 next to the right tip, N next to the left tip) the
 // normalised circulation gamma and the normalised pitching moment mue are solved for. The influence
-// of every station on every other one comes from the real planform through the kernels G and H;
-// the system is solved by Gauss-Seidel sweeps, three times per call:
+// of every station on every other one comes from the real planform through the kernels G and H
+// (MulthoppKerne.h); the linear system is built once per call (MulthoppSystem.h) and solved by
+// Gauss-Seidel sweeps, three times:
 //   1. unit angle of attack            -> dCA, dCM, XN
 //   2. unit angle with twist and cm0   -> A0, CM0
 //   3. the angle that meets the trim   -> anstellwinkel, CA, CM, XD, SM, CL, CWI, guete, CNI
 //
 // API
-//   MulthoppLoeser(N, xNase, xEnde, epsEff, cm0, AR, b, XC, lu, trimModus, ziel, erg, ui)
-//     Station arrays are indexed 1..N as in Fluegelergebnis. trimModus: 1 angle of attack (ziel in
-//     degrees), 2 lift coefficient CA, 3 stability margin in % of lu, 4 cg position x in m.
-//     Writes anstellwinkel, dCA, dCM, XN, A0, CM0, CA, CM, XD, SM, CL, CWI, guete, CNI and the
-//     arrays gamma, mue, ca, cwi, ai of erg; erg.gamma and erg.mue are also the start values of the
-//     iteration (non-finite start values are replaced by 0).
+//   MulthoppLoeser(ein, aus, ui)
+//     ein: the stations 1..N of the wing (as in Fluegelergebnis), its planform values and the trim
+//     target. aus.gamma and aus.mue are the start values of the iteration (non-finite start values
+//     are replaced by 0) and hold the solution afterwards; every other field of aus is written.
 //     Progress: ui.fortschritt(FortschrittsText, sweeps so far, 3N) after every sweep.
 //     Failures: an elliptic integral that does not converge shows "Kovergenzproblem!" (once per call)
 //     and counts as 0; a solve that has not settled after MaxSweeps sweeps stops with a message
 //     (once per call) and keeps its last values. Both are also flagged in the return value.
-//
-// Building blocks, exposed for tests: the Multhopp coefficients, the trailing-edge sweep function
-// g, the kernels G and H.
+//   MulthoppEingabeAus(e, modus, ziel)   the input from the station geometry in a results record
+//   Uebernehme(aus, e)                   the solution into the results record
+//   Trimmwinkel(ein, aus)                the angle of attack that meets the trim target, from the
+//                                        slopes and zero-lift values already in aus
 #pragma once
 
 #include <cstddef>
@@ -40,29 +40,46 @@ inline constexpr const char* IterationsMeldung =
 constexpr int MaxWirbelzahl = 127;
 constexpr int MaxSweeps = 1000;  // Gauss-Seidel sweeps per solve
 
+// What the final solve is trimmed to; the target value is given in MulthoppEingabe::ziel.
+enum class TrimModus {
+  Anstellwinkel = 1,     // angle of attack in degrees
+  CA = 2,                // lift coefficient
+  Stabilitaetsmass = 3,  // stability margin in % of lu
+  Schwerpunkt = 4,       // cg position x in m
+};
+
+struct MulthoppEingabe {
+  int N = 0;                                 // stations, odd, 3..MaxWirbelzahl
+  Stationswerte xNase{}, xEnde{}, epsEff{};  // m, m, degrees
+  Stationswerte cm0{};
+  float AR = 0, b = 0, XC = 0, lu = 0;  // aspect ratio, span, geometric neutral point, reference chord
+  TrimModus trimModus = TrimModus::Anstellwinkel;
+  float ziel = 0;
+};
+
+struct MulthoppErgebnis {
+  float anstellwinkel = 0;               // degrees
+  float dCA = 0, dCM = 0, XN = 0;        // per radian, per radian, m
+  float A0 = 0, CM0 = 0;                 // degrees, -
+  float CA = 0, CM = 0, XD = 0, SM = 0;  // trimmed state; SM in % of lu
+  float CL = 0, CWI = 0, guete = 0, CNI = 0;
+  Stationswerte gamma{}, mue{}, ca{}, cwi{}, ai{};  // ai in radians
+};
+
 struct MulthoppStatus {
   int rombergFehler = 0;     // elliptic integrals that did not converge
   bool abgebrochen = false;  // a solve hit MaxSweeps
   int sweeps = 0;            // sweeps of all three solves
 };
 
-MulthoppStatus MulthoppLoeser(int N, const Stationswerte& xNase, const Stationswerte& xEnde,
-                              const Stationswerte& epsEff, const Stationswerte& cm0, float AR, float b,
-                              float XC, float lu, int trimModus, float ziel, Fluegelergebnis& erg,
-                              Interaktion& ui);
+MulthoppStatus MulthoppLoeser(const MulthoppEingabe& ein, MulthoppErgebnis& aus, Interaktion& ui);
+
+MulthoppEingabe MulthoppEingabeAus(const Fluegelergebnis& e, TrimModus modus, float ziel);
+void Uebernehme(const MulthoppErgebnis& aus, Fluegelergebnis& e);
+float Trimmwinkel(const MulthoppEingabe& ein, const MulthoppErgebnis& aus);
 
 // Multhopp coefficient b(nu, n) for N stations (nu, n = 1..N).
 float MulthoppKoeffizient(int N, int nu, int n);
-
-// Sweep function g(delta) of the trailing edge, delta in degrees; g(0) = 1.
-float Pfeilfunktion(float deltaGrad, int& fehler);
-
-// Kernels G(xi, eta) and H(xi, eta) of a station seen from another one, in chords of the other.
-struct Kernwerte {
-  float G;
-  float H;
-};
-Kernwerte Kerne(float xi, float eta);
 
 // Memory the solver works in during one call (bytes).
 std::size_t MulthoppArbeitsspeicher();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/EllipticIntegrale.h"
+#include "analysis/MulthoppKerne.h"
 #include "analysis/MulthoppLoeser.h"
 
 using namespace skavio;
@@ -66,9 +67,21 @@ Planform Ellipse(int N, float b, float AR, float f) {
   return p;
 }
 
-MulthoppStatus Rechne(const Planform& p, Fluegelergebnis& e, Interaktion& ui, int modus = 1,
-                      float ziel = 5.0f) {
-  return MulthoppLoeser(p.N, p.xNase, p.xEnde, p.epsEff, p.cm0, p.AR, p.b, p.XC, p.lu, modus, ziel, e, ui);
+MulthoppStatus Rechne(const Planform& p, MulthoppErgebnis& e, Interaktion& ui,
+                      TrimModus modus = TrimModus::Anstellwinkel, float ziel = 5.0f) {
+  MulthoppEingabe ein;
+  ein.N = p.N;
+  ein.xNase = p.xNase;
+  ein.xEnde = p.xEnde;
+  ein.epsEff = p.epsEff;
+  ein.cm0 = p.cm0;
+  ein.AR = p.AR;
+  ein.b = p.b;
+  ein.XC = p.XC;
+  ein.lu = p.lu;
+  ein.trimModus = modus;
+  ein.ziel = ziel;
+  return MulthoppLoeser(ein, e, ui);
 }
 
 struct Protokoll : SkriptInteraktion {
@@ -167,7 +180,7 @@ TEST(Multhopp, UnverwundenerRechteckfluegel) {
   float vorigesDCA = 0.0f;
   for (int N : {7, 15, 31, 63}) {
     Planform p = Rechteck(N, 1.0f, 0.2f);
-    Fluegelergebnis e;
+    MulthoppErgebnis e;
     SkriptInteraktion ui;
     MulthoppStatus st = Rechne(p, e, ui);
     EXPECT_EQ(st.rombergFehler, 0);
@@ -206,7 +219,7 @@ TEST(Multhopp, ElliptischerFluegel) {
   const Fall faelle[] = {{15, 10, 0.25f}, {31, 10, 0.25f}, {63, 6, 0.25f}, {31, 10, 1.0f}, {31, 20, 0.0f}};
   for (const Fall& f : faelle) {
     Planform p = Ellipse(f.N, 2.0f, f.AR, f.f);
-    Fluegelergebnis e;
+    MulthoppErgebnis e;
     SkriptInteraktion ui;
     Rechne(p, e, ui);
     EXPECT_NEAR(e.guete, 1.0f, 0.01f) << f.N << " " << f.AR;
@@ -229,7 +242,7 @@ TEST(Multhopp, PfeilungDesRechteckfluegels) {
   float dcaGerade = 0.0f, spitzeGerade = 0.0f;
   for (float pfeil : {0.0f, -30.0f, -15.0f, 15.0f, 30.0f}) {
     Planform p = Rechteck(N, 2 * s, t, pfeil);
-    Fluegelergebnis e;
+    MulthoppErgebnis e;
     SkriptInteraktion ui;
     Rechne(p, e, ui);
     float spitze = e.ca[3] / e.ca[(N + 1) / 2];
@@ -262,35 +275,36 @@ TEST(Multhopp, TrimmModen) {
     p.cm0[nu] = 0.01f;         // reflexed airfoil
   }
   struct Fall {
-    int modus;
+    TrimModus modus;
     float ziel;
   };
-  for (Fall f : {Fall{1, 4.0f}, Fall{2, 0.4f}, Fall{3, 8.0f}, Fall{4, 0.6f}}) {
-    Fluegelergebnis e;
+  for (Fall f : {Fall{TrimModus::Anstellwinkel, 4.0f}, Fall{TrimModus::CA, 0.4f},
+                 Fall{TrimModus::Stabilitaetsmass, 8.0f}, Fall{TrimModus::Schwerpunkt, 0.6f}}) {
+    MulthoppErgebnis e;
     SkriptInteraktion ui;
     Rechne(p, e, ui, f.modus, f.ziel);
     const float grad = 360.0f / (2.0f * static_cast<float>(Pi));
     const float linearCA = e.dCA * (e.anstellwinkel - e.A0) / grad;
     const float linearCM = e.CM0 + e.dCM * (e.anstellwinkel - e.A0) / grad;
     switch (f.modus) {
-      case 1:
+      case TrimModus::Anstellwinkel:
         EXPECT_EQ(e.anstellwinkel, f.ziel);
         break;
-      case 2:
+      case TrimModus::CA:
         EXPECT_EQ(e.CA, f.ziel);
         break;
-      case 3:
+      case TrimModus::Stabilitaetsmass:
         EXPECT_EQ(e.SM, f.ziel);
         break;
-      case 4:
+      case TrimModus::Schwerpunkt:
         EXPECT_EQ(e.XD, f.ziel);
         break;
     }
-    EXPECT_NEAR(e.CA, linearCA, 2e-3f * std::fabs(linearCA)) << f.modus;
-    EXPECT_NEAR(e.CM, linearCM, 2e-3f * std::fabs(e.dCM) + 1e-5f) << f.modus;
+    EXPECT_NEAR(e.CA, linearCA, 2e-3f * std::fabs(linearCA)) << static_cast<int>(f.modus);
+    EXPECT_NEAR(e.CM, linearCM, 2e-3f * std::fabs(e.dCM) + 1e-5f) << static_cast<int>(f.modus);
     // pressure point and margin belong together: XD = XC - lu CM/CA, SM = (XN - XD)/lu
-    EXPECT_NEAR(e.XD, p.XC - p.lu * linearCM / linearCA, 2e-3f) << f.modus;
-    EXPECT_NEAR(e.SM, (e.XN - e.XD) / p.lu * 100.0f, 0.2f) << f.modus;
+    EXPECT_NEAR(e.XD, p.XC - p.lu * linearCM / linearCA, 2e-3f) << static_cast<int>(f.modus);
+    EXPECT_NEAR(e.SM, (e.XN - e.XD) / p.lu * 100.0f, 0.2f) << static_cast<int>(f.modus);
     // wash-out on a swept-back wing: tips at lower incidence lie behind, so at zero lift the
     // wing pitches nose-up and the zero-lift angle is positive
     EXPECT_GT(e.CM0, 0.0f);
@@ -304,18 +318,18 @@ TEST(Multhopp, AnstellwinkelNullWirdEinTausendstel) {
   const std::pair<float, float> faelle[] = {
       {0.0f, 0.001f}, {0.0004f, 0.001f}, {-0.0004f, 0.001f}, {0.0006f, 0.0006f}};
   for (auto [ziel, erwartet] : faelle) {
-    Fluegelergebnis e;
+    MulthoppErgebnis e;
     SkriptInteraktion ui;
-    Rechne(p, e, ui, 1, ziel);
+    Rechne(p, e, ui, TrimModus::Anstellwinkel, ziel);
     EXPECT_EQ(e.anstellwinkel, erwartet) << ziel;
   }
 }
 
 TEST(Multhopp, FortschrittUndStartwerte) {
   Planform p = Rechteck(15, 1.0f, 0.2f, 10.0f);
-  Fluegelergebnis e;
+  MulthoppErgebnis e;
   Protokoll ui;
-  MulthoppStatus erster = Rechne(p, e, ui, 1, 57.3f);
+  MulthoppStatus erster = Rechne(p, e, ui, TrimModus::Anstellwinkel, 57.3f);
   ASSERT_FALSE(ui.schritte.empty());
   EXPECT_EQ(ui.schritte.front(), std::make_pair(0, 3 * 15));
   for (size_t i = 0; i < ui.schritte.size(); ++i) {
@@ -328,7 +342,7 @@ TEST(Multhopp, FortschrittUndStartwerte) {
   // At 57.3 degrees without twist all three solves have the same right-hand side. Each solve
   // starts from the values the previous one left, so the second run starts from the solution.
   float ca = e.CA;
-  MulthoppStatus zweiter = Rechne(p, e, ui, 1, 57.3f);
+  MulthoppStatus zweiter = Rechne(p, e, ui, TrimModus::Anstellwinkel, 57.3f);
   EXPECT_LT(zweiter.sweeps, erster.sweeps);
   EXPECT_LT(2 * zweiter.sweeps, erster.sweeps);
   EXPECT_NEAR(e.CA, ca, 1e-5f);
@@ -339,7 +353,7 @@ TEST(Multhopp, FortschrittUndStartwerte) {
 TEST(Multhopp, EntarteterFluegelHaengtNicht) {
   Planform p = Rechteck(15, 1.0f, 0.2f);
   p.xEnde[5] = std::nanf("");
-  Fluegelergebnis e;
+  MulthoppErgebnis e;
   SkriptInteraktion ui;
   MulthoppStatus st = Rechne(p, e, ui);
   EXPECT_GT(st.rombergFehler, 0);
