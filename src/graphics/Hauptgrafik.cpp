@@ -510,14 +510,14 @@ void Hauptgrafik::ZeichneWerteAchse(int spalte, bool mitBeschriftung, const Flue
 
 void Hauptgrafik::Neuzeichnen(const Fluegelzustand& z, const Fluegelergebnis& e) {
   const auto& an = z.anzeige;
-  auto& frei = freigegeben;
+  freigegeben = SchalterRegeln(an, z.profilwiderstaendeVorhanden);
+  const auto& frei = freigegeben;
   const bool kurven = e.berechnet && GueltigeWirbelzahl(e.Wirbelzahl);
 
   LoescheGrafik(bild1_, true);
 
   if (an[1]) {
     ZeichneGrundriss(bild1_, z);
-    for (int nr : {2, 3, 4, 5, 10}) frei[static_cast<size_t>(nr)] = true;
     if (kurven) {
       if (an[10]) ZeichneDrehrichtungen(bild1_, e);
       if (an[2]) ZeichneMarke(bild1_, Marke::XC, e);
@@ -525,11 +525,8 @@ void Hauptgrafik::Neuzeichnen(const Fluegelzustand& z, const Fluegelergebnis& e)
       if (an[4]) ZeichneMarke(bild1_, Marke::XN, e);
       if (an[5]) ZeichneMarke(bild1_, Marke::XD, e);
     }
-  } else {
-    for (int nr : {2, 3, 4, 5, 10}) frei[static_cast<size_t>(nr)] = false;
   }
 
-  frei[8] = frei[25] = an[7];
   if (an[7] && kurven) {
     if (an[8]) {
       BerechneGammaVorgabe(z, e);
@@ -538,15 +535,11 @@ void Hauptgrafik::Neuzeichnen(const Fluegelzustand& z, const Fluegelergebnis& e)
     ZeichneVerteilung(bild1_, e.gamma, Farbe::Rot, ModusKurve, e);
   }
 
-  frei[27] = an[11];
   if (an[11] && kurven) ZeichneVerteilung(bild1_, e.ca, Farbe::Gruen, ModusCa, e);
 
   const bool profil = z.profilwiderstaendeVorhanden;
-  frei[15] = frei[16] = profil;
-
   if (an[19] && kurven) ZeichneStuetzstellen(bild1_, e);
 
-  frei[18] = profil;
   if (profil && an[18] && kurven) ZeichneBlasenwarnung(bild1_, e);
 
   const bool cwp = frei[15] && an[15], cwg = frei[16] && an[16];
@@ -555,16 +548,12 @@ void Hauptgrafik::Neuzeichnen(const Fluegelzustand& z, const Fluegelergebnis& e)
     if (cwp) ZeichneVerteilung(bild1_, e.cwp, Farbe::Lila, ModusKurve, e);
     if (cwg) ZeichneVerteilung(bild1_, e.cwg, Farbe::Lila, ModusKurve, e);
   }
-  frei[30] = an[12] || cwp || cwg;
 
-  frei[28] = an[13];
   if (an[13] && kurven) ZeichneVerteilung(bild1_, e.mue, Farbe::Aqua, ModusKurve, e);
-  frei[29] = an[14];
   if (an[14] && kurven) ZeichneVerteilung(bild1_, e.ai, Farbe::Kastanie, ModusKurve, e);
 
   if (an[17] && kurven) ZeichneDruckpunktlinie(bild1_, e);
 
-  frei[24] = an[6];
   if (an[6] && kurven) ZeichneReVerteilung(bild1_, Farbe::Blau, e);
 
   ZeichneBalken(bild1_, z.balkenPosition, z.fluegelVorhanden);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* Farben = "KlappenGruppenFarben";
 constexpr const char* Verzeichnisse = "Verzeichnisse";
-constexpr const char* Schalter = "Schaltbuttons";
+constexpr const char* SchaltAbschnitt = "Schaltbuttons";
 constexpr const char* FluegelSchluessel = "Verzeichnis_Fluegeldaten";
 constexpr const char* ProfilSchluessel = "Verzeichnis_Profildaten";
 constexpr const char* KreuzSchluessel = "Mackieungsbalken als Kreuz";
@@ -146,7 +146,7 @@ std::uint32_t FarbeFuerDatei(std::uint32_t rgb) {
 }  // the swap is its own inverse
 
 void BalkenAlsKreuzLesen(const IniDatei& ini, Fluegelzustand& z) {
-  z.balkenAlsKreuz = ini.leseWahrheitswert(Schalter, KreuzSchluessel, false);
+  z.balkenAlsKreuz = ini.leseWahrheitswert(SchaltAbschnitt, KreuzSchluessel, false);
 }
 
 void KlappenGruppenFarbenLesen(const IniDatei& ini, Fluegelzustand& z) {
@@ -170,7 +170,7 @@ void EinstellungenSchreiben(IniDatei& ini, const Fluegelzustand& z, const std::s
                          FarbeFuerDatei(z.klappenGruppenFarben[static_cast<size_t>(g)] & 0xFFFFFFu));
   ini.schreibeText(Verzeichnisse, FluegelSchluessel, fluegelVerzeichnis);
   ini.schreibeText(Verzeichnisse, ProfilSchluessel, profilVerzeichnis);
-  ini.schreibeWahrheitswert(Schalter, KreuzSchluessel, z.balkenAlsKreuz);
+  ini.schreibeWahrheitswert(SchaltAbschnitt, KreuzSchluessel, z.balkenAlsKreuz);
 }
 
 }  // namespace skavio

@@ -28,26 +28,26 @@ const char* const SpannBedingungen[6] = {
 const char* const LoeschBedingungen[3] = {"linke Kl. übernehmen", "rechte Kl übernehmen",
                                           "beide Kl. löschen"};
 
-struct Schalter {
+struct Schalterschluessel {
   const char* schluessel;
-  int knopf;  // speed button
+  Schalter schalter;
 };
-const Schalter Schaltknoepfe[15] = {
-    {"Fluegelbutton", 1},
-    {"XCbutton", 2},
-    {"XEbutton", 3},
-    {"XNbutton", 4},
-    {"XDbutton", 5},
-    {"REbutton", 6},
-    {"Gammabutton", 7},
-    {"Gamma-Vorgabebutton", 8},
-    {"Drehrichtungsbutton", 10},
-    {"Cabutton", 11},
-    {"Cwibutton", 12},
-    {"Muebutton", 13},
-    {"Aibutton", 14},
-    {"xd_Oertlich_button", 17},
-    {"wirbel_button", 19},
+const Schalterschluessel Schaltknoepfe[15] = {
+    {"Fluegelbutton", Schalter::Grundriss},
+    {"XCbutton", Schalter::XC},
+    {"XEbutton", Schalter::XE},
+    {"XNbutton", Schalter::XN},
+    {"XDbutton", Schalter::XD},
+    {"REbutton", Schalter::ReVerteilung},
+    {"Gammabutton", Schalter::Gamma},
+    {"Gamma-Vorgabebutton", Schalter::GammaVorgabe},
+    {"Drehrichtungsbutton", Schalter::Drehrichtungen},
+    {"Cabutton", Schalter::CaVerteilung},
+    {"Cwibutton", Schalter::InduzierterWiderstand},
+    {"Muebutton", Schalter::Nickmoment},
+    {"Aibutton", Schalter::InduzierterWinkel},
+    {"xd_Oertlich_button", Schalter::OertlicheDruckpunkte},
+    {"wirbel_button", Schalter::Stuetzstellen},
 };
 
 struct Ziel {
@@ -133,8 +133,8 @@ std::vector<std::string> FluegeldateiZeilen(const Fluegelzustand& z) {
   zeilen.emplace_back();
   zeilen.push_back(KopfEinstellungen);
   zeilen.push_back(std::string("Skavioversion=") + Skavioversion);
-  for (const Schalter& s : Schaltknoepfe)
-    zeilen.push_back(std::string(s.schluessel) + "=" + Wahr(z.anzeige[s.knopf]));
+  for (const Schalterschluessel& s : Schaltknoepfe)
+    zeilen.push_back(std::string(s.schluessel) + "=" + Wahr(z.anzeige[s.schalter]));
   const int spann = z.spannBedingung >= 0 && z.spannBedingung < 6 ? z.spannBedingung : 5;
   const int loesch = z.loeschBedingung >= 0 && z.loeschBedingung < 3 ? z.loeschBedingung : 2;
   zeilen.push_back(std::string("Spannweitenbedingung=") + SpannBedingungen[spann]);
@@ -256,8 +256,8 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
   for (size_t i = anfang; i < ende; ++i) {
     const std::string& zeile = zeilen[i];
     const std::string w = Wert(zeile);
-    for (const Schalter& s : Schaltknoepfe)
-      if (BeginntMit(zeile, s.schluessel)) z.anzeige[s.knopf] = w == "True";
+    for (const Schalterschluessel& s : Schaltknoepfe)
+      if (BeginntMit(zeile, s.schluessel)) z.anzeige[s.schalter] = w == "True";
     if (BeginntMit(zeile, "Spannweitenbedingung")) z.spannBedingung = Index(SpannBedingungen, 6, w, 5);
     if (BeginntMit(zeile, "Knickstellenloeschbedingung"))
       z.loeschBedingung = Index(LoeschBedingungen, 3, w, 2);

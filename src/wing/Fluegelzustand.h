@@ -7,16 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "wing/Anzeige.h"
 #include "wing/Zelltabelle.h"
 
 namespace skavio {
-
-// Display toggles of the main window, by speed-button number (1..31).
-struct Anzeige {
-  std::array<bool, 32> gedrueckt{};
-  bool& operator[](int nr) { return gedrueckt.at(static_cast<size_t>(nr)); }
-  bool operator[](int nr) const { return gedrueckt.at(static_cast<size_t>(nr)); }
-};
 
 // Design target chosen by the radio buttons of "Auslegungseinstellungen".
 enum class Auslegungsziel { Anstellwinkel = 1, CA = 2, Stabilitaetsmass = 3, Schwerpunkt = 4, Geschwindigkeit = 5 };

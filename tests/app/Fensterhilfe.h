@@ -8,7 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/Eingabebereich.h"
+#include "app/Grafikbereich.h"
 #include "app/Hauptfenster.h"
+#include "app/Schaltleiste.h"
 #include "basis/Interaktion.h"
 
 namespace skavio::app::test {

@@ -52,7 +52,7 @@ class Bearbeitung : public ::testing::Test {
     w.neuerFluegel();
     w.ui.gezeigt.clear();
   }
-  static void balken(Fenster& w, const char* y) { Fenster::tippe(w.f->Edit6, y); }
+  static void balken(Fenster& w, const char* y) { Fenster::tippe(w.f->eingabe().Edit6, y); }
   static void klick(QPushButton* b) {
     ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     QTest::mouseClick(b, Qt::LeftButton);
@@ -70,7 +70,7 @@ TEST_F(Bearbeitung, KnickstelleSetzenSymmetrisch) {
   start(w);
   balken(w, "0,25");
   EXPECT_EQ(w.z().balkenPosition, 0.25f);
-  klick(w.f->Button5);
+  klick(w.f->eingabe().Button5);
   const Zelltabelle& fl = w.z().fluegelliste;
   ErwarteNahe(Spalte(fl, FL::Y), {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f});
   for (int r : {2, 4}) {
@@ -91,9 +91,9 @@ TEST_F(Bearbeitung, KnickstelleSetzenSymmetrisch) {
   }
   EXPECT_FALSE(w.z().gespeichert);
   // the fields now show the new station
-  EXPECT_EQ(w.f->Edit7->text(), "0,2");
-  EXPECT_TRUE(w.f->button6->isEnabled());
-  EXPECT_FALSE(w.f->Button5->isEnabled());
+  EXPECT_EQ(w.f->eingabe().Edit7->text(), "0,2");
+  EXPECT_TRUE(w.f->eingabe().button6->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().Button5->isEnabled());
   EXPECT_TRUE(w.ui.gezeigt.empty());
 }
 
@@ -105,32 +105,32 @@ TEST_F(Bearbeitung, ZwischenZweiProfilenEntstehtEinStrak) {
   const auto& platte = Standardprofil();
   fl.setzeZelle(FL::Profil, 3, "dick.dat");
   for (int k = 0; k < FL::Punkte; ++k) fl.setzeZelle(FL::ErsterPunkt + k, 3, GleitText(2.0f * platte[k].y));
-  w.f->ComboBox9->setCurrentIndex(1);
+  w.f->eingabe().ComboBox9->setCurrentIndex(1);
   balken(w, "0,25");
-  klick(w.f->Button5);
+  klick(w.f->eingabe().Button5);
   // halfway between 1 and 2 times the plate: 1,5 times, to 4 decimals
   EXPECT_EQ(fl.zelle(FL::Profil, 3), "strak");
   for (int k = 0; k < FL::Punkte; ++k)
     EXPECT_NEAR(W(fl, FL::ErsterPunkt + k, 3), 1.5f * platte[k].y, 5.1e-5f) << k;
-  EXPECT_EQ(w.f->Edit18->text(), "strak");
+  EXPECT_EQ(w.f->eingabe().Edit18->text(), "strak");
 }
 
 TEST_F(Bearbeitung, GeteiltesKlappenfeldBehaeltSeineScharnierlinie) {
   Fenster w;
   start(w);
-  w.f->ComboBox9->setCurrentIndex(1);  // asymmetrisch
+  w.f->eingabe().ComboBox9->setCurrentIndex(1);  // asymmetrisch
   // right tip: chord 0,1 about the trailing edge -> x 0,1
   balken(w, "0,5");
-  Fenster::tippe(w.f->ComboBox3->lineEdit(), "100");
-  Fenster::tippe(w.f->Edit7, "0,1");
+  Fenster::tippe(w.f->eingabe().ComboBox3->lineEdit(), "100");
+  Fenster::tippe(w.f->eingabe().Edit7, "0,1");
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 3), "0,1");
   // flap on the right panel, 20 % at the centre, 30 % at the tip
   balken(w, "0,25");
-  klick(w.f->Button12);
-  Fenster::tippe(w.f->Edit28, "20");
-  Fenster::tippe(w.f->Edit29, "30");
+  klick(w.f->eingabe().Button12);
+  Fenster::tippe(w.f->eingabe().Edit28, "20");
+  Fenster::tippe(w.f->eingabe().Edit29, "30");
   balken(w, "0,2");
-  klick(w.f->Button5);
+  klick(w.f->eingabe().Button5);
   // station at 0,2: x 0,04, t 0,16; hinge 0,16 at the centre, 0,17 at the tip, 0,164 at 0,2;
   // depth (0,2 − 0,164) / 0,16 = 22,5 %
   const Zelltabelle& fl = w.z().fluegelliste;
@@ -154,17 +154,17 @@ TEST_F(Bearbeitung, Spannweite) {
                         Fall{4, {0.1f, 0.0f, 0.1f}, {0.1f, 0.2f, 0.1f}}}) {  // only y doubled
     Fenster w;
     start(w);
-    Fenster::tippe(w.f->ComboBox3->lineEdit(), "100");
+    Fenster::tippe(w.f->eingabe().ComboBox3->lineEdit(), "100");
     balken(w, "0,5");
-    Fenster::tippe(w.f->Edit7, "0,1");  // symmetric: both tips
-    w.f->ComboBox1->setCurrentIndex(f.bedingung);
-    Fenster::tippe(w.f->Edit1, "2");
+    Fenster::tippe(w.f->eingabe().Edit7, "0,1");  // symmetric: both tips
+    w.f->eingabe().ComboBox1->setCurrentIndex(f.bedingung);
+    Fenster::tippe(w.f->eingabe().Edit1, "2");
     const Zelltabelle& fl = w.z().fluegelliste;
     ErwarteNahe(Spalte(fl, FL::Y), {-1.0f, 0.0f, 1.0f});
     ErwarteNahe(Spalte(fl, FL::X), f.x);
     ErwarteNahe(Spalte(fl, FL::Tiefe), f.t);
     ErwarteNahe(Spalte(w.z().klappenliste, KL::YR), {0.0f, 1.0f});
-    EXPECT_EQ(w.f->Edit1->text(), "2");
+    EXPECT_EQ(w.f->eingabe().Edit1->text(), "2");
     EXPECT_EQ(w.z().balkenPosition, 0.0f);
     EXPECT_TRUE(w.ui.gezeigt.empty());
   }
@@ -173,8 +173,8 @@ TEST_F(Bearbeitung, Spannweite) {
 TEST_F(Bearbeitung, SpannweiteAbschneiden) {
   Fenster w;
   start(w);
-  w.f->ComboBox1->setCurrentIndex(0);  // "Ansetzen / Abschneiden"
-  Fenster::tippe(w.f->Edit1, "0,6");
+  w.f->eingabe().ComboBox1->setCurrentIndex(0);  // "Ansetzen / Abschneiden"
+  Fenster::tippe(w.f->eingabe().Edit1, "0,6");
   const Zelltabelle& fl = w.z().fluegelliste;
   ErwarteNahe(Spalte(fl, FL::Y), {-0.3f, 0.0f, 0.3f});
   ErwarteNahe(Spalte(fl, FL::Tiefe), {0.2f, 0.2f, 0.2f});
@@ -182,7 +182,7 @@ TEST_F(Bearbeitung, SpannweiteAbschneiden) {
   EXPECT_EQ(fl.zelle(FL::Profil, 3), "ebene_platte.dat");
   ErwarteNahe(Spalte(w.z().klappenliste, KL::YL), {-0.3f, 0.0f});
   ErwarteNahe(Spalte(w.z().klappenliste, KL::YR), {0.0f, 0.3f});
-  EXPECT_EQ(w.f->Edit1->text(), "0,6");
+  EXPECT_EQ(w.f->eingabe().Edit1->text(), "0,6");
 }
 
 TEST_F(Bearbeitung, SpannweiteAusserhalbDerGrenzen) {
@@ -196,29 +196,29 @@ TEST_F(Bearbeitung, SpannweiteAusserhalbDerGrenzen) {
     balken(w, "0,3");
     ASSERT_TRUE(w.z().gespeichert);
     const Zelltabelle vorher = w.z().fluegelliste;
-    Fenster::tippe(w.f->Edit1, f.text);
+    Fenster::tippe(w.f->eingabe().Edit1, f.text);
     EXPECT_EQ(w.meldungen(), std::vector<int>{f.meldung});
     EXPECT_EQ(w.z().balkenPosition, 0.0f);
-    EXPECT_EQ(w.f->Edit6->text(), "0");
+    EXPECT_EQ(w.f->eingabe().Edit6->text(), "0");
     EXPECT_FALSE(w.z().gespeichert);
     EXPECT_EQ(w.z().fluegelliste, vorher);
-    EXPECT_EQ(w.f->Edit1->text(), "1");
+    EXPECT_EQ(w.f->eingabe().Edit1->text(), "1");
   }
 }
 
 TEST_F(Bearbeitung, LoeschenRuecktDenBalkenZurMitte) {
   Fenster w;
   start(w);
-  w.f->ComboBox9->setCurrentIndex(1);
+  w.f->eingabe().ComboBox9->setCurrentIndex(1);
   balken(w, "0,1");
-  klick(w.f->Button5);
+  klick(w.f->eingabe().Button5);
   balken(w, "0,25");
-  klick(w.f->Button5);
+  klick(w.f->eingabe().Button5);
   ASSERT_EQ(w.z().knickAnzahl(), 5);
-  klick(w.f->button6);
+  klick(w.f->eingabe().button6);
   ErwarteNahe(Spalte(w.z().fluegelliste, FL::Y), {-0.5f, 0.0f, 0.1f, 0.5f});
   EXPECT_EQ(w.z().balkenPosition, 0.1f);
-  EXPECT_EQ(w.f->Edit6->text(), "0,1");
+  EXPECT_EQ(w.f->eingabe().Edit6->text(), "0,1");
   EXPECT_EQ(w.z().klappenAnzahl(), 3);
 }
 
@@ -226,26 +226,26 @@ TEST_F(Bearbeitung, Stationswerte) {
   Fenster w;
   start(w);
   balken(w, "0,25");
-  klick(w.f->Button5);
+  klick(w.f->eingabe().Button5);
   // chord 0,3 about the quarter chord at the centre: the centre moves forward by 0,025,
   // re-centring moves all other stations back by that amount
   balken(w, "0");
-  Fenster::tippe(w.f->ComboBox3->lineEdit(), "25");
-  Fenster::tippe(w.f->Edit7, "0,3");
+  Fenster::tippe(w.f->eingabe().ComboBox3->lineEdit(), "25");
+  Fenster::tippe(w.f->eingabe().Edit7, "0,3");
   ErwarteNahe(Spalte(w.z().fluegelliste, FL::X), {0.025f, 0.025f, 0.0f, 0.025f, 0.025f});
-  EXPECT_EQ(w.f->Edit7->text(), "0,3");
+  EXPECT_EQ(w.f->eingabe().Edit7->text(), "0,3");
   // x of the centre cannot change
-  Fenster::tippe(w.f->Edit10, "0,1");
+  Fenster::tippe(w.f->eingabe().Edit10, "0,1");
   EXPECT_EQ(w.meldungen(), std::vector<int>{14});
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 3), "0");
-  EXPECT_EQ(w.f->Edit10->text(), "0");
+  EXPECT_EQ(w.f->eingabe().Edit10->text(), "0");
   // twist and pivot at ±0,25
   balken(w, "0,25");
-  Fenster::tippe(w.f->Edit13, "90");
+  Fenster::tippe(w.f->eingabe().Edit13, "90");
   EXPECT_EQ(w.meldungen(), std::vector<int>{4});
-  Fenster::tippe(w.f->Edit13, "-2,5");
-  Fenster::tippe(w.f->ComboBox4->lineEdit(), "40");
-  w.f->ComboBox4->activated(1);  // choosing "25" from the list
+  Fenster::tippe(w.f->eingabe().Edit13, "-2,5");
+  Fenster::tippe(w.f->eingabe().ComboBox4->lineEdit(), "40");
+  w.f->eingabe().ComboBox4->activated(1);  // choosing "25" from the list
   for (int r : {2, 4}) {
     EXPECT_EQ(w.z().fluegelliste.zelle(FL::Winkel, r), "-2,5");
     EXPECT_EQ(w.z().fluegelliste.zelle(FL::Ruecklage, r), "25");
@@ -256,25 +256,25 @@ TEST_F(Bearbeitung, Stationswerte) {
 TEST_F(Bearbeitung, PfeilungAnDerMitte) {
   Fenster w;
   start(w);
-  Fenster::tippe(w.f->Edit14, "30");
+  Fenster::tippe(w.f->eingabe().Edit14, "30");
   // 0,5·tan 30° = 0,288675
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 3), "0,2887");
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 1), "0,2887");
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 2), "0");
-  EXPECT_EQ(w.f->Edit14->text(), "30");
-  EXPECT_EQ(w.f->Edit9->text(), "30");
+  EXPECT_EQ(w.f->eingabe().Edit14->text(), "30");
+  EXPECT_EQ(w.f->eingabe().Edit9->text(), "30");
 }
 
 TEST_F(Bearbeitung, ProfilAufDieSpiegelseite) {
   Fenster w;
   start(w);
   balken(w, "0,25");
-  klick(w.f->Button5);
+  klick(w.f->eingabe().Button5);
   w.z().fluegelliste.setzeZelle(FL::Profil, 4, "mh45.dat");  // as the polar window would build it in
   w.z().fluegelliste.setzeZelle(FL::Cm0, 4, "-0,02");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(w.f->Edit18->text(), "mh45.dat");
-  QTest::keyClick(w.f->Edit18, Qt::Key_Return);
+  EXPECT_EQ(w.f->eingabe().Edit18->text(), "mh45.dat");
+  QTest::keyClick(w.f->eingabe().Edit18, Qt::Key_Return);
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::Profil, 2), "mh45.dat");
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::Cm0, 2), "-0,02");
 }
@@ -283,56 +283,56 @@ TEST_F(Bearbeitung, Klappen) {
   Fenster w;
   start(w);
   balken(w, "0,25");  // inside field 2
-  EXPECT_FALSE(w.f->Button13->isEnabled());
-  klick(w.f->Button12);
-  EXPECT_EQ(w.f->Edit28->text(), "25");
-  Fenster::tippe(w.f->Edit28, "25,7");
+  EXPECT_FALSE(w.f->eingabe().Button13->isEnabled());
+  klick(w.f->eingabe().Button12);
+  EXPECT_EQ(w.f->eingabe().Edit28->text(), "25");
+  Fenster::tippe(w.f->eingabe().Edit28, "25,7");
   EXPECT_EQ(w.z().klappenliste.zelle(KL::TL, 2), "25");
   EXPECT_EQ(w.z().klappenliste.zelle(KL::TR, 1), "25");  // the mirror's right depth
-  Fenster::tippe(w.f->Edit29, "101");
+  Fenster::tippe(w.f->eingabe().Edit29, "101");
   EXPECT_EQ(w.meldungen(), std::vector<int>{8});
   EXPECT_EQ(w.z().klappenliste.zelle(KL::TR, 2), "25");
 
   // left flap alone into group 3 with deflection 5, then the right one joins the group
-  w.f->ComboBox9->setCurrentIndex(1);
-  klick(w.f->Button7);  // middle of field 1
+  w.f->eingabe().ComboBox9->setCurrentIndex(1);
+  klick(w.f->eingabe().Button7);  // middle of field 1
   EXPECT_EQ(w.z().balkenPosition, -0.25f);
-  Fenster::tippe(w.f->Edit8, "3");
-  Fenster::tippe(w.f->Edit30, "5");
-  klick(w.f->Button10);
+  Fenster::tippe(w.f->eingabe().Edit8, "3");
+  Fenster::tippe(w.f->eingabe().Edit30, "5");
+  klick(w.f->eingabe().Button10);
   EXPECT_EQ(w.z().balkenPosition, 0.25f);
-  EXPECT_EQ(w.f->Edit30->text(), "0");
-  Fenster::tippe(w.f->Edit8, "3");
-  EXPECT_EQ(w.f->Edit30->text(), "5");
-  Fenster::tippe(w.f->Edit30, "10");
+  EXPECT_EQ(w.f->eingabe().Edit30->text(), "0");
+  Fenster::tippe(w.f->eingabe().Edit8, "3");
+  EXPECT_EQ(w.f->eingabe().Edit30->text(), "5");
+  Fenster::tippe(w.f->eingabe().Edit30, "10");
   EXPECT_EQ(w.z().klappenliste.zelle(KL::Beta, 1), "10");
   EXPECT_EQ(w.z().klappenliste.zelle(KL::Beta, 2), "10");
-  Fenster::tippe(w.f->Edit8, "100");
-  Fenster::tippe(w.f->Edit30, "89,5");
+  Fenster::tippe(w.f->eingabe().Edit8, "100");
+  Fenster::tippe(w.f->eingabe().Edit30, "89,5");
   EXPECT_EQ(w.meldungen(), (std::vector<int>{16, 4}));
 
-  klick(w.f->Button13);
+  klick(w.f->eingabe().Button13);
   EXPECT_EQ(w.z().klappenliste.zeile(2), (std::vector<std::string>{"2", "0", "0", "0,5", "0", "0", "0"}));
-  EXPECT_TRUE(w.f->Button12->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Button12->isEnabled());
 }
 
 TEST_F(Bearbeitung, BalkenKnoepfe) {
   Fenster w;
   start(w);
   balken(w, "-0,0005");
-  klick(w.f->Button4);
+  klick(w.f->eingabe().Button4);
   EXPECT_EQ(w.z().balkenPosition, 0.0f);
-  EXPECT_EQ(w.f->Edit6->text(), "0");
-  klick(w.f->Button3);
+  EXPECT_EQ(w.f->eingabe().Edit6->text(), "0");
+  klick(w.f->eingabe().Button3);
   EXPECT_FLOAT_EQ(w.z().balkenPosition, -0.001f);
-  klick(w.f->Button2);
+  klick(w.f->eingabe().Button2);
   EXPECT_EQ(w.z().balkenPosition, 0.0f);
-  klick(w.f->Button2);
+  klick(w.f->eingabe().Button2);
   EXPECT_EQ(w.z().balkenPosition, 0.5f);
-  klick(w.f->Button1);
+  klick(w.f->eingabe().Button1);
   EXPECT_EQ(w.z().balkenPosition, 0.0f);
   balken(w, "7");
-  EXPECT_EQ(w.f->Edit6->text(), "0,5");
+  EXPECT_EQ(w.f->eingabe().Edit6->text(), "0,5");
   EXPECT_TRUE(w.z().gespeichert);
 }
 
@@ -340,29 +340,29 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
   Fenster w;
   start(w);
   balken(w, "0,25");
-  klick(w.f->Button5);
+  klick(w.f->eingabe().Button5);
   balken(w, "0,125");
-  klick(w.f->Button12);
+  klick(w.f->eingabe().Button12);
   w.z().gespeichert = true;
   struct Feld {
     QWidget* feld;
     const char* balken;
   };
   const Feld felder[] = {
-      {w.f->Edit6, "0,25"},
-      {w.f->Edit1, "0,25"},
-      {w.f->Edit10, "0,25"},
-      {w.f->Edit7, "0,25"},
-      {w.f->ComboBox3->lineEdit(), "0,25"},
-      {w.f->Edit13, "0,25"},
-      {w.f->ComboBox4->lineEdit(), "0,25"},
-      {w.f->ComboBox5->lineEdit(), "0,25"},
-      {w.f->Edit9, "0,25"},
-      {w.f->Edit14, "0,25"},
-      {w.f->Edit28, "0,125"},
-      {w.f->Edit29, "0,125"},
-      {w.f->Edit8, "0,125"},
-      {w.f->Edit30, "0,125"},
+      {w.f->eingabe().Edit6, "0,25"},
+      {w.f->eingabe().Edit1, "0,25"},
+      {w.f->eingabe().Edit10, "0,25"},
+      {w.f->eingabe().Edit7, "0,25"},
+      {w.f->eingabe().ComboBox3->lineEdit(), "0,25"},
+      {w.f->eingabe().Edit13, "0,25"},
+      {w.f->eingabe().ComboBox4->lineEdit(), "0,25"},
+      {w.f->eingabe().ComboBox5->lineEdit(), "0,25"},
+      {w.f->eingabe().Edit9, "0,25"},
+      {w.f->eingabe().Edit14, "0,25"},
+      {w.f->eingabe().Edit28, "0,125"},
+      {w.f->eingabe().Edit29, "0,125"},
+      {w.f->eingabe().Edit8, "0,125"},
+      {w.f->eingabe().Edit30, "0,125"},
   };
   for (const Feld& f : felder) {
     for (const char* text : {"", "abc", "1e40", "nan"}) {
@@ -381,8 +381,8 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
       EXPECT_EQ(w.z().balkenPosition, b) << name;
       EXPECT_TRUE(w.z().gespeichert) << name;
       w.f->FelderAktualisieren();
-      w.f->ComboBox3->setCurrentText("0");
-      w.f->ComboBox5->setCurrentText("0");
+      w.f->eingabe().ComboBox3->setCurrentText("0");
+      w.f->eingabe().ComboBox5->setCurrentText("0");
     }
   }
 }
@@ -390,11 +390,11 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
 TEST_F(Bearbeitung, FeldVerlassenOhneEnterStelltWiederHer) {
   Fenster w;
   start(w);
-  QTest::keyClicks(w.f->Edit7, "9");
-  EXPECT_EQ(w.f->Edit7->text(), "0,29");
+  QTest::keyClicks(w.f->eingabe().Edit7, "9");
+  EXPECT_EQ(w.f->eingabe().Edit7->text(), "0,29");
   QFocusEvent raus(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(w.f->Edit7, &raus);
-  EXPECT_EQ(w.f->Edit7->text(), "0,2");
+  QApplication::sendEvent(w.f->eingabe().Edit7, &raus);
+  EXPECT_EQ(w.f->eingabe().Edit7->text(), "0,2");
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::Tiefe, 2), "0,2");
 }
 
@@ -404,8 +404,8 @@ TEST_F(Bearbeitung, KlappenGruppenfarbeUeberDenKnopfW) {
   Fenster w;
   start(w);
   balken(w, "0,25");
-  klick(w.f->Button12);
-  klick(w.f->Button11);
+  klick(w.f->eingabe().Button12);
+  klick(w.f->eingabe().Button11);
   TForm5* dialog = w.f->Form5;
   ASSERT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->windowTitle(), "Klappen-Gruppenfarbe wählen");
@@ -415,7 +415,7 @@ TEST_F(Bearbeitung, KlappenGruppenfarbeUeberDenKnopfW) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(w.z().klappenliste.zelle(KL::Gruppe, 2), "7");
   EXPECT_EQ(w.z().klappenliste.zelle(KL::Gruppe, 1), "7");
-  EXPECT_EQ(w.f->Edit8->text(), "7");
+  EXPECT_EQ(w.f->eingabe().Edit8->text(), "7");
 
   w.f->KlappenGruppenfarbezuordnen1->trigger();
   EXPECT_TRUE(dialog->isVisible());
@@ -430,8 +430,8 @@ TEST_F(Bearbeitung, KlappenGruppenfarbeUeberDenKnopfW) {
 TEST_F(Bearbeitung, ZirkulationsvorgabeUndInformation) {
   Fenster w;
   start(w);
-  ASSERT_TRUE(w.f->SpeedButton[9]->isEnabled());
-  QTest::mouseClick(w.f->SpeedButton[9], Qt::LeftButton);
+  ASSERT_TRUE(w.f->schaltleiste().SpeedButton[9]->isEnabled());
+  QTest::mouseClick(w.f->schaltleiste().SpeedButton[9], Qt::LeftButton);
   TForm4* zirk = w.f->Form4;
   ASSERT_TRUE(zirk->isVisible());
   Fenster::tippe(zirk->Edit1, "-1");
@@ -518,7 +518,7 @@ TEST_F(Bearbeitung, EinstellungenUeberlebenEinenLauf) {
 TEST_F(Bearbeitung, SchliessenMitNeinSchreibtNichts) {
   Fenster w;
   start(w);
-  Fenster::tippe(w.f->Edit1, "2");
+  Fenster::tippe(w.f->eingabe().Edit1, "2");
   ASSERT_FALSE(w.z().gespeichert);
   w.ui.antworten = {KnopfNein};
   EXPECT_FALSE(w.f->close());

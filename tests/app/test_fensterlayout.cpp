@@ -54,9 +54,9 @@ TEST(Fensterlayout, HauptfensterBei1280x800) {
           << gruppen[i]->title().toStdString() << " / " << gruppen[j]->title().toStdString();
 
   // the chart keeps most of the height
-  EXPECT_GE(w.f->Image1->height(), 350);
-  EXPECT_EQ(w.f->Image2->height(), 16);
-  EXPECT_EQ(w.f->Image1->bild.size(), w.f->Image1->size());
+  EXPECT_GE(w.f->grafikbereich().Image1->height(), 350);
+  EXPECT_EQ(w.f->grafikbereich().Image2->height(), 16);
+  EXPECT_EQ(w.f->grafikbereich().Image1->bild.size(), w.f->grafikbereich().Image1->size());
 
   const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO");
   if (!foto.isEmpty()) {
@@ -66,8 +66,8 @@ TEST(Fensterlayout, HauptfensterBei1280x800) {
       w.ui.dateien = {std::filesystem::path(fluegel.toStdString())};
       w.f->Fluegelladen1->trigger();
       for (int nr : {7, 11, 25})
-        if (!w.f->SpeedButton[nr]->isChecked()) w.f->SpeedButton[nr]->click();
-      if (w.f->SpeedButton[19]->isChecked()) w.f->SpeedButton[19]->click();
+        if (!w.f->schaltleiste().SpeedButton[nr]->isChecked()) w.f->schaltleiste().SpeedButton[nr]->click();
+      if (w.f->schaltleiste().SpeedButton[19]->isChecked()) w.f->schaltleiste().SpeedButton[19]->click();
       QApplication::processEvents();
     }
     EXPECT_TRUE(fenster->grab().save(QString::fromLocal8Bit(foto)));

@@ -106,10 +106,10 @@ TEST_F(Listenfenster, EingabenGehenDirektInDieTabelle) {
   EXPECT_EQ(w->z().fluegelliste.zelle(6, 2), "eigenes.dat");
 
   // closing refreshes the main window from the tables
-  EXPECT_EQ(w->f->Edit7->text(), QString("0,2"));
+  EXPECT_EQ(w->f->eingabe().Edit7->text(), QString("0,2"));
   listen->close();
-  EXPECT_EQ(w->f->Edit7->text(), QString("0,35"));
-  EXPECT_EQ(w->f->Edit18->text(), QString("eigenes.dat"));
+  EXPECT_EQ(w->f->eingabe().Edit7->text(), QString("0,35"));
+  EXPECT_EQ(w->f->eingabe().Edit18->text(), QString("eigenes.dat"));
 }
 
 TEST_F(Listenfenster, KlappenlisteAlsCsv) {

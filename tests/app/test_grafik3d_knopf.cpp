@@ -15,10 +15,10 @@ TEST(Knopf3D, OhneOpenGLEineMeldung) {
   test::Fenster w;
   EXPECT_TRUE(w.f->findChildren<QOpenGLWidget*>().isEmpty());
   w.neuerFluegel();
-  ASSERT_TRUE(w.f->SpeedButton[31]->isEnabled());
-  EXPECT_EQ(w.f->SpeedButton[31]->text(), "3D");
+  ASSERT_TRUE(w.f->schaltleiste().SpeedButton[31]->isEnabled());
+  EXPECT_EQ(w.f->schaltleiste().SpeedButton[31]->text(), "3D");
   w.ui.gezeigt.clear();
-  w.f->SpeedButton[31]->click();
+  w.f->schaltleiste().SpeedButton[31]->click();
   ASSERT_EQ(w.ui.gezeigt.size(), 1u);
   EXPECT_NE(w.ui.gezeigt[0].text.find("OpenGL"), std::string::npos) << w.ui.gezeigt[0].text;
   EXPECT_EQ(w.f->Form15, nullptr);

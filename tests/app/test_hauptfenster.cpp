@@ -32,29 +32,29 @@ TEST(Hauptfenster, StartOhneFluegel) {
   Fenster w;
   EXPECT_EQ(w.f->windowTitle(), QString("Skavio_LAZ   "));
   EXPECT_FALSE(w.z().fluegelVorhanden);
-  for (QLineEdit* e : {w.f->Edit1, w.f->Edit2, w.f->Edit3, w.f->Edit6, w.f->Edit7, w.f->Edit22, w.f->Edit35})
+  for (QLineEdit* e : {w.f->eingabe().Edit1, w.f->Edit2, w.f->eingabe().Edit3, w.f->eingabe().Edit6, w.f->eingabe().Edit7, w.f->eingabe().Edit22, w.f->eingabe().Edit35})
     EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-  EXPECT_EQ(w.f->ComboBox6->currentText(), QString("15"));
-  EXPECT_EQ(w.f->ComboBox1->currentText(), QString("Varia"));
-  EXPECT_EQ(w.f->ComboBox2->currentText(), QString("beide Kl. löschen"));
-  EXPECT_EQ(w.f->ComboBox8->currentText(), QString("Sauberer Flügel"));
-  EXPECT_EQ(w.f->ComboBox9->currentText(), QString("symmetrisch"));
-  EXPECT_FALSE(w.f->SpeedButton[7]->isEnabled());
+  EXPECT_EQ(w.f->eingabe().ComboBox6->currentText(), QString("15"));
+  EXPECT_EQ(w.f->eingabe().ComboBox1->currentText(), QString("Varia"));
+  EXPECT_EQ(w.f->eingabe().ComboBox2->currentText(), QString("beide Kl. löschen"));
+  EXPECT_EQ(w.f->eingabe().ComboBox8->currentText(), QString("Sauberer Flügel"));
+  EXPECT_EQ(w.f->eingabe().ComboBox9->currentText(), QString("symmetrisch"));
+  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[7]->isEnabled());
   EXPECT_FALSE(w.f->Fluegelliste1->isEnabled());
-  EXPECT_TRUE(w.f->ComboBox6->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().ComboBox6->isEnabled());
 
   // flight inputs do nothing before a wing exists, even when typed into
-  w.f->Edit22->setEnabled(true);
-  w.f->Edit35->setEnabled(true);
-  Fenster::tippe(w.f->Edit22, "-3");
-  Fenster::tippe(w.f->Edit35, "5");
+  w.f->eingabe().Edit22->setEnabled(true);
+  w.f->eingabe().Edit35->setEnabled(true);
+  Fenster::tippe(w.f->eingabe().Edit22, "-3");
+  Fenster::tippe(w.f->eingabe().Edit35, "5");
   EXPECT_EQ(w.z().masse, 0.0f);
   EXPECT_EQ(w.z().anstellwinkel, 0.0f);
   EXPECT_TRUE(w.ui.gezeigt.empty());
   EXPECT_TRUE(w.z().gespeichert);
 
   // the number of stations reacts without a wing
-  Fenster::tippe(w.f->ComboBox6->lineEdit(), "63");
+  Fenster::tippe(w.f->eingabe().ComboBox6->lineEdit(), "63");
   EXPECT_EQ(w.z().Wirbelzahl, 63);
 }
 
@@ -79,29 +79,29 @@ TEST(Hauptfenster, NeuerFluegelFuelltTabellenUndFelder) {
   EXPECT_EQ(w.f->windowTitle(), QString("Skavio_LAZ   noname.flg"));
 
   // the fields show the default wing at the centre station
-  EXPECT_EQ(text(w.f->Edit6), "0");
-  EXPECT_EQ(text(w.f->Edit1), "1");
-  EXPECT_EQ(text(w.f->Edit7), "0,2");
-  EXPECT_EQ(text(w.f->Edit10), "0");
-  EXPECT_EQ(text(w.f->Edit13), "0");
-  EXPECT_EQ(w.f->ComboBox4->currentText(), QString("75"));
-  EXPECT_EQ(text(w.f->Edit18), "ebene_platte.dat");
-  EXPECT_EQ(text(w.f->Edit9), "0");
-  EXPECT_EQ(text(w.f->Edit14), "0");
-  EXPECT_EQ(text(w.f->Edit22), "1");
-  EXPECT_EQ(text(w.f->Edit17), "0");
-  EXPECT_EQ(text(w.f->Edit35), "1");
-  EXPECT_EQ(w.f->ComboBox6->currentText(), QString("31"));
-  EXPECT_TRUE(w.f->RadioButton1->isChecked());
+  EXPECT_EQ(text(w.f->eingabe().Edit6), "0");
+  EXPECT_EQ(text(w.f->eingabe().Edit1), "1");
+  EXPECT_EQ(text(w.f->eingabe().Edit7), "0,2");
+  EXPECT_EQ(text(w.f->eingabe().Edit10), "0");
+  EXPECT_EQ(text(w.f->eingabe().Edit13), "0");
+  EXPECT_EQ(w.f->eingabe().ComboBox4->currentText(), QString("75"));
+  EXPECT_EQ(text(w.f->eingabe().Edit18), "ebene_platte.dat");
+  EXPECT_EQ(text(w.f->eingabe().Edit9), "0");
+  EXPECT_EQ(text(w.f->eingabe().Edit14), "0");
+  EXPECT_EQ(text(w.f->eingabe().Edit22), "1");
+  EXPECT_EQ(text(w.f->eingabe().Edit17), "0");
+  EXPECT_EQ(text(w.f->eingabe().Edit35), "1");
+  EXPECT_EQ(w.f->eingabe().ComboBox6->currentText(), QString("31"));
+  EXPECT_TRUE(w.f->eingabe().RadioButton1->isChecked());
   // at the centre: no new station, the centre cannot be deleted, 0 is a flap-field boundary
-  EXPECT_FALSE(w.f->Button5->isEnabled());
-  EXPECT_FALSE(w.f->button6->isEnabled());
-  EXPECT_TRUE(w.f->Button12->isEnabled());
-  EXPECT_FALSE(w.f->Edit28->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().Button5->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().button6->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Button12->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().Edit28->isEnabled());
   EXPECT_TRUE(w.f->Fluegelliste1->isEnabled());
-  EXPECT_TRUE(w.f->SpeedButton[1]->isChecked());
-  EXPECT_TRUE(w.f->SpeedButton[2]->isEnabled());   // marks follow the planform toggle
-  EXPECT_FALSE(w.f->SpeedButton[8]->isEnabled());  // preset only with the circulation
+  EXPECT_TRUE(w.f->schaltleiste().SpeedButton[1]->isChecked());
+  EXPECT_TRUE(w.f->schaltleiste().SpeedButton[2]->isEnabled());   // marks follow the planform toggle
+  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[8]->isEnabled());  // preset only with the circulation
   EXPECT_TRUE(w.ui.gezeigt.empty());
 }
 
@@ -116,7 +116,7 @@ TEST(Hauptfenster, NeuerFluegelFragtBeiUngespeichertenAenderungen) {
   EXPECT_EQ(w.meldungen(), std::vector<int>{5});
   EXPECT_EQ(w.z().fluegelliste.zelle(3, 2), "0,3");
   EXPECT_FALSE(w.z().gespeichert);
-  EXPECT_EQ(text(w.f->Edit7), "0,3");  // the cycle ran anyway
+  EXPECT_EQ(text(w.f->eingabe().Edit7), "0,3");  // the cycle ran anyway
 
   w.ui.antworten = {KnopfJa};
   w.neuerFluegel();
@@ -135,7 +135,7 @@ TEST(Hauptfenster, Wirbelzahl) {
   for (const Fall& fall : faelle) {
     Fenster w;
     w.neuerFluegel();
-    Fenster::tippe(w.f->ComboBox6->lineEdit(), fall.eingabe);
+    Fenster::tippe(w.f->eingabe().ComboBox6->lineEdit(), fall.eingabe);
     if (fall.meldung == 0) {
       EXPECT_TRUE(w.meldungen().empty()) << fall.eingabe;
       EXPECT_EQ(w.z().Wirbelzahl, std::stoi(fall.eingabe));
@@ -150,8 +150,8 @@ TEST(Hauptfenster, Wirbelzahl) {
 TEST(Hauptfenster, WirbelzahlAusDerListe) {
   Fenster w;
   w.neuerFluegel();
-  w.f->ComboBox6->setCurrentIndex(3);
-  emit w.f->ComboBox6->activated(3);
+  w.f->eingabe().ComboBox6->setCurrentIndex(3);
+  emit w.f->eingabe().ComboBox6->activated(3);
   EXPECT_EQ(w.z().Wirbelzahl, 63);
 }
 
@@ -215,17 +215,17 @@ TEST(Hauptfenster, FlugeingabenUndAuslegungsziel) {
 TEST(Hauptfenster, AbgelehnteWerteZeigenDenAltenWert) {
   Fenster w;
   w.neuerFluegel();
-  Fenster::tippe(w.f->Edit17, "300");
-  Fenster::tippe(w.f->Edit17, "25000,1");
-  EXPECT_EQ(text(w.f->Edit17), "300");
-  Fenster::tippe(w.f->Edit22, "-0,5");
-  EXPECT_EQ(text(w.f->Edit22), "1");
+  Fenster::tippe(w.f->eingabe().Edit17, "300");
+  Fenster::tippe(w.f->eingabe().Edit17, "25000,1");
+  EXPECT_EQ(text(w.f->eingabe().Edit17), "300");
+  Fenster::tippe(w.f->eingabe().Edit22, "-0,5");
+  EXPECT_EQ(text(w.f->eingabe().Edit22), "1");
 
   // the stability margin comes back rounded to 2 decimals
   w.z().SM = 2.456f;
-  Fenster::tippe(w.f->Edit4, "0");
+  Fenster::tippe(w.f->eingabe().Edit4, "0");
   EXPECT_EQ(w.meldungen(), (std::vector<int>{24, 9, 23}));
-  EXPECT_EQ(text(w.f->Edit4), "2,46");
+  EXPECT_EQ(text(w.f->eingabe().Edit4), "2,46");
   EXPECT_EQ(w.z().SM, 2.456f);
 }
 
@@ -234,17 +234,17 @@ TEST(Hauptfenster, TextDerKeineZahlIstWirdGemeldet) {
   w.neuerFluegel();
   for (const char* eingabe : {"abc", "1,2,3", "", "12x"}) {
     w.ui.gezeigt.clear();
-    Fenster::tippe(w.f->Edit35, eingabe);
+    Fenster::tippe(w.f->eingabe().Edit35, eingabe);
     ASSERT_EQ(w.ui.gezeigt.size(), 1u) << eingabe;
     EXPECT_EQ(w.ui.gezeigt[0].nummer, 0);
     EXPECT_NE(w.ui.gezeigt[0].text.find(std::string("\"") + eingabe + "\""), std::string::npos)
         << w.ui.gezeigt[0].text;
     EXPECT_EQ(w.z().anstellwinkel, 1.0f);
     EXPECT_TRUE(w.z().gespeichert);
-    EXPECT_EQ(text(w.f->Edit35), QString(eingabe));  // kept until the field is left
+    EXPECT_EQ(text(w.f->eingabe().Edit35), QString(eingabe));  // kept until the field is left
   }
   w.ui.gezeigt.clear();
-  Fenster::tippe(w.f->ComboBox6->lineEdit(), "neun");
+  Fenster::tippe(w.f->eingabe().ComboBox6->lineEdit(), "neun");
   ASSERT_EQ(w.ui.gezeigt.size(), 1u);
   EXPECT_NE(w.ui.gezeigt[0].text.find("neun"), std::string::npos);
   EXPECT_EQ(w.z().Wirbelzahl, 31);
@@ -253,28 +253,28 @@ TEST(Hauptfenster, TextDerKeineZahlIstWirdGemeldet) {
 TEST(Hauptfenster, FeldVerlassenOhneEnterStelltWiederHer) {
   Fenster w;
   w.neuerFluegel();
-  QTest::keyClicks(w.f->Edit22, "7");
-  QTest::keyClicks(w.f->Edit35, "7");
+  QTest::keyClicks(w.f->eingabe().Edit22, "7");
+  QTest::keyClicks(w.f->eingabe().Edit35, "7");
   // a message box taking the focus is not leaving the field
   QFocusEvent fensterwechsel(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-  QApplication::sendEvent(w.f->Edit22, &fensterwechsel);
-  EXPECT_EQ(text(w.f->Edit22), "17");
+  QApplication::sendEvent(w.f->eingabe().Edit22, &fensterwechsel);
+  EXPECT_EQ(text(w.f->eingabe().Edit22), "17");
 
   QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(w.f->Edit22, &weg);
-  EXPECT_EQ(text(w.f->Edit22), "1");
-  EXPECT_EQ(text(w.f->Edit35), "1");
+  QApplication::sendEvent(w.f->eingabe().Edit22, &weg);
+  EXPECT_EQ(text(w.f->eingabe().Edit22), "1");
+  EXPECT_EQ(text(w.f->eingabe().Edit35), "1");
   EXPECT_EQ(w.z().masse, 1.0f);
 }
 
 TEST(Hauptfenster, KlickInZielfeldWaehltDasZiel) {
   Fenster w;
   w.neuerFluegel();
-  const std::pair<QLineEdit*, QRadioButton*> paare[] = {{w.f->Edit3, w.f->RadioButton2},
-                                                        {w.f->Edit4, w.f->RadioButton3},
-                                                        {w.f->Edit5, w.f->RadioButton6},
-                                                        {w.f->Edit11, w.f->RadioButton7},
-                                                        {w.f->Edit35, w.f->RadioButton1}};
+  const std::pair<QLineEdit*, QRadioButton*> paare[] = {{w.f->eingabe().Edit3, w.f->eingabe().RadioButton2},
+                                                        {w.f->eingabe().Edit4, w.f->eingabe().RadioButton3},
+                                                        {w.f->eingabe().Edit5, w.f->eingabe().RadioButton6},
+                                                        {w.f->eingabe().Edit11, w.f->eingabe().RadioButton7},
+                                                        {w.f->eingabe().Edit35, w.f->eingabe().RadioButton1}};
   const Auslegungsziel ziele[] = {Auslegungsziel::CA, Auslegungsziel::Stabilitaetsmass,
                                   Auslegungsziel::Schwerpunkt, Auslegungsziel::Geschwindigkeit,
                                   Auslegungsziel::Anstellwinkel};
@@ -284,9 +284,9 @@ TEST(Hauptfenster, KlickInZielfeldWaehltDasZiel) {
     EXPECT_EQ(w.z().ziel, ziele[i]) << i;
   }
   // a new wing aims at the angle of attack again
-  QTest::mouseClick(w.f->Edit3, Qt::LeftButton);
+  QTest::mouseClick(w.f->eingabe().Edit3, Qt::LeftButton);
   w.neuerFluegel();
-  EXPECT_TRUE(w.f->RadioButton1->isChecked());
+  EXPECT_TRUE(w.f->eingabe().RadioButton1->isChecked());
 }
 
 TEST(Hauptfenster, NichtRechnen) {
@@ -306,39 +306,39 @@ TEST(Hauptfenster, NichtRechnen) {
 
   // the tables change, the calculated span stays that of the last calculation
   w.z().fluegelliste.setzeZelle(0, 3, "0,75");
-  Fenster::tippe(w.f->Edit22, "2");
+  Fenster::tippe(w.f->eingabe().Edit22, "2");
   EXPECT_EQ(w.z().masse, 2.0f);
-  EXPECT_EQ(text(w.f->Edit1), "1");
+  EXPECT_EQ(text(w.f->eingabe().Edit1), "1");
   EXPECT_FALSE(w.f->Button8->isEnabled());
 
   QTest::mouseClick(w.f->CheckBox2, Qt::LeftButton);
   EXPECT_TRUE(w.f->Button8->isEnabled());
   EXPECT_EQ(w.ui.gezeigt.size(), 1u);  // unchecking warns nothing
-  Fenster::tippe(w.f->Edit22, "2");
-  EXPECT_EQ(text(w.f->Edit1), "1,5");
+  Fenster::tippe(w.f->eingabe().Edit22, "2");
+  EXPECT_EQ(text(w.f->eingabe().Edit1), "1,5");
 }
 
 TEST(Hauptfenster, Profilwiderstandsknoepfe) {
   Fenster w;
   w.neuerFluegel();
-  for (QObject* o : {static_cast<QObject*>(w.f->Button14), static_cast<QObject*>(w.f->CheckBox1)})
+  for (QObject* o : {static_cast<QObject*>(w.f->eingabe().Button14), static_cast<QObject*>(w.f->eingabe().CheckBox1)})
     w.f->freischalten(o);
   w.f->Neuberechnung(true);
-  EXPECT_TRUE(w.f->Button14->isEnabled());
-  QTest::mouseClick(w.f->CheckBox1, Qt::LeftButton);
-  EXPECT_FALSE(w.f->Button14->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
+  QTest::mouseClick(w.f->eingabe().CheckBox1, Qt::LeftButton);
+  EXPECT_FALSE(w.f->eingabe().Button14->isEnabled());
   w.f->Neuberechnung(true);
-  EXPECT_FALSE(w.f->Button14->isEnabled());
-  QTest::mouseClick(w.f->CheckBox1, Qt::LeftButton);
-  EXPECT_TRUE(w.f->Button14->isEnabled());
-  EXPECT_FALSE(w.f->SpeedButton[15]->isEnabled());  // no profile drags yet
-  EXPECT_FALSE(w.f->SpeedButton[16]->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().Button14->isEnabled());
+  QTest::mouseClick(w.f->eingabe().CheckBox1, Qt::LeftButton);
+  EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
+  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());  // no profile drags yet
+  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[16]->isEnabled());
 }
 
 TEST(Hauptfenster, SchaltknoepfeUndIhreGruppen) {
   Fenster w;
   w.neuerFluegel();
-  auto* sb = w.f->SpeedButton.data();
+  auto* sb = w.f->schaltleiste().SpeedButton.data();
   // drag curves: at most one of cwi, cwp, cwg
   w.z().profilwiderstaendeVorhanden = true;
   w.f->Neuberechnung(false);
@@ -386,15 +386,15 @@ TEST(Hauptfenster, FelderAmBalken) {
   // between stations, in a field without flap
   z.balkenPosition = 0.25f;
   w.f->FelderAktualisieren();
-  EXPECT_EQ(text(w.f->Edit6), "0,25");
-  for (QWidget* feld : std::initializer_list<QWidget*>{w.f->Edit7, w.f->Edit13, w.f->ComboBox4, w.f->Edit10,
-                                                       w.f->Edit9, w.f->Edit14, w.f->button6})
+  EXPECT_EQ(text(w.f->eingabe().Edit6), "0,25");
+  for (QWidget* feld : std::initializer_list<QWidget*>{w.f->eingabe().Edit7, w.f->eingabe().Edit13, w.f->eingabe().ComboBox4, w.f->eingabe().Edit10,
+                                                       w.f->eingabe().Edit9, w.f->eingabe().Edit14, w.f->eingabe().button6})
     EXPECT_FALSE(feld->isEnabled()) << feld->objectName().toStdString();
-  EXPECT_TRUE(text(w.f->Edit7).isEmpty());
-  EXPECT_TRUE(w.f->Button5->isEnabled());
-  EXPECT_TRUE(w.f->Button12->isEnabled());
-  EXPECT_FALSE(w.f->Button13->isEnabled());
-  EXPECT_TRUE(text(w.f->Edit28).isEmpty());
+  EXPECT_TRUE(text(w.f->eingabe().Edit7).isEmpty());
+  EXPECT_TRUE(w.f->eingabe().Button5->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Button12->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().Button13->isEnabled());
+  EXPECT_TRUE(text(w.f->eingabe().Edit28).isEmpty());
 
   // a flap in field 2
   z.klappenliste.setzeZelle(KL::TL, 2, "25");
@@ -402,24 +402,24 @@ TEST(Hauptfenster, FelderAmBalken) {
   z.klappenliste.setzeZelle(KL::Gruppe, 2, "3");
   z.klappenliste.setzeZelle(KL::Beta, 2, "-5,5");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(text(w.f->Edit27), "2");
-  EXPECT_EQ(text(w.f->Edit28), "25");
-  EXPECT_EQ(text(w.f->Edit29), "30");
-  EXPECT_EQ(text(w.f->Edit8), "3");
-  EXPECT_EQ(text(w.f->Edit30), "-5,5");
-  EXPECT_FALSE(w.f->Edit27->isEnabled());
-  EXPECT_TRUE(w.f->Edit28->isEnabled());
-  EXPECT_FALSE(w.f->Button12->isEnabled());
-  EXPECT_TRUE(w.f->Button13->isEnabled());
+  EXPECT_EQ(text(w.f->eingabe().Edit27), "2");
+  EXPECT_EQ(text(w.f->eingabe().Edit28), "25");
+  EXPECT_EQ(text(w.f->eingabe().Edit29), "30");
+  EXPECT_EQ(text(w.f->eingabe().Edit8), "3");
+  EXPECT_EQ(text(w.f->eingabe().Edit30), "-5,5");
+  EXPECT_FALSE(w.f->eingabe().Edit27->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Edit28->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().Button12->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Button13->isEnabled());
 
   // at the right tip: no station can be set or deleted, only the left sweep exists
   z.balkenPosition = 0.5f;
   w.f->FelderAktualisieren();
-  EXPECT_FALSE(w.f->Button5->isEnabled());
-  EXPECT_FALSE(w.f->button6->isEnabled());
-  EXPECT_TRUE(w.f->Edit9->isEnabled());
-  EXPECT_FALSE(w.f->Edit14->isEnabled());
-  EXPECT_EQ(text(w.f->Edit7), "0,2");
+  EXPECT_FALSE(w.f->eingabe().Button5->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().button6->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Edit9->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().Edit14->isEnabled());
+  EXPECT_EQ(text(w.f->eingabe().Edit7), "0,2");
 
   // an inner station can be deleted
   z.fluegelliste.zeileEinfuegen(3);
@@ -427,10 +427,10 @@ TEST(Hauptfenster, FelderAmBalken) {
   z.fluegelliste.setzeZelle(FL::Y, 3, "0,25");
   z.balkenPosition = 0.25f;
   w.f->FelderAktualisieren();
-  EXPECT_FALSE(w.f->Button5->isEnabled());
-  EXPECT_TRUE(w.f->button6->isEnabled());
-  EXPECT_TRUE(w.f->ComboBox2->isEnabled());
-  EXPECT_TRUE(w.f->Edit7->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().Button5->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().button6->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().ComboBox2->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Edit7->isEnabled());
 }
 
 TEST(Hauptfenster, PfeilwinkelAnDerMitte) {
@@ -441,21 +441,21 @@ TEST(Hauptfenster, PfeilwinkelAnDerMitte) {
   z.fluegelliste.setzeZelle(FL::X, 1, "0,288675");
   z.fluegelliste.setzeZelle(FL::X, 3, "0,288675");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(text(w.f->Edit14), "30");
-  EXPECT_EQ(text(w.f->Edit9), "30");
+  EXPECT_EQ(text(w.f->eingabe().Edit14), "30");
+  EXPECT_EQ(text(w.f->eingabe().Edit9), "30");
 
   // at 100 % of the chord with a right tip chord of 0,1: atan((0,288675 + 0,1 - 0,2) / 0,5) = 20,67 deg
   z.fluegelliste.setzeZelle(FL::Tiefe, 3, "0,1");
-  w.f->ComboBox5->setEditText("100");
+  w.f->eingabe().ComboBox5->setEditText("100");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(text(w.f->Edit14), "20,7");
-  EXPECT_EQ(text(w.f->Edit9), "30");
+  EXPECT_EQ(text(w.f->eingabe().Edit14), "20,7");
+  EXPECT_EQ(text(w.f->eingabe().Edit9), "30");
 
   // a reference outside 0..100 is taken as 0
-  w.f->ComboBox5->setEditText("150");
+  w.f->eingabe().ComboBox5->setEditText("150");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(w.f->ComboBox5->currentText(), QString("0"));
-  EXPECT_EQ(text(w.f->Edit14), "30");
+  EXPECT_EQ(w.f->eingabe().ComboBox5->currentText(), QString("0"));
+  EXPECT_EQ(text(w.f->eingabe().Edit14), "30");
 }
 
 TEST(Hauptfenster, FlaecheErhaltenNurBeiStreckendenBedingungen) {
@@ -463,16 +463,16 @@ TEST(Hauptfenster, FlaecheErhaltenNurBeiStreckendenBedingungen) {
   w.neuerFluegel();
   w.z().flaecheErhalten = true;
   for (int bedingung = 0; bedingung < 6; ++bedingung) {
-    w.f->ComboBox1->setCurrentIndex(bedingung);
+    w.f->eingabe().ComboBox1->setCurrentIndex(bedingung);
     const bool moeglich = bedingung >= 1 && bedingung <= 3;
-    EXPECT_EQ(w.f->CheckBox4->isEnabled(), moeglich) << bedingung;
-    EXPECT_EQ(w.f->CheckBox4->isChecked(), moeglich) << bedingung;
+    EXPECT_EQ(w.f->eingabe().CheckBox4->isEnabled(), moeglich) << bedingung;
+    EXPECT_EQ(w.f->eingabe().CheckBox4->isChecked(), moeglich) << bedingung;
     EXPECT_EQ(w.z().spannBedingung, bedingung);
   }
   EXPECT_FALSE(w.z().gespeichert);  // a changed condition is a change of the wing
   EXPECT_TRUE(w.z().flaecheErhalten);
-  w.f->ComboBox1->setCurrentIndex(2);
-  QTest::mouseClick(w.f->CheckBox4, Qt::LeftButton);
+  w.f->eingabe().ComboBox1->setCurrentIndex(2);
+  QTest::mouseClick(w.f->eingabe().CheckBox4, Qt::LeftButton);
   EXPECT_FALSE(w.z().flaecheErhalten);
 }
 
@@ -484,33 +484,33 @@ TEST(Hauptfenster, HilfeThemaFolgtDerMaus) {
     const char* seite;
   };
   const Fall faelle[] = {
-      {w.f->Image1, "index.html"},
-      {w.f->Image2, "index.html"},
-      {w.f->SpeedButton[7], "grafik_schaltbuttons.html"},
-      {w.f->SpeedButton[31], "grafik_schaltbuttons.html"},
-      {w.f->SpeedButton[25], "grafik_schaltbuttons.html"},
-      {w.f->Button1, "balkenposition.html"},
-      {w.f->Edit6, "balkenposition.html"},
-      {w.f->Edit10, "x_koordinate.html"},
-      {w.f->Edit14, "pfeilwinkel.html"},
-      {w.f->ComboBox3, "fluegeltiefen.html"},
-      {w.f->Edit13, "verwindungswinkel.html"},
-      {w.f->ComboBox4, "verwindungswinkel.html"},
-      {w.f->Button9, "profil.html"},
-      {w.f->Edit18, "profil.html"},
-      {w.f->ComboBox1, "spannweite.html"},
-      {w.f->Edit30, "klappen.html"},
-      {w.f->Button11, "klappen.html"},
-      {w.f->button6, "knickstelle.html"},
-      {w.f->CheckBox1, "profilwiderstand_fluegel.html"},
-      {w.f->Edit17, "flughoehe.html"},
-      {w.f->Edit22, "masse.html"},
-      {w.f->RadioButton3, "auslegungseinstellungen.html"},
-      {w.f->ComboBox9, "symmetrie.html"},
-      {w.f->SpeedButton[20], "ansichten_profilschnitt.html"},
+      {w.f->grafikbereich().Image1, "index.html"},
+      {w.f->grafikbereich().Image2, "index.html"},
+      {w.f->schaltleiste().SpeedButton[7], "grafik_schaltbuttons.html"},
+      {w.f->schaltleiste().SpeedButton[31], "grafik_schaltbuttons.html"},
+      {w.f->schaltleiste().SpeedButton[25], "grafik_schaltbuttons.html"},
+      {w.f->eingabe().Button1, "balkenposition.html"},
+      {w.f->eingabe().Edit6, "balkenposition.html"},
+      {w.f->eingabe().Edit10, "x_koordinate.html"},
+      {w.f->eingabe().Edit14, "pfeilwinkel.html"},
+      {w.f->eingabe().ComboBox3, "fluegeltiefen.html"},
+      {w.f->eingabe().Edit13, "verwindungswinkel.html"},
+      {w.f->eingabe().ComboBox4, "verwindungswinkel.html"},
+      {w.f->eingabe().Button9, "profil.html"},
+      {w.f->eingabe().Edit18, "profil.html"},
+      {w.f->eingabe().ComboBox1, "spannweite.html"},
+      {w.f->eingabe().Edit30, "klappen.html"},
+      {w.f->eingabe().Button11, "klappen.html"},
+      {w.f->eingabe().button6, "knickstelle.html"},
+      {w.f->eingabe().CheckBox1, "profilwiderstand_fluegel.html"},
+      {w.f->eingabe().Edit17, "flughoehe.html"},
+      {w.f->eingabe().Edit22, "masse.html"},
+      {w.f->eingabe().RadioButton3, "auslegungseinstellungen.html"},
+      {w.f->eingabe().ComboBox9, "symmetrie.html"},
+      {w.f->schaltleiste().SpeedButton[20], "ansichten_profilschnitt.html"},
       {w.f->Button8, "berechnete_werte.html"},
-      {w.f->ComboBox8, "oberflaechenbeschaffenheit.html"},
-      {w.f->ComboBox6, "wirbelzahl.html"},
+      {w.f->eingabe().ComboBox8, "oberflaechenbeschaffenheit.html"},
+      {w.f->eingabe().ComboBox6, "wirbelzahl.html"},
   };
   for (const Fall& fall : faelle) {
     QEnterEvent rein(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -525,14 +525,14 @@ TEST(Hauptfenster, F1OeffnetDieSeiteEinmal) {
   Fenster w;
   w.neuerFluegel();
   QEnterEvent rein(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-  QApplication::sendEvent(w.f->Edit22, &rein);
-  QTest::keyClick(w.f->Edit35, Qt::Key_F1);
+  QApplication::sendEvent(w.f->eingabe().Edit22, &rein);
+  QTest::keyClick(w.f->eingabe().Edit35, Qt::Key_F1);
   ASSERT_EQ(w.geoeffnet.size(), 1u);
   EXPECT_EQ(fs::path(w.geoeffnet[0].toLocalFile().toStdString()),
             w.z().programmVerzeichnis / "HTML_Hilfe" / "masse.html");
   EXPECT_TRUE(w.ui.gezeigt.empty());
 
-  QTest::keyClick(w.f->Edit35, Qt::Key_F1);
+  QTest::keyClick(w.f->eingabe().Edit35, Qt::Key_F1);
   EXPECT_EQ(w.geoeffnet.size(), 1u);
   ASSERT_EQ(w.ui.gezeigt.size(), 1u);
   EXPECT_EQ(w.ui.gezeigt[0].text, "Help not found !!");
@@ -606,7 +606,7 @@ TEST_F(Schliessen, UngespeichertUndNeinLaesstDasProgrammLaufen) {
   Fenster w{std::unique_ptr<TForm1>(fenster)};
   w.neuerFluegel();
   w.z().programmVerzeichnis = ordner;
-  Fenster::tippe(w.f->Edit22, "3");
+  Fenster::tippe(w.f->eingabe().Edit22, "3");
   ASSERT_FALSE(w.z().gespeichert);
 
   ui.antworten = {KnopfNein};
@@ -717,13 +717,13 @@ TEST(Hauptfenster, SteuerelementeMitBeschriftungUndHinweis) {
     EXPECT_NE(w.f->findChild<QWidget*>(name), nullptr) << name;
 
   // the hidden group never shows
-  EXPECT_FALSE(w.f->GroupBox17->isVisible());
-  EXPECT_EQ(w.f->ComboBox1->count(), 6);
-  EXPECT_EQ(w.f->ComboBox1->itemText(4), QString("X-Koordinaten & Tiefe erhalten"));
-  EXPECT_EQ(w.f->ComboBox2->itemText(0), QString("linke Kl. übernehmen"));
-  EXPECT_EQ(w.f->ComboBox8->itemText(3), QString("Starke Vereisung"));
-  EXPECT_EQ(w.f->ComboBox9->itemText(1), QString("asymmetrisch"));
-  EXPECT_EQ(w.f->ComboBox6->count(), 5);
+  EXPECT_FALSE(w.f->schaltleiste().GroupBox17->isVisible());
+  EXPECT_EQ(w.f->eingabe().ComboBox1->count(), 6);
+  EXPECT_EQ(w.f->eingabe().ComboBox1->itemText(4), QString("X-Koordinaten & Tiefe erhalten"));
+  EXPECT_EQ(w.f->eingabe().ComboBox2->itemText(0), QString("linke Kl. übernehmen"));
+  EXPECT_EQ(w.f->eingabe().ComboBox8->itemText(3), QString("Starke Vereisung"));
+  EXPECT_EQ(w.f->eingabe().ComboBox9->itemText(1), QString("asymmetrisch"));
+  EXPECT_EQ(w.f->eingabe().ComboBox6->count(), 5);
 }
 
 TEST(Hauptfenster, Menues) {

@@ -24,16 +24,16 @@ TEST(HauptfensterWerte, Button8ZeigtDenBerichtUndFolgtDerRechnung) {
   ASSERT_FALSE(vorher.isEmpty());
 
   // a new angle of attack changes CA, and the open report follows without another click
-  QTest::mouseClick(w.f->Edit35, Qt::LeftButton);
-  Fenster::tippe(w.f->Edit35, "3");
+  QTest::mouseClick(w.f->eingabe().Edit35, Qt::LeftButton);
+  Fenster::tippe(w.f->eingabe().Edit35, "3");
   EXPECT_NE(werte->berichtszeilen(), vorher);
 }
 
 TEST(HauptfensterWerte, StatikausgabeVerlangt31Wirbel) {
   Fenster w;
   w.neuerFluegel();
-  w.f->ComboBox6->setEditText("15");
-  QTest::keyClick(w.f->ComboBox6, Qt::Key_Return);
+  w.f->eingabe().ComboBox6->setEditText("15");
+  QTest::keyClick(w.f->eingabe().ComboBox6, Qt::Key_Return);
   w.meldungen();
   auto* aktion = w.f->findChild<QAction*>("AusgabeStatik1");
   ASSERT_NE(aktion, nullptr);

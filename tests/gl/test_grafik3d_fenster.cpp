@@ -20,6 +20,7 @@
 #include "app/Grafik_3D.h"
 #include "app/Grafikgroesse3D.h"
 #include "app/Hauptfenster.h"
+#include "app/Schaltleiste.h"
 #include "wing/Fluegeldatei.h"
 
 namespace skavio::app {
@@ -192,7 +193,7 @@ TEST(Knopf3D, OeffnetDasFenster) {
   haupt.show();
   EXPECT_TRUE(haupt.findChildren<QOpenGLWidget*>().isEmpty());
   haupt.Neu1->trigger();
-  haupt.SpeedButton[31]->click();
+  haupt.schaltleiste().SpeedButton[31]->click();
   ASSERT_NE(haupt.Form15, nullptr);
   EXPECT_TRUE(haupt.Form15->isVisible());
   EXPECT_EQ(haupt.Form15->windowTitle(), "3D-Grafik");
@@ -205,7 +206,7 @@ TEST(Knopf3D, OeffnetDasFenster) {
   EXPECT_GT(fluegel, 100);
   haupt.Form15->close();
   TForm15* erstes = haupt.Form15;
-  haupt.SpeedButton[31]->click();
+  haupt.schaltleiste().SpeedButton[31]->click();
   EXPECT_EQ(haupt.Form15, erstes);  // made once
 }
 

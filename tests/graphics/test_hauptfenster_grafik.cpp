@@ -11,7 +11,10 @@
 
 #include "Testfluegel.h"
 #include "app/Bildflaeche.h"
+#include "app/Eingabebereich.h"
+#include "app/Grafikbereich.h"
 #include "app/Hauptfenster.h"
+#include "app/Schaltleiste.h"
 #include "app/Profilschnittfenster.h"
 #include "basis/Zahltext.h"
 #include "graphics/Profilschnitt.h"
@@ -35,7 +38,7 @@ struct Fenster {
   }
   grafik::Hauptgrafik& g() { return f->grafik(); }
   Fluegelzustand& z() { return f->zustand(); }
-  const QImage& bild1() { return f->Image1->bild; }
+  const QImage& bild1() { return f->grafikbereich().Image1->bild; }
 };
 
 }  // namespace
@@ -44,7 +47,7 @@ struct Fenster {
 TEST(HauptfensterGrafik, GrundrissNachNeuemFluegel) {
   Fenster w;
   const QImage& b = w.bild1();
-  ASSERT_EQ(b.size(), w.f->Image1->size());
+  ASSERT_EQ(b.size(), w.f->grafikbereich().Image1->size());
   ASSERT_EQ(w.g().bild1().size(), b.size());
   // default wing: 1 m span over width - 60 pixels (the chart is wide, so the span limits)
   EXPECT_FLOAT_EQ(w.g().massstab, static_cast<float>(b.width() - 60));
@@ -54,7 +57,7 @@ TEST(HauptfensterGrafik, GrundrissNachNeuemFluegel) {
     ASSERT_TRUE(IstSchwarz(b, x, vorn)) << x;
     ASSERT_TRUE(IstSchwarz(b, x, hinten)) << x;
   }
-  EXPECT_EQ(w.f->Image2->bild.size(), QSize(b.width(), 16));
+  EXPECT_EQ(w.f->grafikbereich().Image2->bild.size(), QSize(b.width(), 16));
 }
 
 // Pressing and dragging on Image1 moves the bar; the fields follow and the chart shows the bar there.
@@ -62,46 +65,46 @@ TEST(HauptfensterGrafik, BalkenMitDerMaus) {
   Fenster w;
   const QImage vorher = w.bild1();
   const int x = w.g().Spalte(0.25f);
-  QTest::mousePress(w.f->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
+  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
   EXPECT_NEAR(w.z().balkenPosition, 0.25f, 1.0f / w.g().massstab);
-  EXPECT_EQ(w.f->Edit6->text().toStdString(), KommaText(w.z().balkenPosition));
+  EXPECT_EQ(w.f->eingabe().Edit6->text().toStdString(), KommaText(w.z().balkenPosition));
   EXPECT_TRUE(IstFarbe(w.bild1(), x, 40, 0x808080));
   EXPECT_TRUE(IstWeiss(w.bild1(), w.g().Spalte(0.0f), 40));  // the old bar is gone
-  QTest::mouseRelease(w.f->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
+  QTest::mouseRelease(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
 
   // back to the centre: the chart is as before
-  QTest::mousePress(w.f->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(w.g().Spalte(0.0f), 40));
+  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(w.g().Spalte(0.0f), 40));
   EXPECT_EQ(w.z().balkenPosition, 0.0f);
   EXPECT_EQ(w.bild1(), vorher);
 
   // the right button does nothing
-  QTest::mousePress(w.f->Image1, Qt::RightButton, Qt::NoModifier, QPoint(x, 40));
+  QTest::mousePress(w.f->grafikbereich().Image1, Qt::RightButton, Qt::NoModifier, QPoint(x, 40));
   EXPECT_EQ(w.z().balkenPosition, 0.0f);
 }
 
 // The strip under the chart places the value axis, between 5 and width - 50.
 TEST(HauptfensterGrafik, WerteAchseMitDerMaus) {
   Fenster w;
-  const int breite = w.f->Image2->width();
-  QTest::mousePress(w.f->Image2, Qt::LeftButton, Qt::NoModifier, QPoint(breite - 10, 8));
+  const int breite = w.f->grafikbereich().Image2->width();
+  QTest::mousePress(w.f->grafikbereich().Image2, Qt::LeftButton, Qt::NoModifier, QPoint(breite - 10, 8));
   EXPECT_EQ(w.g().achsenPosition, breite - 50);
-  EXPECT_TRUE(IstSchwarz(w.f->Image2->bild, breite - 50, 8));
-  QTest::mouseRelease(w.f->Image2, Qt::LeftButton, Qt::NoModifier, QPoint(2, 8));
+  EXPECT_TRUE(IstSchwarz(w.f->grafikbereich().Image2->bild, breite - 50, 8));
+  QTest::mouseRelease(w.f->grafikbereich().Image2, Qt::LeftButton, Qt::NoModifier, QPoint(2, 8));
   EXPECT_EQ(w.g().achsenPosition, 5);
-  EXPECT_TRUE(IstSchwarz(w.f->Image2->bild, 5, 8));
+  EXPECT_TRUE(IstSchwarz(w.f->grafikbereich().Image2->bild, 5, 8));
 }
 
 // "Profilschnitt" opens the section window; it follows the bar.
 TEST(HauptfensterGrafik, ProfilschnittFolgtDemBalken) {
   Fenster w;
-  ASSERT_TRUE(w.f->SpeedButton[20]->isEnabled());
+  ASSERT_TRUE(w.f->schaltleiste().SpeedButton[20]->isEnabled());
   w.z().klappenliste.setzeZelle(KL::TR, 2, "30");
-  QTest::mouseClick(w.f->SpeedButton[20], Qt::LeftButton);
+  QTest::mouseClick(w.f->schaltleiste().SpeedButton[20], Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_TRUE(w.f->Form13->isVisible());
   EXPECT_EQ(w.f->Form13->windowTitle(), "Profilschnitt");
 
-  QTest::mousePress(w.f->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(w.g().Spalte(0.25f), 40));
+  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(w.g().Spalte(0.25f), 40));
   QApplication::processEvents();
   const QImage gezeigt = w.f->Form13->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage erwartet(gezeigt.size(), QImage::Format_RGB32);

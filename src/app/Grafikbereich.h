@@ -1,0 +1,59 @@
+// The chart area of the main window: Image1 shows the chart, the strip Image2 under it the
+// position of the value axis. Dragging on Image1 moves the marker bar, on Image2 the axis.
+#pragma once
+
+#include <QFrame>
+#include <functional>
+
+#include "analysis/Fluegelergebnis.h"
+#include "graphics/Hauptgrafik.h"
+#include "wing/Fluegelzustand.h"
+
+class QMouseEvent;
+
+namespace skavio::app {
+
+class Bildflaeche;
+
+class Grafikbereich : public QFrame {
+  Q_OBJECT
+ public:
+  Grafikbereich(Fluegelzustand& z, const Fluegelergebnis& e, grafik::Hauptgrafik& grafik,
+                QWidget* parent = nullptr);
+
+  Bildflaeche* Image1 = nullptr;
+  Bildflaeche* Image2 = nullptr;
+
+  // Redraw of the chart from the tables and the results.
+  void zeichnen();
+  // The chart takes the size of Image1; the scale stays until the next calculation.
+  void groesseAngleichen();
+
+ signals:
+  // The user moved the marker bar.
+  void balkenBewegt();
+  // The area changed its size; the pictures are placed anew.
+  void groesseGeaendert();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void bilderPlatzieren();
+  // Runs a drawing step of the chart and shows the result in Image1 and Image2.
+  void aufGrafik(const std::function<void()>& zeichnen);
+  void balkenZiehen(QMouseEvent* e);
+  void Image1MouseDown(QMouseEvent* e);
+  void Image1MouseMove(QMouseEvent* e);
+  void Image1MouseUp(QMouseEvent* e);
+  void Image2MouseDown(QMouseEvent* e);
+  void Image2MouseMove(QMouseEvent* e);
+  void Image2MouseUp(QMouseEvent* e);
+
+  Fluegelzustand& z_;
+  const Fluegelergebnis& ergebnis_;
+  grafik::Hauptgrafik& grafik_;
+  bool kreuzGesetzt_ = false;  // the cross line starts in the middle of the first chart
+};
+
+}  // namespace skavio::app
