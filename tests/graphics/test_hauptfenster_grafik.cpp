@@ -143,7 +143,7 @@ TEST(HauptfensterGrafik, OhneFluegel) {
   f.show();
   QApplication::processEvents();
   EXPECT_FALSE(f.Grafikspeichernunter1->isEnabled());
-  EXPECT_FALSE(f.SpeedButton[20]->isEnabled());
-  QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
+  EXPECT_FALSE(f.schaltleiste().SpeedButton[20]->isEnabled());
+  QTest::mousePress(f.grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
   EXPECT_EQ(f.zustand().balkenPosition, 0.0f);
 }
