@@ -70,11 +70,7 @@ std::vector<std::string_view> Woerter(std::string_view zeile, size_t max) {
 }
 
 std::string Gekuerzt(const std::string& zeile) {
-  constexpr size_t max = 40;
-  if (zeile.size() <= max) return zeile;
-  size_t n = max;
-  while (n > 0 && (static_cast<unsigned char>(zeile[n]) & 0xC0) == 0x80) --n;  // whole UTF-8 characters
-  return zeile.substr(0, n) + "...";
+  return Druckbar(zeile, 40);
 }
 
 }  // namespace
@@ -83,9 +79,9 @@ bool TAirfoil::LoadFromDat(const fs::path& datei) {
   std::error_code ec;
   if (!fs::exists(datei, ec)) return false;
   const std::string name = "\"" + datei.string() + "\"";
-  if (fs::is_directory(datei, ec)) throw DateiFehler("Die Datei " + name + " kann nicht gelesen werden.");
-
-  std::vector<std::string> zeilen = LeseZeilen(datei);
+  // a coordinate file of MaxDateiPunkte lines is far below this
+  constexpr std::uintmax_t GroessteProfildatei = 1024 * 1024;
+  std::vector<std::string> zeilen = LeseZeilen(datei, GroessteProfildatei);
   std::vector<TCoord> punkte;
   for (size_t z = 1; z < zeilen.size(); ++z) {
     const std::string& zeile = zeilen[z];

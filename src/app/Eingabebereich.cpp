@@ -472,7 +472,7 @@ void Eingabebereich::flugwertBestaetigt(Flugfeld feld, QLineEdit* e) {
   if (!z_.fluegelVorhanden) return;
   float x = 0.0f;
   try {
-    x = KommaZahl(text(e));
+    x = EingabeZahl(text(e));
   } catch (const KonvertierungsFehler& f) {
     ui_.hinweis(f.what());
     return;

@@ -13,7 +13,7 @@ int FlugwertFehler(Flugfeld feld, float x) {
     case Flugfeld::Schwerpunkt:
       return 0;
     case Flugfeld::Geschwindigkeit:
-      return x != 0.0f ? 0 : 9;
+      return x > 0.0f ? 0 : 9;  // the trim squares it: -5 would be flown as 5 m/s
     case Flugfeld::Masse:
       return x >= 0.0f ? 0 : 9;
     case Flugfeld::Flughoehe:

@@ -1,38 +1,106 @@
 #include "basis/Textdatei.h"
 
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 namespace skavio {
 
 namespace fs = std::filesystem;
 
-void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
-  fs::path ziel = datei;
-  fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-  std::random_device zufall;
-  fs::path temp = ordner / ("." + ziel.filename().string() + ".tmp" + std::to_string(zufall() % 1000000));
-  {
-    std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
-    if (!aus) throw DateiFehler("Die Datei \"" + datei.string() + "\" kann nicht geschrieben werden.");
-    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    aus.flush();
-    if (!aus) {
-      aus.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      throw DateiFehler("Die Datei \"" + datei.string() + "\" kann nicht geschrieben werden.");
-    }
+namespace {
+
+std::string Schreibfehler(const fs::path& datei) {
+  return "Die Datei \"" + Druckbar(datei.string(), 200) + "\" kann nicht geschrieben werden.";
+}
+
+// The file a path names once symbolic links are followed (also when the last link points to a file
+// that does not exist yet).
+fs::path LinkZiel(const fs::path& datei) {
+  fs::path p = datei;
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path weiter = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = weiter.is_absolute() ? weiter : p.parent_path() / weiter;
   }
+  throw DateiFehler(Schreibfehler(datei));  // a loop of links
+}
+
+// Temporary files of earlier saves of the same file that were interrupted: the prefix followed by
+// digits only.
+void AlteTempdateienEntfernen(const fs::path& ordner, const std::string& praefix) {
   std::error_code ec;
-  fs::rename(temp, ziel, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw DateiFehler("Die Datei \"" + datei.string() + "\" kann nicht geschrieben werden.");
+  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= praefix.size() || name.compare(0, praefix.size(), praefix) != 0) continue;
+    if (name.find_first_not_of("0123456789", praefix.size()) != std::string::npos) continue;
+    std::error_code fehler;
+    if (fs::is_regular_file(it->symlink_status(fehler))) fs::remove(it->path(), fehler);
   }
+}
+
+bool AllesSchreiben(int fd, const char* daten, size_t anzahl) {
+  while (anzahl > 0) {
+    const ssize_t geschrieben = ::write(fd, daten, anzahl);
+    if (geschrieben < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    daten += geschrieben;
+    anzahl -= static_cast<size_t>(geschrieben);
+  }
+  return true;
+}
+
+void OrdnerSichern(const fs::path& ordner) {
+  const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void SchreibeDatei(const fs::path& datei, const std::string& inhalt) {
+  const fs::path ziel = LinkZiel(datei);
+  const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+  const std::string praefix = "." + ziel.filename().string() + ".tmp";
+  struct stat alt {};
+  const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+  if (vorhanden && !S_ISREG(alt.st_mode)) throw DateiFehler(Schreibfehler(datei));
+  AlteTempdateienEntfernen(ordner, praefix);
+
+  std::random_device zufall;
+  fs::path temp;
+  int fd = -1;
+  for (int versuch = 0; fd < 0 && versuch < 20; ++versuch) {
+    temp = ordner / (praefix + std::to_string(zufall() % 1000000));
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw DateiFehler(Schreibfehler(datei));
+  bool ok = AllesSchreiben(fd, inhalt.data(), inhalt.size());
+  if (ok && vorhanden) {
+    // owner first: changing it may clear the set-id bits that the mode then restores
+    if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+      // another user's file in a folder we may write to: it becomes ours, the mode stays
+    }
+    ok = ::fchmod(fd, alt.st_mode & 07777) == 0;
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    throw DateiFehler(Schreibfehler(datei));
+  }
+  OrdnerSichern(ordner);
 }
 
 void SchreibeZeilen(const fs::path& datei, const std::vector<std::string>& zeilen) {
@@ -76,7 +144,7 @@ void haengeAn(std::string& aus, unsigned code) {
   }
 }
 
-} // namespace
+}  // namespace
 
 std::string NachUtf8(const std::string& text) {
   if (istUtf8(text)) return text;
@@ -93,12 +161,46 @@ std::string NachUtf8(const std::string& text) {
   return aus;
 }
 
-std::vector<std::string> LeseZeilen(const fs::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  if (!ein) throw DateiFehler("Die Datei \"" + datei.string() + "\" kann nicht gelesen werden.");
-  std::ostringstream puffer;
-  puffer << ein.rdbuf();
-  std::string inhalt = NachUtf8(puffer.str());
+namespace {
+
+std::string Lesefehler(const fs::path& datei, const std::string& grund) {
+  return "Die Datei \"" + Druckbar(datei.string(), 200) + "\" " + grund;
+}
+
+// The bytes of a regular file of at most `hoechstens` bytes. Opened without waiting, so a pipe or a
+// device given instead of a file is refused rather than read for ever.
+std::string DateiInhalt(const fs::path& datei, std::uintmax_t hoechstens) {
+  const int fd = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw DateiFehler(Lesefehler(datei, "kann nicht gelesen werden."));
+  struct Schliessen {
+    int fd;
+    ~Schliessen() { ::close(fd); }
+  } schliessen{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw DateiFehler(Lesefehler(datei, "kann nicht gelesen werden."));
+  if (S_ISDIR(st.st_mode)) throw DateiFehler(Lesefehler(datei, "ist ein Ordner, keine Datei."));
+  if (!S_ISREG(st.st_mode))
+    throw DateiFehler(Lesefehler(datei, "ist keine gewöhnliche Datei und wird nicht gelesen."));
+  const std::string zuGross =
+      "ist größer als " + std::to_string(hoechstens / 1024) + " kB und wird nicht gelesen.";
+  if (static_cast<std::uintmax_t>(st.st_size) > hoechstens) throw DateiFehler(Lesefehler(datei, zuGross));
+  std::string inhalt;
+  char puffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw DateiFehler(Lesefehler(datei, "kann nicht gelesen werden."));
+    if (n == 0) break;
+    inhalt.append(puffer, static_cast<size_t>(n));
+    if (inhalt.size() > hoechstens) throw DateiFehler(Lesefehler(datei, zuGross));  // grew while read
+  }
+  return inhalt;
+}
+
+}  // namespace
+
+std::vector<std::string> LeseZeilen(const fs::path& datei, std::uintmax_t hoechstens) {
+  std::string inhalt = NachUtf8(DateiInhalt(datei, hoechstens));
   if (inhalt.size() >= 3 && inhalt.compare(0, 3, "\xEF\xBB\xBF") == 0) inhalt.erase(0, 3);
   std::vector<std::string> zeilen;
   std::string zeile;
@@ -116,4 +218,24 @@ std::vector<std::string> LeseZeilen(const fs::path& datei) {
   return zeilen;
 }
 
-} // namespace skavio
+std::string Druckbar(const std::string& text, size_t laenge) {
+  const std::string utf8 = NachUtf8(text);
+  std::string aus;
+  size_t zeichen = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    const size_t breite = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+    if (zeichen == laenge) {
+      aus += "...";
+      break;
+    }
+    const bool steuer = c < 0x20 || c == 0x7F ||
+                        (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0);
+    aus += steuer ? std::string("?") : utf8.substr(i, breite);
+    i += breite;
+    ++zeichen;
+  }
+  return aus;
+}
+
+}  // namespace skavio

@@ -5,10 +5,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "basis/Textdatei.h"
+
 namespace skavio {
 
 KonvertierungsFehler::KonvertierungsFehler(const std::string& text)
-    : std::runtime_error("\"" + text + "\" ist keine gültige Zahl."), eingabe_(text) {}
+    : std::runtime_error("\"" + Druckbar(text) + "\" ist keine gültige Zahl."), eingabe_(text) {}
+
+BereichsFehler::BereichsFehler(const std::string& text, float grenze)
+    : KonvertierungsFehler(text),
+      meldung_("Achtung Bereichsüberschreitung.\r\"" + Druckbar(text) +
+               "\" ist zu groß: bitte nur Werte zwischen -" + GleitText(grenze) + " und " +
+               GleitText(grenze) + " eingeben.") {}
 
 namespace {
 
@@ -34,12 +42,14 @@ std::string kurz(float x) {
   return s;
 }
 
-} // namespace
+}  // namespace
 
 float RundeAufStellen(float x, int stellen) {
   float faktor = 1.0f;
   for (int i = 0; i < stellen; ++i) faktor *= 10.0f;
   volatile float produkt = x * faktor;  // single-precision product
+  // Beyond about 3.4e34 the product overflows; such a value has no decimals left to round.
+  if (!std::isfinite(produkt)) return x;
   float gerundet = std::nearbyint(produkt);  // default rounding mode: half to even
   return gerundet / faktor;
 }
@@ -69,7 +79,7 @@ std::string normiert(const std::string& text, bool& ok) {
   return s;
 }
 
-} // namespace
+}  // namespace
 
 float KommaZahl(const std::string& text) {
   bool ok = false;
@@ -89,6 +99,12 @@ float KommaZahl(const std::string& text) {
   return wert;
 }
 
+float EingabeZahl(const std::string& text, float grenze) {
+  const float wert = KommaZahl(text);
+  if (!(std::fabs(wert) <= grenze)) throw BereichsFehler(text, grenze);
+  return wert;
+}
+
 int GanzZahl(const std::string& text) {
   bool ok = false;
   std::string s = normiert(text, ok);
@@ -101,10 +117,17 @@ int GanzZahl(const std::string& text) {
   return wert;
 }
 
+std::optional<int> GanzImBereich(float x, int lo, int hi, bool ganz) {
+  const float t = std::trunc(x);  // toward zero, as a cast does
+  if (ganz && t != x) return std::nullopt;
+  if (!(t >= static_cast<float>(lo) && t <= static_cast<float>(hi))) return std::nullopt;  // NaN too
+  return static_cast<int>(t);
+}
+
 std::string PunktText(double x) {
   std::array<char, 64> buf{};
   auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x);
   return std::string(buf.data(), res.ptr);
 }
 
-} // namespace skavio
+}  // namespace skavio

@@ -11,7 +11,7 @@ namespace skavio::cli {
 
 // Bad input: the message goes to standard error, the exit code is 1.
 class Fehler : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -24,8 +24,12 @@ std::vector<Einrichtung>& Befehlsliste();
 // under #ifdef SKAVIO_CLI_GRAFIK; the #else branch calls this.
 [[noreturn]] void GrafikWeitergeben();
 
+// Refuses (Fehler) an output file that is one of the command's input files, also when reached
+// through a link: writing it would destroy the input.
+void AusgabeNichtEingabe(const std::string& ausgabe, const std::vector<std::string>& eingaben);
+
 struct Befehl {
   explicit Befehl(Einrichtung e) { Befehlsliste().push_back(std::move(e)); }
 };
 
-} // namespace skavio::cli
+}  // namespace skavio::cli

@@ -121,6 +121,7 @@ skavio::cli::Befehl dreiD([](CLI::App& app) {
   sub->add_option("--background", o->hintergrund, "Hintergrundfarbe R,G,B (Vorgabe 255,255,255)");
   sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
   sub->callback([o] {
+    skavio::cli::AusgabeNichtEingabe(o->bild, {o->datei});
     const skavio::cli::DreiDAuftrag a = Auftrag(*o);
     skavio::cli::Rechenoptionen r;
     r.datei = o->datei;

@@ -140,6 +140,8 @@ skavio::cli::Befehl geschwindigkeitspolare([](CLI::App& app) {
   png->excludes(json)->excludes(csv);
   sub->callback([o] {
     if (!o->ca && !o->speed) throw Fehler("Bitte --ca oder --speed als ERSTER:LETZTER:SCHRITT angeben.");
+    for (const auto& aus : {o->csv, o->png})
+      if (aus) skavio::cli::AusgabeNichtEingabe(*aus, {o->rechnung.datei});
     Ausfuehren(*o);
   });
 });

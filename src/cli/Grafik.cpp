@@ -88,6 +88,7 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
       "berechnen die Profilwiderstände");
   sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
   sub->callback([o] {
+    skavio::cli::AusgabeNichtEingabe(o->bild, {o->datei});
     const auto [w, h] = skavio::cli::Bildgroesse(o->groesse);
     skavio::Fluegelzustand z;
     Zeige(o->anzeige, z.anzeige);  // checked before anything is read

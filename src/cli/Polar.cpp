@@ -11,6 +11,7 @@
 #include "basis/Interaktion.h"
 #include "basis/Meldungen.h"
 #include "basis/Textdatei.h"
+#include "basis/Zahltext.h"
 #include "cli/Befehle.h"
 #include "cli/Profildatei.h"
 #include "eppler/Polare.h"
@@ -26,7 +27,7 @@ struct Optionen {
   std::string re;
   std::string alpha;
   std::string klappe = "0,0";
-  int oberflaeche = 0;
+  std::string oberflaeche = "0";
   bool ohneGlaetten = false;
   bool ohneBlasen = false;
   bool json = false;
@@ -107,9 +108,14 @@ skavio::PolarEinstellungen Einstellungen(const Optionen& o) {
   e.klappenLaenge = klappe[0];
   e.klappenAusschlag = klappe[1];
 
-  if (o.oberflaeche != 0 && o.oberflaeche != 5 && o.oberflaeche != 7 && o.oberflaeche != 9)
+  int oberflaeche = -1;
+  try {
+    oberflaeche = skavio::GanzZahl(o.oberflaeche);
+  } catch (const skavio::KonvertierungsFehler&) {
+  }
+  if (oberflaeche != 0 && oberflaeche != 5 && oberflaeche != 7 && oberflaeche != 9)
     throw skavio::cli::Fehler("Die Oberflächen-Beschaffenheit ist 0, 5, 7 oder 9.");
-  e.oberflaeche = static_cast<float>(o.oberflaeche);
+  e.oberflaeche = static_cast<float>(oberflaeche);
   e.blasen = !o.ohneBlasen;
   return e;
 }
@@ -184,6 +190,7 @@ void Ausfuehren(const Optionen& o) {
   int breite = 0, hoehe = 0;
   BildoptionenPruefen(o, breite, hoehe);
   const skavio::PolarEinstellungen einstellungen = Einstellungen(o);
+  if (!o.csv.empty()) skavio::cli::AusgabeNichtEingabe(o.csv, {o.datei});
   skavio::TAirfoil gelesen = skavio::cli::ProfilLesen(o.datei);
   skavio::TAirfoil arbeit = (o.ohneGlaetten || gelesen.Count() < 2) ? gelesen.Clone() : gelesen.Smooth(60);
   arbeit.InsertLeadingEdge();

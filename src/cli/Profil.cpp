@@ -18,7 +18,6 @@ struct Optionen {
   std::string dxfAus;
 };
 
-
 void AlsJson(const skavio::TAirfoil& p) {
   static const char* const namen[skavio::Kennwert::Anzahl] = {"d",       "xd",  "f",   "xf",     "Alfa_0",
                                                               "Cm_0.25", "dca", "xNp", "Alfa_e", "Ca_e"};
@@ -36,6 +35,8 @@ void AlsJson(const skavio::TAirfoil& p) {
 }
 
 void Ausfuehren(const Optionen& o) {
+  for (const std::string& aus : {o.datAus, o.dxfAus})
+    if (!aus.empty()) skavio::cli::AusgabeNichtEingabe(aus, {o.datei});
   skavio::TAirfoil gelesen = skavio::cli::ProfilLesen(o.datei);
   skavio::TAirfoil r =
       o.linear ? skavio::ProfilLinearInterpolieren61(gelesen) : skavio::ProfilGlaetten61(gelesen);

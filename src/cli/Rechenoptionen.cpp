@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 }
 
 float Zahl(const std::string& text) {
-  return KommaZahl(text);
+  return EingabeZahl(text);
 }
 
 fs::path Programmordner() {
@@ -83,7 +83,7 @@ bool Uebernehme(const Rechenoptionen& o, Fluegelzustand& z) {
   }
   if (o.speed) {
     float v = Zahl(*o.speed);
-    if (v == 0.0f) Melde(9);
+    if (!(v > 0.0f)) Melde(9);  // a negative speed would silently be flown forwards
     z.v_einsatz = v;
     z.ziel = Auslegungsziel::Geschwindigkeit;
     geaendert = true;

@@ -34,6 +34,7 @@ skavio::cli::Befehl statik([](CLI::App& app) {
   skavio::cli::RechenoptionenAnmelden(sub, o->rechnung);
   sub->add_option("OUT", o->ziel, "Zieldatei; ohne: <Flügel>-<v>.txt neben der Flügeldatei");
   sub->callback([o] {
+    if (!o->ziel.empty()) skavio::cli::AusgabeNichtEingabe(o->ziel, {o->rechnung.datei});
     skavio::Fluegelzustand z;
     skavio::Fluegelergebnis e;
     skavio::cli::FluegelRechnen(o->rechnung, z, e);

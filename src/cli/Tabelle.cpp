@@ -17,6 +17,7 @@ skavio::cli::Befehl tabelle([](CLI::App& app) {
   skavio::cli::RechenoptionenAnmelden(sub, o->rechnung);
   sub->add_option("OUT", o->ziel, "Zieldatei (*.csv)")->required();
   sub->callback([o] {
+    skavio::cli::AusgabeNichtEingabe(o->ziel, {o->rechnung.datei});
     skavio::Fluegelzustand z;
     skavio::Fluegelergebnis e;
     skavio::cli::FluegelRechnen(o->rechnung, z, e);

@@ -91,8 +91,12 @@ bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* in
   const Panelloesung* p = &af.loesungOhne;
   if (KlappeGesetzt(ein)) {
     af.mit = k0;
-    if (!KlappeAnsetzen(af.mit, ein.klappenLaenge, ein.klappenAusschlag)) {
-      aus.fehler = "Die Klappe ergibt mehr als 500 Konturpunkte.";
+    const Klappenergebnis klappe = KlappeAnsetzen(af.mit, ein.klappenLaenge, ein.klappenAusschlag);
+    if (klappe != Klappenergebnis::Gesetzt) {
+      aus.fehler = klappe == Klappenergebnis::ZuVielePunkte
+                       ? "Die Klappe ergibt mehr als 500 Konturpunkte."
+                       : "An dieser Kontur lässt sich keine Klappe ansetzen: Ober- und Unterseite liegen "
+                         "im Bereich der Klappe nicht hintereinander.";
       return false;
     }
     PanelsystemLoesen(af.mit, af.loesungMit, af.gleichungen, interaktion);

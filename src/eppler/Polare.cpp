@@ -30,7 +30,7 @@ PolarPruefung PolarEinstellungenPruefen(const PolarEinstellungen& e) {
     } catch (const KonvertierungsFehler&) {
       continue;  // not a number: the cell is skipped
     }
-    if (re < 1000.0f) return fehler(43, "Stringgrid1");
+    if (re < 1000.0f || re > 1.0e9f) return fehler(43, "Stringgrid1");  // beyond 1e9 no airfoil flies
     v.re[v.reAnzahl++] = re;
   }
   if (v.reAnzahl < 1) return fehler(40, "Stringgrid1");
@@ -134,6 +134,7 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
                                            const PolarEinstellungen& einstellungen,
                                            Interaktion& interaktion) {
   Lauf lauf;
+  auto vorher = std::make_unique<polartype>(*ergebnis_);  // kept when the analysis refuses
   polartype& p = *ergebnis_;
   if (x.empty() || x.size() != y.size()) {
     interaktion.meldung(42);
@@ -201,7 +202,12 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     const int stapel = std::min(polare::Stapel, anzahl - anfang);
     ein->winkelAnzahl = stapel;
     for (int w = 0; w < stapel; ++w) ein->winkel[w] = v.winkel[anfang + w];
-    EpplerAnalyse(*ein, *aus, &interaktion);
+    if (!EpplerAnalyse(*ein, *aus, &interaktion)) {
+      // refused (a flap that cannot be placed on this contour): no results, the old ones stay
+      interaktion.hinweis(aus->fehler, MeldungsArt::Information, Knoepfe::Ok);
+      *ergebnis_ = *vorher;
+      return lauf;
+    }
     stapelGroessen.push_back(stapel);
 
     p.nullauftriebswinkel = aus->nullauftriebswinkelKlappe;

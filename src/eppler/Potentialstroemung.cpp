@@ -241,7 +241,7 @@ bool VerrundungFuellen(Kontur& k, int i) {
 
 }  // namespace
 
-bool KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappenlage* lage) {
+Klappenergebnis KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappenlage* lage) {
   const float L = std::clamp(laengeProzent, 5.0f, 95.0f);
   const float delta = ausschlagGrad * GradZuRad;
   const int n = k.n;
@@ -296,7 +296,14 @@ bool KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappen
   int pObenVorn = einfuegenOben(xObenVorn);
   int pUntenVorn = einfuegenUnten(xUntenVorn);
   int pUntenHinten = einfuegenUnten(xUntenHinten);
-  if (pObenHinten < 0 || pObenVorn < 0 || pUntenVorn < 0 || pUntenHinten < 0) return false;
+  if (pObenHinten < 0 || pObenVorn < 0 || pUntenVorn < 0 || pUntenHinten < 0)
+    return Klappenergebnis::ZuVielePunkte;
+  // The four points must follow each other along the contour: upper rear, upper front, lower
+  // front, lower rear. On a contour whose surfaces overlap in x (a point inserted later then lands
+  // before one inserted earlier and moves it) the fairing zones cannot be bounded.
+  if (!(pObenHinten < pObenVorn && pObenVorn < pUntenVorn && pUntenVorn < pUntenHinten &&
+        pUntenHinten <= k.n))
+    return Klappenergebnis::NichtSetzbar;
 
   // 4. remove the points inside the fairing zones, then turn the flap about the hinge
   Entfernen(k, pUntenVorn + 1, pUntenHinten - 1);
@@ -318,9 +325,9 @@ bool KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappen
   for (int j = pUntenHinten; j <= k.n; ++j) drehen(j);
 
   // 5. three points on each fairing arc, lower surface first
-  if (!VerrundungFuellen(k, pUntenVorn)) return false;
-  if (!VerrundungFuellen(k, pObenHinten)) return false;
-  return true;
+  if (!VerrundungFuellen(k, pUntenVorn)) return Klappenergebnis::ZuVielePunkte;
+  if (!VerrundungFuellen(k, pObenHinten)) return Klappenergebnis::ZuVielePunkte;
+  return Klappenergebnis::Gesetzt;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -40,9 +40,16 @@ struct Klappenlage {
   float fussAbstandOben = 0, fussAbstandUnten = 0;  // signed distance hinge - contour
 };
 
+enum class Klappenergebnis {
+  Gesetzt,
+  ZuVielePunkte,  // the contour would overflow
+  NichtSetzbar,   // the surfaces of the contour overlap so that the fairing zones cannot be bounded
+};
+
 // Deflects the flap of the given length (percent, limited to 5 ... 95) by the angle in degrees.
-// The contour must carry its tangent angles. Returns false when the contour would overflow.
-bool KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappenlage* lage = nullptr);
+// The contour must carry its tangent angles. The contour is left unusable unless Gesetzt.
+Klappenergebnis KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad,
+                               Klappenlage* lage = nullptr);
 
 // Work storage of the linear system: the collocation matrix and its normal equations, sized for
 // the contour at hand (at most 500 x 500 each).

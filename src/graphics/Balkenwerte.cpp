@@ -1,5 +1,6 @@
 #include "graphics/Balkenwerte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,7 +19,9 @@ constexpr float Pi = std::numbers::pi_v<float>;
 
 float WertAnStelle(float y, const Stationswerte& werte, int N, float s) {
   if (N < 1 || N > MaxStationen - 2 || !(s > 0.0f)) return 0.0f;
-  const float eta = y / s;
+  // a position beyond a tip counts as the tip (asin would give NaN, and NaN has no station)
+  const float eta = std::clamp(y / s, -1.0f, 1.0f);
+  if (std::isnan(eta)) return 0.0f;
   int k;
   if (eta == 1.0f) {
     k = 0;

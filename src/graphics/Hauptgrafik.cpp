@@ -33,7 +33,6 @@ int RundeF(float v) {
   return Runde(static_cast<double>(v));
 }
 
-
 bool GueltigeWirbelzahl(int N) {
   return N >= 1 && N <= MaxStationen - 2;
 }
@@ -169,9 +168,9 @@ void Hauptgrafik::ZeichneGrundriss(QImage& bild, const Fluegelzustand& z) const 
     float tl, tr, g;
     if (!kl.lies(KL::TL, i, tl) || !kl.lies(KL::TR, i, tr) || !kl.lies(KL::Gruppe, i, g)) continue;
     if (!(tl > 0.0f || tr > 0.0f)) continue;
-    const int gruppe = static_cast<int>(g);
-    const bool gueltig = gruppe >= 0 && gruppe < static_cast<int>(z.klappenGruppenFarben.size());
-    p.setBrush(gueltig ? AlsFarbe(z.klappenGruppenFarben[static_cast<size_t>(gruppe)]) : QColor(Qt::white));
+    const int farben = static_cast<int>(z.klappenGruppenFarben.size());
+    const std::optional<int> gruppe = GanzImBereich(g, 0, farben - 1, false);
+    p.setBrush(gruppe ? AlsFarbe(z.klappenGruppenFarben[static_cast<size_t>(*gruppe)]) : QColor(Qt::white));
     p.setPen(Stift(Qt::black));
     QPoint eck[4] = {
         QPoint(Spalte(y[i]), Zeile(x[i]) + laenge(t[i]) - laenge(t[i] * tl / 100.0f)),

@@ -16,6 +16,12 @@ namespace {
 
 constexpr float GradJeRad = 57.3f;
 
+// Nearest pixel; values far outside any picture (or NaN from a degenerate section) are pinned to
+// a large number, so the cast stays defined and a line towards them is clipped at the border.
+int Pixel(float v) {
+  if (!(std::fabs(v) < 1.0e7f)) return v > 0 ? 10000000 : -10000000;
+  return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace
 
@@ -127,11 +133,7 @@ Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel
 
 QPoint Bildpunkt(const Schnittpunkt& p, int breite, int hoehe) {
   const float S = static_cast<float>(breite - 20);
-  auto runde = [](float v) {
-    if (!(std::fabs(v) < 1.0e7f)) return v > 0 ? 10000000 : -10000000;
-    return static_cast<int>(std::nearbyint(v));
-  };
-  return QPoint(10 + runde(S * p.x), runde(S * p.y) + hoehe / 2);
+  return QPoint(10 + Pixel(S * p.x), Pixel(S * p.y) + hoehe / 2);
 }
 
 void LoescheProfilschnitt(QImage& bild) {
@@ -189,7 +191,7 @@ void ZeichneProfilschnitt(QImage& bild, const Fluegelzustand& z, float anstellwi
   const float r = std::min(s.r, s.h - 0.04f);
   const QPoint mitte = bp(s.M);
   if (s.klappentiefe > s.h) {
-    const int radius = static_cast<int>(std::nearbyint(S * r));
+    const int radius = Pixel(S * r);
     if (radius > 0) p.drawEllipse(mitte, radius, radius);
     p.setBrush(Qt::black);
     p.drawEllipse(mitte, 5, 5);
@@ -197,7 +199,7 @@ void ZeichneProfilschnitt(QImage& bild, const Fluegelzustand& z, float anstellwi
   }
 
   // 3. pivot
-  const QPoint drehpunkt(10 + static_cast<int>(std::nearbyint(S * s.d)), H / 2);
+  const QPoint drehpunkt(10 + Pixel(S * s.d), H / 2);
   p.drawEllipse(drehpunkt, 5, 5);
 
   // 4. chord, nose to pivot, trailing edge to hinge

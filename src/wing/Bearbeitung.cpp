@@ -152,7 +152,7 @@ void Zentrieren(Zelltabelle& fl) {
 
 Folge BalkenSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   return Transaktion(z, ui, [&](Fluegelzustand& n) {
-    float y = KommaZahl(text);
+    float y = EingabeZahl(text);
     float s = Halbspannweite(n);
     y = std::clamp(y, -s, s);
     n.vorigeBalkenPosition = n.balkenPosition;
@@ -254,7 +254,7 @@ Folge KlappenfeldLinks(Fluegelzustand& z) {
 Folge GammaVorgabeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   float n = 0.0f;
   try {
-    n = KommaZahl(text);
+    n = EingabeZahl(text);
   } catch (const KonvertierungsFehler& e) {
     ui.hinweis(e.what());
     return Folge::Nichts;

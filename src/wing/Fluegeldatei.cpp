@@ -104,12 +104,13 @@ bool IstGanzzahl(const std::string& text) {
   }
 }
 
-bool IstZahl(const std::string& text) {
+// Why a cell text is no number the wing can use; empty when it is one.
+std::string ZahlFehler(const std::string& text) {
   try {
-    KommaZahl(text);
-    return true;
+    if (std::fabs(KommaZahl(text)) <= GroessterDateiwert) return {};
+    return "\"" + Druckbar(text) + "\" liegt außerhalb von ±" + GleitText(GroessterDateiwert) + ".";
   } catch (const KonvertierungsFehler&) {
-    return false;
+    return "\"" + Druckbar(text) + "\" ist keine Zahl.";
   }
 }
 
@@ -209,9 +210,10 @@ void LeseTabelle(const std::vector<std::string>& zeilen, const char* kopf, const
       try {
         n = GanzZahl(Wert(z));
       } catch (const KonvertierungsFehler&) {
-        throw Lesefehler(ZeilenText(i) + "\"" + z + "\" enthält keine ganze Zahl.");
+        throw Lesefehler(ZeilenText(i) + "\"" + Druckbar(z) + "\" enthält keine ganze Zahl.");
       }
-      if (n < 0 || n > MaxKnickstellen) throw Lesefehler(ZeilenText(i) + "unmögliche Anzahl \"" + z + "\".");
+      if (n < 0 || n > MaxKnickstellen)
+        throw Lesefehler(ZeilenText(i) + "unmögliche Anzahl \"" + Druckbar(z) + "\".");
       tabelle.setzeZeilenzahl(n + 1);
       gesehen.assign(static_cast<size_t>(n + 1),
                      std::vector<bool>(static_cast<size_t>(tabelle.spalten()), false));
@@ -222,17 +224,17 @@ void LeseTabelle(const std::vector<std::string>& zeilen, const char* kopf, const
     const size_t komma = z.find(',');
     const size_t gleich = komma == std::string::npos ? std::string::npos : z.find('=', komma + 1);
     if (gleich == std::string::npos)
-      throw Lesefehler(ZeilenText(i) + "\"" + z + "\" ist keine Zellenangabe.");
+      throw Lesefehler(ZeilenText(i) + "\"" + Druckbar(z) + "\" ist keine Zellenangabe.");
     int spalte = 0, zeile = 0;
     try {
       spalte = GanzZahl(z.substr(0, komma));
       zeile = GanzZahl(z.substr(komma + 1, gleich - komma - 1));
     } catch (const KonvertierungsFehler&) {
-      throw Lesefehler(ZeilenText(i) + "\"" + z + "\": Spalte und Zeile müssen ganze Zahlen sein.");
+      throw Lesefehler(ZeilenText(i) + "\"" + Druckbar(z) + "\": Spalte und Zeile müssen ganze Zahlen sein.");
     }
     if (!anzahlGelesen || spalte < 0 || spalte >= tabelle.spalten() || zeile < 0 ||
         zeile >= tabelle.zeilenzahl())
-      throw Lesefehler(ZeilenText(i) + "die Zelle \"" + z.substr(0, gleich) +
+      throw Lesefehler(ZeilenText(i) + "die Zelle \"" + Druckbar(z.substr(0, gleich)) +
                        "\" liegt außerhalb der Tabelle.");
     tabelle.setzeZelle(spalte, zeile, z.substr(gleich + 1));
     gesehen[static_cast<size_t>(zeile)][static_cast<size_t>(spalte)] = true;
@@ -248,9 +250,10 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
     std::string w = Wert(zeilen[i]);
     if (w.empty()) return leer;
     try {
-      return KommaZahl(w);
+      return EingabeZahl(w, GroessterDateiwert);
     } catch (const KonvertierungsFehler&) {
-      throw Lesefehler(ZeilenText(i) + "\"" + zeilen[i] + "\" enthält keine Zahl.");
+      throw Lesefehler(ZeilenText(i) + "\"" + Druckbar(zeilen[i]) + "\" enthält keine Zahl im Bereich ±" +
+                       GleitText(GroessterDateiwert) + ".");
     }
   };
   for (size_t i = anfang; i < ende; ++i) {
@@ -276,7 +279,7 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
         }
       }
       if (n < 3 || n > 127 || n % 2 == 0)
-        throw Lesefehler(ZeilenText(i) + "\"" + zeile +
+        throw Lesefehler(ZeilenText(i) + "\"" + Druckbar(zeile) +
                          "\": die Stützstellenzahl muss ungerade zwischen 3 und 127 sein.");
       z.Wirbelzahl = n;
     }
@@ -311,26 +314,24 @@ void PruefeTabellen(const Fluegelzustand& z, const std::vector<std::vector<bool>
                          std::to_string(r) + " fehlt.");
 
   auto zelle = [](int c, int r) { return "Zelle " + std::to_string(c) + "," + std::to_string(r); };
+  auto pruefeZahl = [&](const Zelltabelle& t, int c, int r) {
+    const std::string fehler = ZahlFehler(t.zelle(c, r));
+    if (!fehler.empty())
+      throw Lesefehler((&t == &fl ? "Knickstellentabelle, " : "Klappentabelle, ") + zelle(c, r) + ": " +
+                       fehler);
+  };
   float yVorher = 0.0f;
   for (int r = 1; r <= n; ++r) {
-    for (int c : {FL::Y, FL::X, FL::Z, FL::Tiefe, FL::Winkel, FL::Ruecklage})
-      if (!IstZahl(fl.zelle(c, r)))
-        throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) +
-                         "\" ist keine Zahl.");
+    for (int c : {FL::Y, FL::X, FL::Z, FL::Tiefe, FL::Winkel, FL::Ruecklage}) pruefeZahl(fl, c, r);
     const std::string& profil = fl.zelle(FL::Profil, r);
     if (profil.empty()) throw Lesefehler("Knickstellentabelle, " + zelle(FL::Profil, r) + ": kein Profil.");
     if (profil == "strak" && (r == 1 || r == n))
       throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) +
                        ": ein Flügelende kann kein Strak sein.");
     if (profil != "strak")
-      for (int c : {FL::Alpha0, FL::Cm0})
-        if (!IstZahl(fl.zelle(c, r)))
-          throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) +
-                           "\" ist keine Zahl.");
+      for (int c : {FL::Alpha0, FL::Cm0}) pruefeZahl(fl, c, r);
     for (int c = FL::ErsterPunkt; c < FL::Spalten; ++c)
-      if (!fl.zelle(c, r).empty() && !IstZahl(fl.zelle(c, r)))
-        throw Lesefehler("Knickstellentabelle, " + zelle(c, r) + ": \"" + fl.zelle(c, r) +
-                         "\" ist keine Zahl.");
+      if (!fl.zelle(c, r).empty()) pruefeZahl(fl, c, r);
     if (fl.zahl(FL::Tiefe, r) <= 0.0f)
       throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) +
                        ": die Flügeltiefe muss größer 0 sein.");
@@ -343,11 +344,13 @@ void PruefeTabellen(const Fluegelzustand& z, const std::vector<std::vector<bool>
   for (int r = 1; r <= m; ++r) {
     for (int c : {KL::Nr, KL::Gruppe})
       if (!IstGanzzahl(kl.zelle(c, r)))
-        throw Lesefehler("Klappentabelle, " + zelle(c, r) + ": \"" + kl.zelle(c, r) +
+        throw Lesefehler("Klappentabelle, " + zelle(c, r) + ": \"" + Druckbar(kl.zelle(c, r)) +
                          "\" ist keine ganze Zahl.");
-    for (int c : {KL::YL, KL::TL, KL::YR, KL::TR, KL::Beta})
-      if (!IstZahl(kl.zelle(c, r)))
-        throw Lesefehler("Klappentabelle, " + zelle(c, r) + ": \"" + kl.zelle(c, r) + "\" ist keine Zahl.");
+    const int gruppe = GanzZahl(kl.zelle(KL::Gruppe, r));
+    if (gruppe < 0 || gruppe > 99)
+      throw Lesefehler("Klappentabelle, " + zelle(KL::Gruppe, r) + ": die Gruppennummer \"" +
+                       kl.zelle(KL::Gruppe, r) + "\" liegt nicht zwischen 0 und 99.");
+    for (int c : {KL::YL, KL::TL, KL::YR, KL::TR, KL::Beta}) pruefeZahl(kl, c, r);
   }
 }
 

@@ -19,7 +19,7 @@ Folge Klappenbearbeitung(Fluegelzustand& z, Interaktion& ui, Operation&& op) {
 
 // Whole-number input: the value cut toward zero; outside min..max the message and no change.
 bool GanzerWert(Interaktion& ui, const std::string& text, int min, int max, int meldung, int& wert) {
-  const float v = std::trunc(KommaZahl(text));
+  const float v = std::trunc(EingabeZahl(text));
   if (v < static_cast<float>(min) || v > static_cast<float>(max)) {
     ui.meldung(meldung);
     return false;
@@ -104,7 +104,7 @@ Folge KlappenGruppeZuordnen(Fluegelzustand& z, int gruppe) {
 
 Folge KlappenAusschlagSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   return Klappenbearbeitung(z, ui, [&](Fluegelzustand& n) {
-    const float beta = KommaZahl(text);
+    const float beta = EingabeZahl(text);
     if (beta < -89.0f || beta > 89.0f) {
       ui.meldung(4);
       return Folge::Nichts;

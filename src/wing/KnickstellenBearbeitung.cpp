@@ -253,7 +253,7 @@ void Skalieren(Fluegelzustand& z, float k) {
 
 Folge SpannweiteAendern(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   return Transaktion(z, ui, [&](Fluegelzustand& n) {
-    const float a = KommaZahl(text);
+    const float a = EingabeZahl(text);
     if (a > 100.0f) {
       ui.meldung(1);
     } else if (a < 0.01f) {

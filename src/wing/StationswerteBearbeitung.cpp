@@ -23,7 +23,7 @@ template <class Setzen>
 Folge Stationswert(Fluegelzustand& z, Interaktion& ui, const std::string& text, float min, float max,
                    int meldung, Setzen&& setzen) {
   return Stationsbearbeitung(z, ui, [&](Fluegelzustand& n) {
-    const float v = KommaZahl(text);
+    const float v = EingabeZahl(text);
     if (v < min || v > max) {
       ui.meldung(meldung);
       return Folge::Rechnen;
@@ -61,8 +61,8 @@ void PfeilLinks(Zelltabelle& fl, int i, float phi, float f) {
 Folge Pfeil(Fluegelzustand& z, Interaktion& ui, const std::string& text, const std::string& bezug,
             bool rechts) {
   return Stationsbearbeitung(z, ui, [&](Fluegelzustand& n) {
-    const float phi = KommaZahl(text);
-    const float f = KommaZahl(bezug) / 100.0f;
+    const float phi = EingabeZahl(text);
+    const float f = EingabeZahl(bezug) / 100.0f;
     if (phi < -89.0f || phi > 89.0f) {
       ui.meldung(4);
       return Folge::Rechnen;
@@ -87,7 +87,7 @@ Folge Pfeil(Fluegelzustand& z, Interaktion& ui, const std::string& text, const s
 
 Folge XSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   return Stationsbearbeitung(z, ui, [&](Fluegelzustand& n) {
-    const float x = KommaZahl(text);
+    const float x = EingabeZahl(text);
     if (n.balkenPosition == 0.0f) {
       ui.meldung(14);
       return Folge::Rechnen;
@@ -101,8 +101,8 @@ Folge XSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
 Folge TiefeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, std::string& bezug) {
   bool bezugAufNull = false;
   Folge f = Stationsbearbeitung(z, ui, [&](Fluegelzustand& n) {
-    const float t = KommaZahl(text);
-    float prozent = KommaZahl(bezug);
+    const float t = EingabeZahl(text);
+    float prozent = EingabeZahl(bezug);
     if (t < 0.001f) {
       ui.meldung(2);
       return Folge::Rechnen;
@@ -127,7 +127,7 @@ Folge TiefeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, s
 
 Folge TiefenBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug) {
   return Transaktion(z, ui, [&](Fluegelzustand&) {
-    const float f = KommaZahl(bezug);
+    const float f = EingabeZahl(bezug);
     if (f < 0.0f || f > 100.0f) ui.meldung(8);
     return Folge::Rechnen;
   });
@@ -147,7 +147,7 @@ Folge RuecklageSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& tex
 
 Folge PfeilBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug) {
   return Transaktion(z, ui, [&](Fluegelzustand&) {
-    const float f = KommaZahl(bezug);
+    const float f = EingabeZahl(bezug);
     if (f < 0.0f || f > 100.0f) ui.meldung(8);
     return Folge::Zeichnen;
   });

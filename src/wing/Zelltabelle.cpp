@@ -6,7 +6,9 @@
 
 namespace skavio {
 
-Zelltabelle::Zelltabelle(int spalten, int zeilen) : spalten_(spalten) { setzeZeilenzahl(zeilen); }
+Zelltabelle::Zelltabelle(int spalten, int zeilen) : spalten_(spalten) {
+  setzeZeilenzahl(zeilen);
+}
 
 void Zelltabelle::setzeZeilenzahl(int n) {
   if (n < 0) n = 0;
@@ -42,7 +44,7 @@ void Zelltabelle::zeileLoeschen(int index) {
 void Zelltabelle::sortiereZeilen(int lo, int hi, int spalte) {
   lo = std::max(lo, 0);
   hi = std::min(hi, zeilenzahl() - 1);
-  if (hi <= lo) return;
+  if (hi <= lo || spalte < 0 || spalte >= spalten_) return;  // no such column: order kept
   auto wert = [spalte](const std::vector<std::string>& z) {
     try {
       return KommaZahl(z[static_cast<size_t>(spalte)]);
@@ -54,7 +56,9 @@ void Zelltabelle::sortiereZeilen(int lo, int hi, int spalte) {
                    [&](const auto& a, const auto& b) { return wert(a) < wert(b); });
 }
 
-float Zelltabelle::zahl(int spalte, int zeile) const { return KommaZahl(zelle(spalte, zeile)); }
+float Zelltabelle::zahl(int spalte, int zeile) const {
+  return KommaZahl(zelle(spalte, zeile));
+}
 
 bool Zelltabelle::lies(int spalte, int zeile, float& wert) const {
   try {
@@ -65,4 +69,4 @@ bool Zelltabelle::lies(int spalte, int zeile, float& wert) const {
   }
 }
 
-} // namespace skavio
+}  // namespace skavio

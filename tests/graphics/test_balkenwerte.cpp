@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Testfluegel.h"
 #include "graphics/Balkenwerte.h"
 
@@ -42,6 +44,14 @@ TEST(WertAnStelle, OhneErgebnisNull) {
   const Stationswerte w = Index();
   EXPECT_EQ(WertAnStelle(0.1f, w, 0, 0.5f), 0.0f);
   EXPECT_EQ(WertAnStelle(0.1f, w, 31, 0.0f), 0.0f);
+}
+
+// Beyond a tip (asin of more than 1 is NaN, which once reached an int cast) the tip's value.
+TEST(WertAnStelle, JenseitsDerSpitzeDerWertDerSpitze) {
+  const Stationswerte w = Index();
+  EXPECT_EQ(WertAnStelle(0.7f, w, 31, 0.5f), 0.0f);
+  EXPECT_EQ(WertAnStelle(-3e38f, w, 31, 0.5f), 32.0f);
+  EXPECT_EQ(WertAnStelle(std::numeric_limits<float>::quiet_NaN(), w, 31, 0.5f), 0.0f);
 }
 
 // Re = v * local chord * 70000; the chord interpolated between the kink stations.

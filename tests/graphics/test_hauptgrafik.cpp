@@ -476,3 +476,20 @@ TEST(MitFluegelberechnung, StandardfluegelGamma) {
   const std::string zeile = grafik::Wertezeile(z, e);
   EXPECT_EQ(zeile.rfind(" /Gamma=" + KommaText(e.gamma[16]), 0), 0u) << zeile;
 }
+
+// A group number typed into the lists window is any number; outside 0..99 (also far beyond int)
+// the flap is drawn white instead of reaching a cast without meaning.
+TEST(Grundriss, KlappeMitUnmoeglicherGruppeWeiss) {
+  for (const char* gruppe : {"1e30", "-1e30", "2147483648", "100", "-1", "3,9"}) {
+    Fluegelzustand z = Standardfluegel();
+    z.klappenGruppenFarben[3] = 0x00C000;
+    z.klappenliste.setzeZelle(KL::TR, 2, "50");
+    z.klappenliste.setzeZelle(KL::Gruppe, 2, gruppe);
+    Hauptgrafik g = GrafikFuer(z);
+    const QImage b = Grundriss(g, z);
+    if (std::string(gruppe) == "3,9")
+      EXPECT_TRUE(IstFarbe(b, 900, 330, 0x00C000)) << gruppe;  // cut to group 3 as before
+    else
+      EXPECT_TRUE(IstWeiss(b, 900, 330)) << gruppe;
+  }
+}

@@ -30,7 +30,7 @@ TEST(NeuerFluegel, FuelltDieTabellenMitDemStandardfluegel) {
   EXPECT_EQ(fl.zelle(3, 1), "0,2");
   EXPECT_EQ(fl.zelle(5, 1), "75");
   EXPECT_EQ(fl.zelle(6, 1), "ebene_platte.dat");
-  EXPECT_EQ(fl.zelle(20, 1), "0,01445");  // upper surface k = 11
+  EXPECT_EQ(fl.zelle(20, 1), "0,01445");                   // upper surface k = 11
   EXPECT_EQ(fl.zelle(69 - 11, 1), "-" + fl.zelle(20, 1));  // lower surface mirrors the upper
 
   const auto& kl = z.klappenliste;
@@ -90,4 +90,17 @@ TEST(Zelltabelle, EinfuegenUndSortieren) {
   EXPECT_EQ(t.zelle(0, 2), "");
   EXPECT_EQ(t.zelle(0, 3), "0.25");
   EXPECT_EQ(t.zelle(5, 5), "");  // outside reads empty
+}
+
+// A column outside the table sorts nothing (it used to index past the row).
+TEST(Zelltabelle, SortierenNachFehlenderSpalteLaesstDieOrdnung) {
+  Zelltabelle t(2, 4);
+  for (int r = 1; r <= 3; ++r) t.setzeZelle(0, r, std::to_string(4 - r));
+  const Zelltabelle vorher = t;
+  for (int spalte : {-1, 2, 1000}) {
+    t.sortiereZeilen(1, 3, spalte);
+    EXPECT_EQ(t, vorher) << spalte;
+  }
+  t.sortiereZeilen(1, 3, 0);
+  EXPECT_EQ(t.zelle(0, 1), "1");
 }

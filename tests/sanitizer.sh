@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Skavio with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ and runs the
+# whole test suite there. The first report of either sanitizer ends the test that caused it.
+#   tests/sanitizer.sh            build and run all tests
+#   tests/sanitizer.sh -R Muster  only the tests whose names match (passed on to ctest)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# -O1 with line tables only: quick to build, still readable stack traces.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" \
+  -DSKAVIO_SANITIZE=ON -DSKAVIO_WITH_BENCH=OFF >/dev/null
+nice -n 5 cmake --build build-sanitize -j2
+
+cd build-sanitize
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+# Leaks inside the system's font and graphics libraries are theirs, not ours.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --output-on-failure -j2 "$@"
