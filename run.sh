@@ -25,7 +25,8 @@ einrichten() {
 }
 
 bauen() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # only warnings and errors of the configure step are shown
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING
   cmake --build build -j2
 }
 
