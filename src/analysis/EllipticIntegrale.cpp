@@ -66,4 +66,61 @@ double EllipE(double k, double phi, int& fehler) {
       phi, fehler);
 }
 
+Vollstaendige VollstaendigeIntegrale(double k2, double ks2) {
+  // AGM of 1 and k'; E/K = 1 - sum over n >= 0 of 2^(n-1) c(n)^2 with c(0) = k
+  double a = 1.0, b = std::sqrt(ks2), summe = k2 / 2.0, faktor = 1.0;
+  for (int i = 0; i < 40 && std::fabs(a - b) > 1e-15 * a; ++i) {
+    const double c = (a - b) / 2.0;
+    const double m = (a + b) / 2.0;
+    b = std::sqrt(a * b);
+    a = m;
+    summe += faktor * c * c;
+    faktor *= 2.0;
+  }
+  const double K = std::numbers::pi / (2.0 * a);
+  return {K, K * (1.0 - summe)};
+}
+
+// Carlson's duplication: x, y, z <- (x + l)/4 with l = sqrt(x y) + sqrt(y z) + sqrt(z x), until the
+// arguments agree closely enough for the fifth-order Taylor series about their mean.
+double CarlsonRF(double x, double y, double z) {
+  double mittel = 0.0, dx = 0.0, dy = 0.0, dz = 0.0;
+  for (int i = 0; i < 60; ++i) {
+    mittel = (x + y + z) / 3.0;
+    dx = 1.0 - x / mittel;
+    dy = 1.0 - y / mittel;
+    dz = 1.0 - z / mittel;
+    if (std::fmax(std::fabs(dx), std::fmax(std::fabs(dy), std::fabs(dz))) < 1e-3) break;
+    const double sx = std::sqrt(x), sy = std::sqrt(y), sz = std::sqrt(z);
+    const double l = sx * (sy + sz) + sy * sz;
+    x = (x + l) / 4.0;
+    y = (y + l) / 4.0;
+    z = (z + l) / 4.0;
+  }
+  const double e2 = dx * dy - dz * dz, e3 = dx * dy * dz;
+  return (1.0 + (e2 / 24.0 - 0.1 - 3.0 * e3 / 44.0) * e2 + e3 / 14.0) / std::sqrt(mittel);
+}
+
+double CarlsonRD(double x, double y, double z) {
+  double summe = 0.0, faktor = 1.0, mittel = 0.0, dx = 0.0, dy = 0.0, dz = 0.0;
+  for (int i = 0; i < 60; ++i) {
+    mittel = (x + y + 3.0 * z) / 5.0;
+    dx = 1.0 - x / mittel;
+    dy = 1.0 - y / mittel;
+    dz = 1.0 - z / mittel;
+    if (std::fmax(std::fabs(dx), std::fmax(std::fabs(dy), std::fabs(dz))) < 1e-3) break;
+    const double sx = std::sqrt(x), sy = std::sqrt(y), sz = std::sqrt(z);
+    const double l = sx * (sy + sz) + sy * sz;
+    summe += faktor / (sz * (z + l));
+    faktor /= 4.0;
+    x = (x + l) / 4.0;
+    y = (y + l) / 4.0;
+    z = (z + l) / 4.0;
+  }
+  const double ea = dx * dy, eb = dz * dz, ec = ea - eb, ed = ea - 6.0 * eb, ee = ed + 2.0 * ec;
+  const double reihe = 1.0 + ed * (-3.0 / 14.0 + 9.0 / 88.0 * ed - 9.0 / 52.0 * dz * ee) +
+                       dz * (ee / 6.0 + dz * (-9.0 / 22.0 * ec + 3.0 / 26.0 * dz * ea));
+  return 3.0 * summe + faktor * reihe / (mittel * std::sqrt(mittel));
+}
+
 }  // namespace skavio

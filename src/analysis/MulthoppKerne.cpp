@@ -8,33 +8,6 @@
 
 namespace skavio {
 
-namespace {
-
-constexpr float Pi = std::numbers::pi_v<float>;
-
-// Complete elliptic integrals K and E by the truncated series of the kernels.
-void VollstaendigeIntegrale(float k, float& K, float& E) {
-  const float k2 = k * k;
-  // K: 1 + sum over j = 1..5 of ((2j-1)!!/(2j)!!)^2 k^(2j)
-  float summeK = 0.0f, faktor = 1.0f, potenz = 1.0f;
-  for (int j = 1; j <= 5; ++j) {
-    faktor *= static_cast<float>(2 * j - 1) / static_cast<float>(2 * j);
-    potenz *= k2;
-    summeK += faktor * faktor * potenz;
-  }
-  K = Pi / 2.0f * (1.0f + summeK);
-  // E: 1 - d1 - ... - d6 with d1 = k^2/4, d(j+1) = (2j-1)(2j+1) k^2 d(j) / (2j+2)^2
-  float d = k2 / 4.0f, summeE = d;
-  for (int j = 1; j <= 5; ++j) {
-    d = static_cast<float>((2 * j - 1) * (2 * j + 1)) * k2 * d /
-        static_cast<float>((2 * j + 2) * (2 * j + 2));
-    summeE += d;
-  }
-  E = Pi / 2.0f * (1.0f - summeE);
-}
-
-}  // namespace
-
 // e0 = F(cos 45 deg, pi/2) 4/(3 pi) normalises g to 1 for an unswept edge.
 double PfeilNorm(int& fehler) {
   const double pi = std::numbers::pi;
@@ -59,35 +32,45 @@ float Pfeilfunktion(float deltaGrad, int& fehler) {
   return Pfeil(deltaGrad, PfeilNorm(fehler), fehler);
 }
 
-Kernwerte Kerne(float xi, float eta) {
-  const float r1 = std::sqrt(eta * eta + (1.0f - xi) * (1.0f - xi));
-  const float r2 = std::sqrt(eta * eta + xi * xi);
-  const float C = std::sqrt(r1 * r2);
-  const float dr = r1 - r2;
-  const float k2 = (1.0f - dr * dr) / (4.0f * r1 * r2);
-  const float k = std::sqrt(std::max(k2, 0.0f));
-  const float ks2 = std::max(1.0f - k2, 0.0f);  // k'^2
-  float K = 0.0f, E = 0.0f;
-  VollstaendigeIntegrale(k, K, E);
-
-  // Y-term with h(o) = integral of sin^(2o) from 0 to theta
-  const float theta = std::asin(std::clamp(dr, -1.0f, 1.0f));
-  const float st = std::sin(theta), ct = std::cos(theta);
-  const float l[4] = {0.0f, 0.5f, 0.125f, 0.0625f};
-  float h = theta, sinPotenz = st, ksPotenz = 1.0f, summe = 0.0f;
-  for (int o = 1; o <= 3; ++o) {
-    h = (static_cast<float>(2 * o - 1) * h - ct * sinPotenz) / static_cast<float>(2 * o);
-    sinPotenz *= st * st;
-    ksPotenz *= ks2;
-    summe += l[o] * ksPotenz * (static_cast<float>(2 * o) * K - static_cast<float>(2 * o - 1) * E) * h;
-  }
-  const float Y = 2.0f / Pi * (E * theta - summe);
-
-  const float ellip = E - ks2 * K;
+Kernwerte Kerne(float xiF, float etaF) {
+  const double pi = std::numbers::pi;
+  const double xi = xiF, eta2 = static_cast<double>(etaF) * etaF, a = 1.0 - xi;
+  const double r1 = std::sqrt(eta2 + a * a), r2 = std::sqrt(eta2 + xi * xi);
+  const double C = std::sqrt(r1 * r2);
+  const double summe = r1 + r2;
+  const double d = (1.0 - 2.0 * xi) / summe;  // r1 - r2 = sin(theta)
   Kernwerte kw;
-  kw.G = 4.0f / Pi * C * ellip + 1.0f - Y;
-  kw.H =
-      16.0f / Pi * (2.0f * (1.0f - xi) * C * ellip - eta * eta * ((1.0f - 2.0f * xi) * K - Pi * C * Y) / C);
+  if (eta2 == 0.0) {
+    // on the chord line: k' = 0 inside the chord, where E - k'^2 K = 1 and the terms with K vanish
+    // (k'^2 K and eta^2 K tend to 0); k = 0 outside it, where E - k'^2 K = 0
+    const double innen = xi >= 0.0 && xi <= 1.0 ? 1.0 : 0.0;
+    const double Y = 2.0 / pi * std::asin(std::clamp(d, -1.0, 1.0));
+    kw.G = static_cast<float>(4.0 / pi * C * innen + 1.0 - Y);
+    kw.H = static_cast<float>(32.0 / pi * a * C * innen);
+    return kw;
+  }
+  // r - u for r = sqrt(eta^2 + u^2) without cancellation
+  auto ueber = [eta2](double r, double u) { return u > 0.0 ? eta2 / (r + u) : r - u; };
+  const double minus = ueber(r1, a) + ueber(r2, xi);    // r1 + r2 - 1
+  const double vorn = ueber(r1, a) + ueber(r2, -xi);    // r1 + r2 - (1 - 2 xi)
+  const double hinten = ueber(r1, -a) + ueber(r2, xi);  // r1 + r2 + (1 - 2 xi)
+  const double vierR = 4.0 * r1 * r2;
+  const double ks2 = minus * (summe + 1.0) / vierR;     // k'^2 = ((r1 + r2)^2 - 1)/(4 r1 r2)
+  const double cos2 = vorn * hinten / (summe * summe);  // cos^2(theta) = 1 - (r1 - r2)^2
+  const double k2 = cos2 / vierR;                       // k^2
+  const Vollstaendige v = VollstaendigeIntegrale(k2, ks2);
+
+  // Y = (2/pi) (E F(theta, k') + K (E(theta, k') - F(theta, k'))) with Carlson's forms, in which
+  // E(theta, k') - F(theta, k') = -(k'^2/3) sin^3 RD needs no difference
+  const double delta2 = cos2 + k2 * d * d;  // 1 - k'^2 sin^2(theta)
+  const double Finc = d * CarlsonRF(cos2, delta2, 1.0);
+  const double EminusF = -ks2 / 3.0 * d * d * d * CarlsonRD(cos2, delta2, 1.0);
+  const double Y = 2.0 / pi * (v.E * Finc + v.K * EminusF);
+
+  const double ellip = v.E - ks2 * v.K;
+  kw.G = static_cast<float>(4.0 / pi * C * ellip + 1.0 - Y);
+  kw.H = static_cast<float>(16.0 / pi *
+                            (2.0 * a * C * ellip - eta2 * ((1.0 - 2.0 * xi) * v.K - pi * C * Y) / C));
   return kw;
 }
 

@@ -191,7 +191,9 @@ TEST(Multhopp, UnverwundenerRechteckfluegel) {
       EXPECT_NEAR(e.ca[nu], e.ca[N + 1 - nu], 2e-4f * e.ca[mitte]) << N << " " << nu;
       EXPECT_LE(e.ca[nu], e.ca[mitte] + 1e-6f) << N << " " << nu;
     }
-    EXPECT_GT(e.dCA, vorigesDCA) << N;
+    if (N > 15) {
+      EXPECT_LT(std::fabs(e.dCA - vorigesDCA), 0.01f * e.dCA) << N;  // settled
+    }
     EXPECT_LT(e.dCA, 2 * Pi) << N;
     vorigesDCA = e.dCA;
     EXPECT_GE(e.guete, 1.0f) << N;
@@ -203,9 +205,13 @@ TEST(Multhopp, UnverwundenerRechteckfluegel) {
     EXPECT_NEAR(e.CNI, 0.0f, 1e-6f) << N;
     // an unswept wing has its neutral point near the quarter-chord line
     EXPECT_NEAR(e.XN, p.XC, 0.06f * p.lu) << N;
+    if (N > 15) {
+      EXPECT_NEAR(e.XN, 0.237f * p.lu, 0.005f * p.lu) << N;  // vortex lattice
+    }
   }
-  // the lift slope of lifting-line theory for this aspect ratio (5): 2 pi A/(A + 2) = 4.49
-  EXPECT_NEAR(vorigesDCA, 2 * Pi * 5 / 7, 0.1 * 2 * Pi * 5 / 7);
+  // A vortex-lattice calculation of this flat rectangle (AR 5; 20 x 4, 30 x 6 and 40 x 8 panels:
+  // 4.077, 4.038, 4.017, extrapolated 3.99 per radian; centre of pressure at 23.7 % of the chord)
+  EXPECT_NEAR(vorigesDCA, 3.99, 0.02 * 3.99);
 }
 
 // Elliptic planform: the load of the classical lifting line is elliptic, so the induced drag is
