@@ -64,33 +64,12 @@ std::array<int, 3> Farbe(const std::string& text, const char* option) {
   return c;
 }
 
-// "WxH", each 16..8192 pixels.
-std::pair<int, int> Groesse(const std::string& text) {
-  const auto x = text.find_first_of("xX");
-  int w = 0, h = 0;
-  try {
-    if (x == std::string::npos) throw std::invalid_argument(text);
-    size_t ende = 0;
-    w = std::stoi(text.substr(0, x), &ende);
-    if (ende != x) throw std::invalid_argument(text);
-    const std::string rest = text.substr(x + 1);
-    h = std::stoi(rest, &ende);
-    if (ende != rest.size()) throw std::invalid_argument(text);
-  } catch (const std::exception&) {
-    throw Fehler("Ungültige Bildgröße \"" + text + "\": erwartet wird Breite x Höhe, z. B. 1000x700.");
-  }
-  if (w < 16 || h < 16 || w > 8192 || h > 8192)
-    throw Fehler("Ungültige Bildgröße \"" + text +
-                 "\": Breite und Höhe müssen zwischen 16 und 8192 Pixeln liegen.");
-  return {w, h};
-}
-
 // Everything checked before the wing file is read.
 skavio::cli::DreiDAuftrag Auftrag(const Optionen& o) {
   skavio::cli::DreiDAuftrag a;
   a.bild = o.bild;
   a.format = Format(a.bild);
-  std::tie(a.breite, a.hoehe) = Groesse(o.groesse);
+  std::tie(a.breite, a.hoehe) = skavio::cli::Bildgroesse(o.groesse, 16, 8192, "1000x700");
   if (o.drehung) a.drehung = Zahlen<3>(*o.drehung, "--rotation", "20,20,0");
   if (o.verschiebung) a.verschiebung = Zahlen<2>(*o.verschiebung, "--shift", "0.1,-0.2");
   if (o.abstand) {

@@ -11,6 +11,7 @@
 #include "basis/Meldungen.h"
 #include "cli/Befehle.h"
 #include "cli/Rechenoptionen.h"
+#include "cli/grafik/QtBereit.h"
 #include "graphics/Bildexport.h"
 #include "graphics/Hauptgrafik.h"
 #include "wing/Fluegeldatei.h"
@@ -59,21 +60,6 @@ fs::path Programmordner() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-// Text and pictures need a QGuiApplication; without a screen it runs on the offscreen platform. Its
-// start-up notes (runtime folder and the like) are no concern of the command line.
-void QtBereit() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "skavio-cli";
-  static char* argv[] = {name, nullptr};
-  const QtMessageHandler vorher =
-      qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
-        if (art == QtCriticalMsg || art == QtFatalMsg) std::cerr << text.toStdString() << '\n';
-      });
-  static QGuiApplication app(argc, argv);
-  qInstallMessageHandler(vorher);
-}
 
 skavio::cli::Befehl grafik([](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
@@ -105,7 +91,7 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
       skavio::cli::ProfilwiderstaendeRechnen(static_cast<int>(skavio::OberflaechenWert(z.oberflaeche)), true,
                                              z, e);
 
-    QtBereit();
+    skavio::cli::QtBereit();
     skavio::grafik::Hauptgrafik g(w, h);
     g.NeuerMassstab(z);
     g.Neuzeichnen(z, e);

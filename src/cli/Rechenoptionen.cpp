@@ -130,7 +130,7 @@ void FluegelRechnen(const Rechenoptionen& o, Fluegelzustand& z, Fluegelergebnis&
   ZeigeMeldungen(ui, ui.gezeigt.size());
 }
 
-std::pair<int, int> Bildgroesse(const std::string& text) {
+std::pair<int, int> Bildgroesse(const std::string& text, int kleinste, int groesste, const char* beispiel) {
   const auto x = text.find_first_of("xX");
   int w = 0, h = 0;
   try {
@@ -142,11 +142,12 @@ std::pair<int, int> Bildgroesse(const std::string& text) {
     h = std::stoi(rest, &ende);
     if (ende != rest.size()) throw std::invalid_argument(text);
   } catch (const std::exception&) {
-    throw Fehler("Ungültige Bildgröße \"" + text + "\": erwartet wird Breite x Höhe, z. B. 1000x500.");
+    throw Fehler("Ungültige Bildgröße \"" + text + "\": erwartet wird Breite x Höhe, z. B. " + beispiel +
+                 ".");
   }
-  if (w < 100 || h < 100 || w > 10000 || h > 10000)
-    throw Fehler("Ungültige Bildgröße \"" + text +
-                 "\": Breite und Höhe müssen zwischen 100 und 10000 Pixeln liegen.");
+  if (w < kleinste || h < kleinste || w > groesste || h > groesste)
+    throw Fehler("Ungültige Bildgröße \"" + text + "\": Breite und Höhe müssen zwischen " +
+                 std::to_string(kleinste) + " und " + std::to_string(groesste) + " Pixeln liegen.");
   return {w, h};
 }
 

@@ -25,8 +25,10 @@ void RechenoptionenAnmelden(CLI::App* befehl, Rechenoptionen& o);
 // wing calculation. Messages shown on the way go to standard error; bad input throws Fehler.
 void FluegelRechnen(const Rechenoptionen& o, Fluegelzustand& z, Fluegelergebnis& e);
 
-// "WxH" of a picture, each 100..10000 pixels; anything else throws Fehler.
-std::pair<int, int> Bildgroesse(const std::string& text);
+// "WxH" of a picture, each between the limits (100..10000 pixels by default); anything else throws
+// Fehler naming the example.
+std::pair<int, int> Bildgroesse(const std::string& text, int kleinste = 100, int groesste = 10000,
+                                const char* beispiel = "1000x500");
 
 // --surface 0|5|7|9 -> the index of the surface list; anything else throws Fehler.
 int OberflaechenIndex(int code);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "cli/grafik/QtBereit.h"
 #include "graphics/Bildexport.h"
 #include "graphics/Polargrafik.h"
 
@@ -29,25 +30,11 @@ const std::map<std::string, Gitter>& Gitterarten() {
   return arten;
 }
 
-// Text and pictures need a QGuiApplication; without a screen it runs on the offscreen platform.
-void QtBereit() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "skavio-cli";
-  static char* argv[] = {name, nullptr};
-  const QtMessageHandler vorher =
-      qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
-        if (art == QtCriticalMsg || art == QtFatalMsg) std::cerr << text.toStdString() << '\n';
-      });
-  static QGuiApplication app(argc, argv);
-  qInstallMessageHandler(vorher);
-}
 
 }  // namespace
 
 void PolarBildSpeichern(const EpplerPolare& polare, const PolarBild& b, bool blasen) {
-  QtBereit();
+  skavio::cli::QtBereit();
   grafik::PolarAnzeige anzeige;
   anzeige.gitter = Gitterarten().at(b.gitter);
   anzeige.ausblenden = !b.abgeloesteZeigen;
