@@ -66,6 +66,11 @@ void Grafikbereich::aufGrafik(const std::function<void()>& zeichnen) {
   Image2->update();
 }
 
+void Grafikbereich::leeren() {
+  aufGrafik([this] { grafik_.LoescheGrafik(grafik_.bild1(), true); });
+  Image1->repaint();
+}
+
 void Grafikbereich::zeichnen() {
   aufGrafik([this] { grafik_.Neuzeichnen(z_, ergebnis_); });
 }

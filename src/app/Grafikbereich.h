@@ -28,6 +28,8 @@ class Grafikbereich : public QFrame {
   void zeichnen();
   // The chart takes the size of Image1; the scale stays until the next calculation.
   void groesseAngleichen();
+  // Clears the chart at once (while a long calculation runs and reports its progress).
+  void leeren();
 
  signals:
   // The user moved the marker bar.

@@ -97,6 +97,7 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
   hilfe_->ueberwachen();
 
   dialogeAnlegen();
+  profilwiderstandAnschliessen();
 
   QSize groesse(1280, 800);
   if (QScreen* bildschirm = QGuiApplication::primaryScreen())
@@ -140,6 +141,8 @@ void TForm1::menuesAnlegen() {
   ZubehoerMenue = menue(QStringLiteral("Zubehör"));
   EinzelneProfilePolarenberechnen1 = aktion(ZubehoerMenue, "EinzelneProfilePolarenberechnen1",
                                             QStringLiteral("Einzelne Profile-Polare(n) berechnen"));
+  Geschwindigkeitspolare1 =
+      aktion(ZubehoerMenue, "Geschwindigkeitspolare1", QStringLiteral("Geschwindigkeitspolare"));
 
   QMenu* einstellungen = EinstellungenMenue = menue(QStringLiteral("Einstellungen"));
   Verzeichnisse1 = aktion(einstellungen, "Verzeichnisse1", QStringLiteral("Verzeichnisse"));
@@ -300,6 +303,7 @@ Bedienfreigaben TForm1::FreigabenAnwenden() {
       {E::Flughoehe, {e.Edit17}},
       {E::NichtRechnen, {CheckBox2}},
       {E::BerechneteWerte, {Button8}},
+      {E::Fluegelwerkzeuge, {Geschwindigkeitspolare1}},
   };
   // clang-format on
   for (const auto& [element, liste] : steuerelemente)
@@ -324,6 +328,7 @@ void TForm1::Neuberechnung(bool berechnen) {
       gerechnet_ = true;
       Edit2->clear();
       Fluegelberechnung();
+      if (eingabe_->CheckBox1->isChecked()) ProfilwiderstaendeRechnen();
       grafikbereich_->groesseAngleichen();
       grafik_.NeuerMassstab(z_);
       eingabe_->zielfelderSchreiben();

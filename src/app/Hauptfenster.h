@@ -29,6 +29,7 @@ class QUrl;
 namespace skavio::app {
 
 class Eingabebereich;
+class Geschwindigkeitspolarenfenster;
 class Grafikbereich;
 class Hilfefilter;
 class QtInteraktion;
@@ -107,6 +108,7 @@ class TForm1 : public QMainWindow {
           *Verzeichnisse1 = nullptr, *KlappenGruppenfarbezuordnen1 = nullptr,
           *MakierungsbalkenalsKreuz1 = nullptr, *OnlineHilfe1 = nullptr, *Hilfethemen1 = nullptr,
           *Information1 = nullptr, *Grafikspeichernunter1 = nullptr;
+  QAction* Geschwindigkeitspolare1 = nullptr;  // "Zubehör" - "Geschwindigkeitspolare"
 
  public slots:
   void Neu1Click();
@@ -124,6 +126,8 @@ class TForm1 : public QMainWindow {
   void SpeedButton31Click();
   void Grafikspeichernunter1Click();
   void CheckBox2Click();
+  void Button14Click();  // "manuell": profile drag now, redraw without a new calculation
+  void Geschwindigkeitspolare1Click();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -145,6 +149,10 @@ class TForm1 : public QMainWindow {
   void verbindungenAnlegen();
   void FormCreate();
   void dialogeAnlegen();
+  // The group "Profilwiderstand" and the speed polar window: connections.
+  void profilwiderstandAnschliessen();
+  // Profile drag at the stations of the current results (label and bar per station).
+  void ProfilwiderstaendeRechnen();
   void KlappenFarbdialogZeigen(int modus);
   void Ausfuehren(Folge folge);
   void FeldVerlassen();
@@ -170,6 +178,8 @@ class TForm1 : public QMainWindow {
   bool profilschnittPlatziert_ = false;
   TForm9* werte_ = nullptr;  // "Berechnete Werte", made when first shown
   grafik::Szene3D szene3D_;  // the 3D model, its view and colours
+  // "Geschwindigkeitspolare", made when first opened
+  Geschwindigkeitspolarenfenster* geschwindigkeitspolare_ = nullptr;
 };
 
 }  // namespace skavio::app

@@ -30,7 +30,8 @@ Bedienfreigaben BedienfreigabenBestimmen(const Fluegelzustand& z, const Bedienla
   const bool g = lage.gerechnet;
   for (E e : {E::FluegelSpeichern, E::ProfilKoordinaten, E::GrafikSpeichern, E::AusgabeStatik,
               E::Fluegelliste, E::ZirkulationsVorgabe, E::BalkenSchritte, E::Eingabemodus, E::Oberflaeche,
-              E::KlappenfeldWahl, E::WiderstandAutomatisch, E::Auslegung, E::NichtRechnen})
+              E::KlappenfeldWahl, E::WiderstandAutomatisch, E::Auslegung, E::NichtRechnen,
+              E::Fluegelwerkzeuge})
     setze(e, g);
   setze(E::WiderstandManuell, g && !lage.widerstandAutomatisch);
   setze(E::BerechneteWerte, g && !lage.nichtRechnen);

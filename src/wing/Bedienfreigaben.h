@@ -44,6 +44,7 @@ enum class Bedienelement {
   Flughoehe,
   NichtRechnen,     // "nicht rechnen"
   BerechneteWerte,  // "Berechnete Werte"
+  Fluegelwerkzeuge,  // windows of "Zubehör" that work on the calculated wing
   Anzahl
 };
 

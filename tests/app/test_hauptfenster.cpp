@@ -325,14 +325,17 @@ TEST(Hauptfenster, Profilwiderstandsknoepfe) {
     w.f->freischalten(o);
   w.f->Neuberechnung(true);
   EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
+  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());  // no profile drags yet
+  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[16]->isEnabled());
   QTest::mouseClick(w.f->eingabe().CheckBox1, Qt::LeftButton);
   EXPECT_FALSE(w.f->eingabe().Button14->isEnabled());
   w.f->Neuberechnung(true);
   EXPECT_FALSE(w.f->eingabe().Button14->isEnabled());
   QTest::mouseClick(w.f->eingabe().CheckBox1, Qt::LeftButton);
   EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
-  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());  // no profile drags yet
-  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[16]->isEnabled());
+  // "automatisch" brought them with the calculation
+  EXPECT_TRUE(w.f->schaltleiste().SpeedButton[15]->isEnabled());
+  EXPECT_TRUE(w.f->schaltleiste().SpeedButton[16]->isEnabled());
 }
 
 TEST(Hauptfenster, SchaltknoepfeUndIhreGruppen) {

@@ -1,0 +1,52 @@
+// The group "Profilwiderstand" of the main window ("manuell", "automatisch", "mit Blasenber.") and
+// the window "Geschwindigkeitspolare" of the menu "Zubehör".
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "analysis/Profilwiderstaende.h"
+#include "app/Eingabebereich.h"
+#include "app/Geschwindigkeitspolarenfenster.h"
+#include "app/Grafikbereich.h"
+#include "app/Hauptfenster.h"
+#include "app/Werteausgabefenster.h"
+#include "basis/Zahltext.h"
+
+namespace skavio::app {
+
+void TForm1::profilwiderstandAnschliessen() {
+  const Eingabebereich& e = *eingabe_;
+  for (QObject* o : std::initializer_list<QObject*>{e.Button14, e.CheckBox1, e.CheckBox3}) freischalten(o);
+  connect(e.Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+  connect(Geschwindigkeitspolare1, &QAction::triggered, this, &TForm1::Geschwindigkeitspolare1Click);
+}
+
+void TForm1::ProfilwiderstaendeRechnen() {
+  if (!z_.fluegelVorhanden || !ergebnis_.berechnet) return;
+  grafikbereich_->leeren();
+  ProfilwiderstandsVorgaben v;
+  v.blasenKorrektur = eingabe_->CheckBox3->isChecked();
+  try {
+    Profilwiderstaende(z_, ergebnis_, v, *ui_);
+  } catch (const KonvertierungsFehler& f) {
+    ui_->hinweis(f.what());
+  }
+  z_.profilwiderstaendeVorhanden = ergebnis_.profilwiderstaendeVorhanden;
+}
+
+void TForm1::Button14Click() {
+  ProfilwiderstaendeRechnen();
+  Neuberechnung(false);
+  if (werte_) werte_->Berichtsaufbau();
+}
+
+void TForm1::Geschwindigkeitspolare1Click() {
+  if (!geschwindigkeitspolare_)
+    geschwindigkeitspolare_ = new Geschwindigkeitspolarenfenster(z_, *ui_, this);
+  if (!geschwindigkeitspolare_->rechnetGerade()) geschwindigkeitspolare_->FelderVomFluegel();
+  geschwindigkeitspolare_->show();
+  geschwindigkeitspolare_->raise();
+  geschwindigkeitspolare_->activateWindow();
+}
+
+}  // namespace skavio::app

@@ -1,0 +1,93 @@
+// The group "Profilwiderstand" of the main window and the menu item "Geschwindigkeitspolare".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "Fensterhilfe.h"
+#include "app/Geschwindigkeitspolarenfenster.h"
+#include "app/Werteausgabefenster.h"
+
+using namespace skavio;
+using namespace skavio::app;
+using namespace skavio::app::test;
+
+namespace {
+
+// Entry 0 of the report (the only one ticked at first) names CN only with profile drags.
+bool MitGiermoment(const TForm9* werte) {
+  for (const QString& z : werte->berichtszeilen())
+    if (z.startsWith("Giermomentbeiwert (CN) = ")) return true;
+  return false;
+}
+
+bool Gezeigt(const SkriptInteraktion& ui, const std::string& text) {
+  return std::find(ui.fortschrittsTexte.begin(), ui.fortschrittsTexte.end(), text) !=
+         ui.fortschrittsTexte.end();
+}
+
+}  // namespace
+
+TEST(HauptfensterProfilwiderstand, ManuellAutomatischUndNeueRechnung) {
+  Fenster w;
+  w.neuerFluegel();
+  EXPECT_TRUE(w.f->Button14->isEnabled());
+  EXPECT_TRUE(w.f->CheckBox1->isEnabled());
+  EXPECT_TRUE(w.f->CheckBox3->isChecked());
+  EXPECT_FALSE(w.f->SpeedButton[15]->isEnabled());
+  QTest::mouseClick(w.f->Button8, Qt::LeftButton);
+  auto* werte = w.f->findChild<TForm9*>("TForm9");
+  ASSERT_NE(werte, nullptr);
+  EXPECT_FALSE(MitGiermoment(werte));
+
+  // "manuell": label and bar per station, then the chart buttons and the report
+  w.ui.fortschrittsTexte.clear();
+  const float ca = w.f->ergebnis().CA;
+  QTest::mouseClick(w.f->Button14, Qt::LeftButton);
+  EXPECT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
+  EXPECT_TRUE(Gezeigt(w.ui, "Die Profilwiderstände werden berechnet !"));
+  EXPECT_TRUE(Gezeigt(w.ui, "Profilwiderstand Wirbelstelle 1 wird berechnet !"));
+  EXPECT_FALSE(Gezeigt(w.ui, "Flügel wird berechnet!"));  // no new wing calculation
+  EXPECT_EQ(w.f->ergebnis().CA, ca);
+  EXPECT_TRUE(w.f->SpeedButton[15]->isEnabled());
+  EXPECT_TRUE(w.f->SpeedButton[16]->isEnabled());
+  EXPECT_TRUE(MitGiermoment(werte));
+
+  // a new calculation clears the profile drags
+  QTest::mouseClick(w.f->Edit35, Qt::LeftButton);
+  Fenster::tippe(w.f->Edit35, "3");
+  EXPECT_FALSE(w.f->ergebnis().profilwiderstaendeVorhanden);
+  EXPECT_FALSE(w.f->SpeedButton[15]->isEnabled());
+
+  // "automatisch": every calculation brings them along; "manuell" is then disabled
+  QTest::mouseClick(w.f->CheckBox1, Qt::LeftButton);
+  EXPECT_FALSE(w.f->Button14->isEnabled());
+  QTest::mouseClick(w.f->Edit35, Qt::LeftButton);
+  Fenster::tippe(w.f->Edit35, "2");
+  EXPECT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
+  EXPECT_TRUE(MitGiermoment(werte));
+
+  // "mit Blasenber." off: never more drag than with the correction
+  const Stationswerte mit = w.f->ergebnis().cwpRoh;
+  QTest::mouseClick(w.f->CheckBox3, Qt::LeftButton);
+  QTest::mouseClick(w.f->Edit35, Qt::LeftButton);
+  Fenster::tippe(w.f->Edit35, "2");
+  for (int nu = 1; nu <= w.f->ergebnis().Wirbelzahl; ++nu)
+    EXPECT_LE(w.f->ergebnis().cwpRoh[nu], mit[nu]) << nu;
+}
+
+TEST(HauptfensterProfilwiderstand, MenuepunktGeschwindigkeitspolare) {
+  Fenster w;
+  w.neuerFluegel();
+  w.z().masse = 0.7f;
+  w.f->Geschwindigkeitspolare1->trigger();
+  auto* p = w.f->findChild<Geschwindigkeitspolarenfenster*>("Geschwindigkeitspolarenfenster");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->EditMasse->text(), "0,7");
+  EXPECT_EQ(p->EditWirbelzahl->text(), QString::number(w.z().Wirbelzahl));
+}
