@@ -152,7 +152,8 @@ Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzust
   connect(ButtonPng, &QPushButton::clicked, this, &Geschwindigkeitspolarenfenster::PngClick);
   connect(ButtonCsv, &QPushButton::clicked, this, &Geschwindigkeitspolarenfenster::CsvClick);
   connect(Diagramm, &Polarflaeche::punktUnterMaus, this, [this](int i) {
-    Ablesung->setText(i < 0 ? QStringLiteral(" ") : grafik::Polardiagramm::Ablesung(*polare_, i));
+    Ablesung->setText(i < 0 ? QStringLiteral(" ")
+                            : grafik::Geschwindigkeitspolarendiagramm::Ablesung(*polare_, i));
   });
   FelderVomFluegel();
   SchalterSetzen();

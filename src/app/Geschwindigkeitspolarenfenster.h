@@ -12,7 +12,7 @@
 
 #include "analysis/Geschwindigkeitspolare.h"
 #include "basis/Interaktion.h"
-#include "graphics/Polardiagramm.h"
+#include "graphics/Geschwindigkeitspolarendiagramm.h"
 #include "wing/Fluegelzustand.h"
 
 class QCheckBox;
@@ -33,7 +33,7 @@ class Polarflaeche : public QWidget {
   void setzePolare(const Geschwindigkeitspolare* p);
   QImage bild() const;  // the chart as shown, at the widget's size
   int markiert() const { return markiert_; }
-  const grafik::Polardiagramm& diagramm() const { return diagramm_; }
+  const grafik::Geschwindigkeitspolarendiagramm& diagramm() const { return diagramm_; }
 
  signals:
   void punktUnterMaus(int index);
@@ -45,7 +45,7 @@ class Polarflaeche : public QWidget {
 
  private:
   const Geschwindigkeitspolare* polare_ = nullptr;
-  grafik::Polardiagramm diagramm_;
+  grafik::Geschwindigkeitspolarendiagramm diagramm_;
   int markiert_ = -1;
 };
 

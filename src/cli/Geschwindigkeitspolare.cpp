@@ -10,7 +10,7 @@
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "cli/Rechenoptionen.h"
-#include "cli/grafik/Polarbild.h"
+#include "cli/grafik/Geschwindigkeitspolarenbild.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void Ausfuehren(const Optionen& o) {
     skavio::SchreibeZeilen(*o.csv, skavio::Polarzeilen(p));
   } else if (o.png) {
 #ifdef SKAVIO_CLI_GRAFIK
-    skavio::cli::PolarbildSpeichern(p, *o.png, breite, hoehe);
+    skavio::cli::GeschwindigkeitspolarenbildSpeichern(p, *o.png, breite, hoehe);
 #else
     skavio::cli::GrafikWeitergeben();
 #endif

@@ -1,4 +1,4 @@
-#include "graphics/Polardiagramm.h"
+#include "graphics/Geschwindigkeitspolarendiagramm.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -91,7 +91,7 @@ void Ring(QPainter& g, QPointF p, const QString& text, bool textOben, const QRec
 
 }  // namespace
 
-void Polardiagramm::Einrichten(const Geschwindigkeitspolare& p, int breite, int hoehe) {
+void Geschwindigkeitspolarendiagramm::Einrichten(const Geschwindigkeitspolare& p, int breite, int hoehe) {
   const int links = 70, rechts = 25, oben = 30, luecke = 70, unten = 60;
   const int feldHoehe = std::max(40, (hoehe - oben - luecke - unten) / 2);
   oben_ = QRect(links, oben, std::max(40, breite - links - rechts), feldHoehe);
@@ -116,17 +116,18 @@ void Polardiagramm::Einrichten(const Geschwindigkeitspolare& p, int breite, int 
   eMax_ = eMax > 0 ? eMax * 1.1 : 1.0;
 }
 
-QPointF Polardiagramm::SinkPunkt(float v, float vs) const {
+QPointF Geschwindigkeitspolarendiagramm::SinkPunkt(float v, float vs) const {
   return {oben_.left() + (v - vMin_) / (vMax_ - vMin_) * oben_.width(),
           oben_.top() + vs / vsMax_ * oben_.height()};
 }
 
-QPointF Polardiagramm::GleitPunkt(float v, float E) const {
+QPointF Geschwindigkeitspolarendiagramm::GleitPunkt(float v, float E) const {
   return {unten_.left() + (v - vMin_) / (vMax_ - vMin_) * unten_.width(),
           unten_.bottom() - E / eMax_ * unten_.height()};
 }
 
-void Polardiagramm::Zeichne(QImage& bild, const Geschwindigkeitspolare& p, int markiert) const {
+void Geschwindigkeitspolarendiagramm::Zeichne(QImage& bild, const Geschwindigkeitspolare& p,
+                                              int markiert) const {
   bild.fill(Qt::white);
   QPainter g(&bild);
   g.setRenderHint(QPainter::Antialiasing);
@@ -222,7 +223,7 @@ void Polardiagramm::Zeichne(QImage& bild, const Geschwindigkeitspolare& p, int m
   }
 }
 
-int Polardiagramm::PunktBei(const Geschwindigkeitspolare& p, QPoint maus) const {
+int Geschwindigkeitspolarendiagramm::PunktBei(const Geschwindigkeitspolare& p, QPoint maus) const {
   if (!oben_.adjusted(-5, -5, 5, 5).contains(maus) && !unten_.adjusted(-5, -5, 5, 5).contains(maus))
     return -1;
   int beste = -1;
@@ -239,7 +240,7 @@ int Polardiagramm::PunktBei(const Geschwindigkeitspolare& p, QPoint maus) const 
   return beste;
 }
 
-QString Polardiagramm::Ablesung(const Geschwindigkeitspolare& p, int index) {
+QString Geschwindigkeitspolarendiagramm::Ablesung(const Geschwindigkeitspolare& p, int index) {
   if (index < 0 || size_t(index) >= p.punkte.size()) return {};
   const Polarpunkt& q = p.punkte[size_t(index)];
   auto wert = [](float x, int stellen) { return Endlich(x) ? Zahl(x, stellen) : QStringLiteral("–"); };

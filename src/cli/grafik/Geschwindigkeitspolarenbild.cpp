@@ -1,13 +1,14 @@
-#include "cli/grafik/Polarbild.h"
+#include "cli/grafik/Geschwindigkeitspolarenbild.h"
 
 #include <QGuiApplication>
 
 #include "graphics/Bildexport.h"
-#include "graphics/Polardiagramm.h"
+#include "graphics/Geschwindigkeitspolarendiagramm.h"
 
 namespace skavio::cli {
 
-void PolarbildSpeichern(const Geschwindigkeitspolare& p, const std::string& datei, int breite, int hoehe) {
+void GeschwindigkeitspolarenbildSpeichern(const Geschwindigkeitspolare& p, const std::string& datei,
+                                          int breite, int hoehe) {
   if (!QCoreApplication::instance()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -15,7 +16,7 @@ void PolarbildSpeichern(const Geschwindigkeitspolare& p, const std::string& date
     static char* argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
   }
-  grafik::Polardiagramm d;
+  grafik::Geschwindigkeitspolarendiagramm d;
   d.Einrichten(p, breite, hoehe);
   QImage bild(breite, hoehe, QImage::Format_RGB32);
   d.Zeichne(bild, p);

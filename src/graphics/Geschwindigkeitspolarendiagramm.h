@@ -13,7 +13,7 @@
 
 namespace skavio::grafik {
 
-class Polardiagramm {
+class Geschwindigkeitspolarendiagramm {
  public:
   // Scales for the polar and a picture of this size; call before drawing or reading the mouse.
   void Einrichten(const Geschwindigkeitspolare& p, int breite, int hoehe);

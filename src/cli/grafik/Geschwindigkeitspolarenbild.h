@@ -7,6 +7,7 @@
 
 namespace skavio::cli {
 
-void PolarbildSpeichern(const Geschwindigkeitspolare& p, const std::string& datei, int breite, int hoehe);
+void GeschwindigkeitspolarenbildSpeichern(const Geschwindigkeitspolare& p, const std::string& datei,
+                                          int breite, int hoehe);
 
 }  // namespace skavio::cli
