@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "Fensterhilfe.h"
+#include "app/Eingabebereich.h"
 #include "app/Geschwindigkeitspolarenfenster.h"
+#include "app/Schaltleiste.h"
 #include "app/Werteausgabefenster.h"
 
 using namespace skavio;
@@ -35,10 +37,10 @@ bool Gezeigt(const SkriptInteraktion& ui, const std::string& text) {
 TEST(HauptfensterProfilwiderstand, ManuellAutomatischUndNeueRechnung) {
   Fenster w;
   w.neuerFluegel();
-  EXPECT_TRUE(w.f->Button14->isEnabled());
-  EXPECT_TRUE(w.f->CheckBox1->isEnabled());
-  EXPECT_TRUE(w.f->CheckBox3->isChecked());
-  EXPECT_FALSE(w.f->SpeedButton[15]->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().CheckBox1->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().CheckBox3->isChecked());
+  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());
   QTest::mouseClick(w.f->Button8, Qt::LeftButton);
   auto* werte = w.f->findChild<TForm9*>("TForm9");
   ASSERT_NE(werte, nullptr);
@@ -47,35 +49,39 @@ TEST(HauptfensterProfilwiderstand, ManuellAutomatischUndNeueRechnung) {
   // "manuell": label and bar per station, then the chart buttons and the report
   w.ui.fortschrittsTexte.clear();
   const float ca = w.f->ergebnis().CA;
-  QTest::mouseClick(w.f->Button14, Qt::LeftButton);
+  QTest::mouseClick(w.f->eingabe().Button14, Qt::LeftButton);
   EXPECT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
   EXPECT_TRUE(Gezeigt(w.ui, "Die Profilwiderstände werden berechnet !"));
-  EXPECT_TRUE(Gezeigt(w.ui, "Profilwiderstand Wirbelstelle 1 wird berechnet !"));
+  // which stations the window thread itself takes depends on the threads; some of them it shows
+  EXPECT_TRUE(
+      std::any_of(w.ui.fortschrittsTexte.begin(), w.ui.fortschrittsTexte.end(), [](const std::string& t) {
+        return t.rfind("Profilwiderstand Wirbelstelle ", 0) == 0 && t.ends_with(" wird berechnet !");
+      }));
   EXPECT_FALSE(Gezeigt(w.ui, "Flügel wird berechnet!"));  // no new wing calculation
   EXPECT_EQ(w.f->ergebnis().CA, ca);
-  EXPECT_TRUE(w.f->SpeedButton[15]->isEnabled());
-  EXPECT_TRUE(w.f->SpeedButton[16]->isEnabled());
+  EXPECT_TRUE(w.f->schaltleiste().SpeedButton[15]->isEnabled());
+  EXPECT_TRUE(w.f->schaltleiste().SpeedButton[16]->isEnabled());
   EXPECT_TRUE(MitGiermoment(werte));
 
   // a new calculation clears the profile drags
-  QTest::mouseClick(w.f->Edit35, Qt::LeftButton);
-  Fenster::tippe(w.f->Edit35, "3");
+  QTest::mouseClick(w.f->eingabe().Edit35, Qt::LeftButton);
+  Fenster::tippe(w.f->eingabe().Edit35, "3");
   EXPECT_FALSE(w.f->ergebnis().profilwiderstaendeVorhanden);
-  EXPECT_FALSE(w.f->SpeedButton[15]->isEnabled());
+  EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());
 
   // "automatisch": every calculation brings them along; "manuell" is then disabled
-  QTest::mouseClick(w.f->CheckBox1, Qt::LeftButton);
-  EXPECT_FALSE(w.f->Button14->isEnabled());
-  QTest::mouseClick(w.f->Edit35, Qt::LeftButton);
-  Fenster::tippe(w.f->Edit35, "2");
+  QTest::mouseClick(w.f->eingabe().CheckBox1, Qt::LeftButton);
+  EXPECT_FALSE(w.f->eingabe().Button14->isEnabled());
+  QTest::mouseClick(w.f->eingabe().Edit35, Qt::LeftButton);
+  Fenster::tippe(w.f->eingabe().Edit35, "2");
   EXPECT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
   EXPECT_TRUE(MitGiermoment(werte));
 
   // "mit Blasenber." off: never more drag than with the correction
   const Stationswerte mit = w.f->ergebnis().cwpRoh;
-  QTest::mouseClick(w.f->CheckBox3, Qt::LeftButton);
-  QTest::mouseClick(w.f->Edit35, Qt::LeftButton);
-  Fenster::tippe(w.f->Edit35, "2");
+  QTest::mouseClick(w.f->eingabe().CheckBox3, Qt::LeftButton);
+  QTest::mouseClick(w.f->eingabe().Edit35, Qt::LeftButton);
+  Fenster::tippe(w.f->eingabe().Edit35, "2");
   for (int nu = 1; nu <= w.f->ergebnis().Wirbelzahl; ++nu)
     EXPECT_LE(w.f->ergebnis().cwpRoh[nu], mit[nu]) << nu;
 }
