@@ -58,7 +58,7 @@ const polartype& Polare() {
   return *p;
 }
 
-void Diagramm(benchmark::State& state, Polardiagramm art, Gitter gitter) {
+void Diagramm(benchmark::State& state, EpplerDiagramm art, Gitter gitter) {
   QtBereit();
   QImage bild(1000, 500, QImage::Format_RGB32);
   Polargrafik g;
@@ -73,13 +73,13 @@ void Diagramm(benchmark::State& state, Polardiagramm art, Gitter gitter) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Diagramm, Geschwindigkeit, Polardiagramm::Geschwindigkeit, Gitter::Kein)
+BENCHMARK_CAPTURE(Diagramm, Geschwindigkeit, EpplerDiagramm::Geschwindigkeit, Gitter::Kein)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Diagramm, CdCa, Polardiagramm::CdCa, Gitter::Kein)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Diagramm, CdCaLinienGitter, Polardiagramm::CdCa, Gitter::Linien)
+BENCHMARK_CAPTURE(Diagramm, CdCa, EpplerDiagramm::CdCa, Gitter::Kein)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Diagramm, CdCaLinienGitter, EpplerDiagramm::CdCa, Gitter::Linien)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Diagramm, AlfaCa, Polardiagramm::AlfaCa, Gitter::Kein)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Diagramm, AlfaCm, Polardiagramm::AlfaCm, Gitter::Kein)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Diagramm, UtLtCa, Polardiagramm::UtLtCa, Gitter::Kein)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Diagramm, UtLtCaPunktGitter, Polardiagramm::UtLtCa, Gitter::Punkte)
+BENCHMARK_CAPTURE(Diagramm, AlfaCa, EpplerDiagramm::AlfaCa, Gitter::Kein)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Diagramm, AlfaCm, EpplerDiagramm::AlfaCm, Gitter::Kein)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Diagramm, UtLtCa, EpplerDiagramm::UtLtCa, Gitter::Kein)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Diagramm, UtLtCaPunktGitter, EpplerDiagramm::UtLtCa, Gitter::Punkte)
     ->Unit(benchmark::kMillisecond);

@@ -98,6 +98,7 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
 
   dialogeAnlegen();
   profilwiderstandAnschliessen();
+  polarfensterAnschliessen();
 
   QSize groesse(1280, 800);
   if (QScreen* bildschirm = QGuiApplication::primaryScreen())

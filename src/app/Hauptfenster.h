@@ -149,6 +149,7 @@ class TForm1 : public QMainWindow {
   void verbindungenAnlegen();
   void FormCreate();
   void dialogeAnlegen();
+  void polarfensterAnschliessen();  // TForm12 from Button9 (Knickstelle) and the menu (free)
   // The group "Profilwiderstand" and the speed polar window: connections.
   void profilwiderstandAnschliessen();
   // Profile drag at the stations of the current results (label and bar per station).

@@ -17,7 +17,7 @@
 #include "eppler/Polare.h"
 #include "eppler/Polarexport.h"
 #ifdef SKAVIO_CLI_GRAFIK
-#include "cli/grafik/Polardiagramm.h"
+#include "cli/grafik/EpplerDiagramm.h"
 #endif
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +34,35 @@ QPen Stift(const QColor& farbe, Qt::PenStyle stil = Qt::SolidLine) {
   pen.setWidth(1);
   pen.setStyle(stil);
   return pen;
+}
+
+// A one-pixel line with both ends, written straight into a 32-bit image; what lies outside the image
+// is left out. Long or far-off lines go through QPainter, which clips them.
+void Strecke(QImage& b, QPoint a, QPoint e, QRgb farbe) {
+  const int W = b.width(), H = b.height();
+  if (std::max(a.x(), e.x()) < 0 || std::min(a.x(), e.x()) >= W || std::max(a.y(), e.y()) < 0 ||
+      std::min(a.y(), e.y()) >= H)
+    return;
+  const bool direkt = (b.format() == QImage::Format_RGB32 || b.format() == QImage::Format_ARGB32) &&
+                      std::abs(a.x() - e.x()) <= 2 * W && std::abs(a.y() - e.y()) <= 2 * H;
+  if (!direkt) {
+    QPainter p(&b);
+    p.setPen(Stift(QColor::fromRgb(farbe)));
+    p.drawLine(a, e);
+    return;
+  }
+  const int dx = std::abs(e.x() - a.x()), sx = a.x() < e.x() ? 1 : -1;
+  const int dy = -std::abs(e.y() - a.y()), sy = a.y() < e.y() ? 1 : -1;
+  QRgb* pixel = reinterpret_cast<QRgb*>(b.bits());
+  const qsizetype zeile = b.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  int x = a.x(), y = a.y(), fehler = dx + dy;
+  while (true) {
+    if (x >= 0 && x < W && y >= 0 && y < H) pixel[y * zeile + x] = farbe;
+    if (x == e.x() && y == e.y()) break;
+    const int f2 = 2 * fehler;
+    if (f2 >= dy) fehler += dy, x += sx;
+    if (f2 <= dx) fehler += dx, y += sy;
+  }
 }
 
 // One axis: ticks k = k0 .. k1 at k·schritt.
@@ -295,22 +323,22 @@ QPoint Polargrafik::Pixel(double x, double y) const {
           Ganz(static_cast<double>(polarSkalaY) * y) + polarUrsprungY};
 }
 
-void Polargrafik::Zeichne(Polardiagramm art, const polartype& p, const PolarAnzeige& a, QImage& bild) {
+void Polargrafik::Zeichne(EpplerDiagramm art, const polartype& p, const PolarAnzeige& a, QImage& bild) {
   polarKreuzSichtbar = false;
   switch (art) {
-    case Polardiagramm::Geschwindigkeit:
+    case EpplerDiagramm::Geschwindigkeit:
       Geschwindigkeit(p, a, bild);
       break;
-    case Polardiagramm::CdCa:
+    case EpplerDiagramm::CdCa:
       CdCa(p, a, bild);
       break;
-    case Polardiagramm::AlfaCa:
+    case EpplerDiagramm::AlfaCa:
       AlfaCa(p, a, bild, false);
       break;
-    case Polardiagramm::AlfaCm:
+    case EpplerDiagramm::AlfaCm:
       AlfaCa(p, a, bild, true);
       break;
-    case Polardiagramm::UtLtCa:
+    case EpplerDiagramm::UtLtCa:
       UtLtCa(p, a, bild);
       break;
   }
@@ -337,13 +365,12 @@ void Polargrafik::Geschwindigkeit(const polartype& p, const PolarAnzeige& a, QIm
   z.Text(z.L + Ganz(0.1 * z.u), Ganz(polarSkalaY * V - 0.75 * z.u) + polarUrsprungY - z.TextHoehe() / 2,
          QString::fromStdString(p.name));
 
-  // One curve round the contour per angle.
-  z.p.setPen(Stift(Qt::black));
-  QPolygon kurve(std::max(p.punktAnzahl, 0));
-  for (int j = 0; j < p.winkelAnzahl; ++j) {
-    for (int i = 0; i < p.punktAnzahl; ++i) kurve[i] = Pixel(p.punktX[i], p.geschwindigkeit[j][i]);
-    if (p.punktAnzahl > 1) z.p.drawPolyline(kurve);
-  }
+  // One curve round the contour per angle: thousands of short lines, set straight into the image.
+  z.p.end();
+  for (int j = 0; j < p.winkelAnzahl; ++j)
+    for (int i = 0; i + 1 < p.punktAnzahl; ++i)
+      Strecke(bild, Pixel(p.punktX[i], p.geschwindigkeit[j][i]),
+              Pixel(p.punktX[i + 1], p.geschwindigkeit[j][i + 1]), qRgb(0, 0, 0));
 }
 
 void Polargrafik::CdCa(const polartype& p, const PolarAnzeige& a, QImage& bild) {
@@ -439,7 +466,7 @@ void Polargrafik::UtLtCa(const polartype& p, const PolarAnzeige& a, QImage& bild
     }
 }
 
-std::optional<Polargrafik::Ablesung> Polargrafik::Ablesen(Polardiagramm art, int X, int Y) const {
+std::optional<Polargrafik::Ablesung> Polargrafik::Ablesen(EpplerDiagramm art, int X, int Y) const {
   if (polarSkalaX == 0 || polarSkalaY == 0) return std::nullopt;
   const double x = (X - polarUrsprungX) / static_cast<double>(polarSkalaX);
   const double y = (Y - polarUrsprungY) / static_cast<double>(polarSkalaY);
@@ -449,15 +476,15 @@ std::optional<Polargrafik::Ablesung> Polargrafik::Ablesen(Polardiagramm art, int
     return std::string(puffer);
   };
   switch (art) {
-    case Polardiagramm::Geschwindigkeit:
+    case EpplerDiagramm::Geschwindigkeit:
       return Ablesung{"xt = " + zahl(x, 5), "v = " + zahl(y, 5)};
-    case Polardiagramm::CdCa:
+    case EpplerDiagramm::CdCa:
       return Ablesung{"Cd = " + zahl(x, 5), "Ca = " + zahl(y, 5)};
-    case Polardiagramm::AlfaCa:
+    case EpplerDiagramm::AlfaCa:
       return Ablesung{"Alpha = " + zahl(x, 3), "Ca = " + zahl(y, 5)};
-    case Polardiagramm::AlfaCm:
+    case EpplerDiagramm::AlfaCm:
       return Ablesung{"Alpha = " + zahl(x, 3), "Cm = " + zahl(y, 5)};
-    case Polardiagramm::UtLtCa:
+    case EpplerDiagramm::UtLtCa:
       return Ablesung{"xt = " + zahl(x, 5), "Ca = " + zahl(y, 5)};
   }
   return std::nullopt;

@@ -12,7 +12,7 @@
 
 namespace skavio::grafik {
 
-enum class Polardiagramm { Geschwindigkeit, CdCa, AlfaCa, AlfaCm, UtLtCa };
+enum class EpplerDiagramm { Geschwindigkeit, CdCa, AlfaCa, AlfaCm, UtLtCa };
 enum class Gitter { Kein, Punkte, Linien };  // "kein Gitter", "PunktGitter", "LinienGitter"
 
 // What the window's option strip and settings say at the time of drawing.
@@ -43,7 +43,7 @@ class Polargrafik {
   int polarKreuzX = 0, polarKreuzY = 0;
 
   // Draws the chart of the computed polars onto the whole image and sets the chart state.
-  void Zeichne(Polardiagramm art, const polartype& p, const PolarAnzeige& a, QImage& bild);
+  void Zeichne(EpplerDiagramm art, const polartype& p, const PolarAnzeige& a, QImage& bild);
 
   // Pixel of a value pair with the current state, as the curves are drawn.
   QPoint Pixel(double x, double y) const;
@@ -52,7 +52,7 @@ class Polargrafik {
   struct Ablesung {
     std::string x, y;
   };
-  std::optional<Ablesung> Ablesen(Polardiagramm art, int X, int Y) const;
+  std::optional<Ablesung> Ablesen(EpplerDiagramm art, int X, int Y) const;
 
   // Erases the old cross and, when mitKreuz, draws it through (X, Y).
   void ZeichneMausKreuz(QImage& bild, int X, int Y, bool mitKreuz);

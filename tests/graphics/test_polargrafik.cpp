@@ -80,7 +80,7 @@ TEST(Polargrafik, CdCaAchsenLiegenWoDieFormelnSagen) {
   for (int j = 0; j < 4; ++j) p->cw[0][j] = 0.05f;  // right of the cw range: the curve stays off the chart
   Polargrafik g;
   QImage b = Bild();
-  g.Zeichne(Polardiagramm::CdCa, *p, {}, b);
+  g.Zeichne(EpplerDiagramm::CdCa, *p, {}, b);
 
   const double legende = 2 * 0.75 * u;  // one Reynolds number
   const float skalaY = static_cast<float>(-(H - 2 * B - legende) / (1.4 - -0.5));
@@ -113,7 +113,7 @@ TEST(Polargrafik, AlfaCmNegativsterWertOben) {
   auto p = Polare();
   Polargrafik g;
   QImage b = Bild();
-  g.Zeichne(Polardiagramm::AlfaCm, *p, {}, b);
+  g.Zeichne(EpplerDiagramm::AlfaCm, *p, {}, b);
   // mmin = -0.125, mmax = 0.005; mmin lies the legend's room below the top margin, mmax on the bottom margin
   EXPECT_GT(g.polarSkalaY, 0);
   const double legende = 2 * 0.75 * u;
@@ -134,7 +134,7 @@ TEST(Polargrafik, ReynoldsFarbenInDerLegende) {
   auto p = Polare({0.0f, 0.05f, 0.1f, 0.15f, 0.2f});
   Polargrafik g;
   QImage b = Bild();
-  g.Zeichne(Polardiagramm::AlfaCa, *p, {}, b);
+  g.Zeichne(EpplerDiagramm::AlfaCa, *p, {}, b);
   const QColor farben[] = {{0, 0, 255}, {0, 255, 255}, {0, 255, 0}, {255, 0, 0}, {0, 0, 0}};
   // ca up to 0.6: ymax = 0.7; legend at the column of amin = -3
   const int yT = g.Pixel(0, 0.7).y(), xL = g.Pixel(-3, 0).x();
@@ -152,7 +152,8 @@ TEST(Polargrafik, TotalabloesungAusblenden) {
     float ls;
     bool ausblenden, sichtbar;
   } faelle[] = {{0.94f, true, false}, {0.939f, true, true}, {0.94f, false, true}, {1.0f, true, false}};
-  for (auto art : {Polardiagramm::CdCa, Polardiagramm::AlfaCa, Polardiagramm::AlfaCm, Polardiagramm::UtLtCa})
+  for (auto art :
+       {EpplerDiagramm::CdCa, EpplerDiagramm::AlfaCa, EpplerDiagramm::AlfaCm, EpplerDiagramm::UtLtCa})
     for (const auto& f : faelle) {
       auto p = Polare();
       p->winkelAnzahl = 2;
@@ -164,9 +165,9 @@ TEST(Polargrafik, TotalabloesungAusblenden) {
       QImage b = Bild();
       g.Zeichne(art, *p, a, b);
       EXPECT_EQ(SegmentSichtbar(*p, 0, 0, f.ausblenden), f.sichtbar);
-      const double x0 = art == Polardiagramm::CdCa ? p->cw[0][0] : art == Polardiagramm::UtLtCa ? 0.5 : -2;
-      const double x1 = art == Polardiagramm::CdCa ? p->cw[0][1] : art == Polardiagramm::UtLtCa ? 0.5 : 0;
-      const auto& y = art == Polardiagramm::AlfaCm ? p->cm : p->ca;
+      const double x0 = art == EpplerDiagramm::CdCa ? p->cw[0][0] : art == EpplerDiagramm::UtLtCa ? 0.5 : -2;
+      const double x1 = art == EpplerDiagramm::CdCa ? p->cw[0][1] : art == EpplerDiagramm::UtLtCa ? 0.5 : 0;
+      const auto& y = art == EpplerDiagramm::AlfaCm ? p->cm : p->ca;
       const QPoint a0 = g.Pixel(x0, y[0][0]), a1 = g.Pixel(x1, y[0][1]);
       const QPoint mitte((a0.x() + a1.x()) / 2, (a0.y() + a1.y()) / 2);
       EXPECT_EQ(BlauNahe(b, mitte), f.sichtbar)
@@ -187,14 +188,14 @@ TEST(Polargrafik, BlasenDreieckeImCdCa) {
     p->blaseUnten[0][0] = f.unten;
     Polargrafik g;
     QImage b = Bild();
-    g.Zeichne(Polardiagramm::CdCa, *p, {}, b);
+    g.Zeichne(EpplerDiagramm::CdCa, *p, {}, b);
     const QPoint e = g.Pixel(p->cw[0][0], p->ca[0][0]);  // the next point lies right and above
     const QColor blau(0, 0, 255);
     EXPECT_EQ(Farbe(b, {e.x() + o, e.y() + o}) == blau, !f.oben && !f.unten);  // top left corner
     EXPECT_EQ(Farbe(b, {e.x(), e.y() - c}) == blau, f.oben);                   // apex up
     EXPECT_EQ(Farbe(b, {e.x(), e.y() + c}) == blau, f.unten);                  // apex down
     // the Alfa-Ca chart ignores the flags
-    g.Zeichne(Polardiagramm::AlfaCa, *p, {}, b);
+    g.Zeichne(EpplerDiagramm::AlfaCa, *p, {}, b);
     const QPoint a = g.Pixel(p->winkel[0], p->ca[0][0]);
     EXPECT_EQ(Farbe(b, {a.x() + o, a.y() + o}), blau);
   }
@@ -208,30 +209,30 @@ TEST(Polargrafik, GeschwindigkeitsverteilungUndEinzelnerWinkel) {
   p->geschwindigkeit[0][0] = 0.9f, p->geschwindigkeit[0][1] = 2.34f, p->geschwindigkeit[0][2] = 0.8f;
   Polargrafik g;
   QImage b = Bild();
-  g.Zeichne(Polardiagramm::Geschwindigkeit, *p, {}, b);
+  g.Zeichne(EpplerDiagramm::Geschwindigkeit, *p, {}, b);
   // V = 2.4 lies 0.75·u below the top margin, -0.1 on the bottom margin
   const float skalaY = static_cast<float>(-(H - 2 * B - 0.75 * u) / 2.5);
   EXPECT_FLOAT_EQ(g.polarSkalaY, skalaY);
   EXPECT_EQ(g.polarUrsprungY, B - static_cast<int>(skalaY * 2.4 - 0.75 * u));
   EXPECT_TRUE(Schwarz(b, g.Pixel(0, 2.34).x(), g.Pixel(0, 2.34).y()));
   // a single angle: axes, but no polar curve
-  for (auto art : {Polardiagramm::CdCa, Polardiagramm::AlfaCa}) {
+  for (auto art : {EpplerDiagramm::CdCa, EpplerDiagramm::AlfaCa}) {
     b = Bild();
     g.Zeichne(art, *p, {}, b);
     const QPoint e =
-        art == Polardiagramm::CdCa ? g.Pixel(p->cw[0][0], p->ca[0][0]) : g.Pixel(-2, p->ca[0][0]);
+        art == EpplerDiagramm::CdCa ? g.Pixel(p->cw[0][0], p->ca[0][0]) : g.Pixel(-2, p->ca[0][0]);
     EXPECT_TRUE(Weiss(b, {e.x() + 2, e.y() - 3}));
   }
 }
 
 TEST(Polargrafik, AblesungUndMauskreuz) {
   Polargrafik g;
-  EXPECT_FALSE(g.Ablesen(Polardiagramm::CdCa, 100, 100));  // before any chart
+  EXPECT_FALSE(g.Ablesen(EpplerDiagramm::CdCa, 100, 100));  // before any chart
   auto p = Polare();
   QImage b = Bild();
-  g.Zeichne(Polardiagramm::AlfaCa, *p, {}, b);
+  g.Zeichne(EpplerDiagramm::AlfaCa, *p, {}, b);
   const QPoint pt = g.Pixel(2.0, 0.3);
-  const auto a = g.Ablesen(Polardiagramm::AlfaCa, pt.x(), pt.y());
+  const auto a = g.Ablesen(EpplerDiagramm::AlfaCa, pt.x(), pt.y());
   ASSERT_TRUE(a);
   EXPECT_EQ(a->x.substr(0, 8), "Alpha = ");
   EXPECT_EQ(a->x.size(), 16u);  // 8 characters, 3 decimals

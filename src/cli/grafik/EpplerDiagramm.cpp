@@ -1,4 +1,4 @@
-#include "cli/grafik/Polardiagramm.h"
+#include "cli/grafik/EpplerDiagramm.h"
 
 #include <QGuiApplication>
 #include <iostream>
@@ -12,14 +12,14 @@ namespace skavio::cli {
 
 namespace {
 
+using grafik::EpplerDiagramm;
 using grafik::Gitter;
-using grafik::Polardiagramm;
 
-const std::map<std::string, Polardiagramm>& Arten() {
-  static const std::map<std::string, Polardiagramm> arten{
-      {"v", Polardiagramm::Geschwindigkeit}, {"cd-ca", Polardiagramm::CdCa},
-      {"alfa-ca", Polardiagramm::AlfaCa},    {"alfa-cm", Polardiagramm::AlfaCm},
-      {"ut-lt", Polardiagramm::UtLtCa},
+const std::map<std::string, EpplerDiagramm>& Arten() {
+  static const std::map<std::string, EpplerDiagramm> arten{
+      {"v", EpplerDiagramm::Geschwindigkeit}, {"cd-ca", EpplerDiagramm::CdCa},
+      {"alfa-ca", EpplerDiagramm::AlfaCa},    {"alfa-cm", EpplerDiagramm::AlfaCm},
+      {"ut-lt", EpplerDiagramm::UtLtCa},
   };
   return arten;
 }

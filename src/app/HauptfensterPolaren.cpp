@@ -1,0 +1,27 @@
+// The polar window from the main window: "Profil" of the Knickstelle box and the menu item
+// "Einzelne Profile-Polare(n) berechnen".
+#include <QAction>
+#include <QPushButton>
+
+#include "app/Eingabebereich.h"
+#include "app/Hauptfenster.h"
+#include "app/Polarfenster.h"
+
+namespace skavio::app {
+
+void TForm1::polarfensterAnschliessen() {
+  QPushButton* profil = eingabe_->Button9;
+  freischalten(profil);
+  freischalten(EinzelneProfilePolarenberechnen1);
+  freischaltung_.frei(EinzelneProfilePolarenberechnen1, true);
+  const auto zeigen = [this](int dialogModus) {
+    TForm12 fenster(
+        z_, *ui_, [this] { Neuberechnung(true); }, this);
+    fenster.Vorbereiten(dialogModus);
+    fenster.exec();
+  };
+  connect(profil, &QPushButton::clicked, this, [zeigen] { zeigen(5); });
+  connect(EinzelneProfilePolarenberechnen1, &QAction::triggered, this, [zeigen] { zeigen(0); });
+}
+
+}  // namespace skavio::app

@@ -1,0 +1,337 @@
+// Construction of TForm12: pages, controls and their connections. The handlers are in
+// PolarfensterAblauf.cpp.
+#include <QCheckBox>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "app/Polarfenster.h"
+#include "graphics/Profilbild.h"
+
+namespace skavio::app {
+
+Malflaeche::Malflaeche(const QString& name, std::function<void(QImage&)> zeichnen, QWidget* parent)
+    : QWidget(parent), zeichnen_(std::move(zeichnen)) {
+  setObjectName(name);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setMinimumSize(60, 40);
+}
+
+void Malflaeche::neuZeichnen() {
+  gueltig_ = false;
+  update();
+}
+
+void Malflaeche::paintEvent(QPaintEvent*) {
+  if (!gueltig_ || bild.size() != size()) {
+    if (bild.size() != size()) {
+      QImage neu(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+      neu.fill(Qt::white);
+      bild = neu;
+    }
+    gueltig_ = true;
+    zeichnen_(bild);
+  }
+  QPainter p(this);
+  p.drawImage(0, 0, bild);
+}
+
+void Malflaeche::resizeEvent(QResizeEvent*) {
+  gueltig_ = false;
+}
+
+void Malflaeche::mouseMoveEvent(QMouseEvent* e) {
+  emit mausBewegt(e->position().toPoint().x(), e->position().toPoint().y());
+}
+
+void Malflaeche::mousePressEvent(QMouseEvent*) {
+  emit geklickt();
+}
+
+namespace {
+
+QLineEdit* Feld(const QString& name, const QString& text, QWidget* parent) {
+  auto* e = new QLineEdit(text, parent);
+  e->setObjectName(name);
+  return e;
+}
+
+template <class T>
+T* Benannt(T* w, const QString& name) {
+  w->setObjectName(name);
+  return w;
+}
+
+QWidget* WeissesPanel(QWidget* inhalt, QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  panel->setAutoFillBackground(true);
+  QPalette pal = panel->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  panel->setPalette(pal);
+  auto* l = new QVBoxLayout(panel);
+  l->setContentsMargins(1, 1, 1, 1);
+  l->addWidget(inhalt);
+  return panel;
+}
+
+}  // namespace
+
+TForm12::TForm12(Fluegelzustand& z, Interaktion& ui, std::function<void()> neuberechnung, QWidget* parent)
+    : QDialog(parent), z_(z), ui_(ui), neuberechnung_(std::move(neuberechnung)) {
+  setObjectName("Form12");
+  setWindowTitle("Profile wählen und berechnen.");
+  setModal(true);
+  resize(1000, 700);
+
+  auto* menue = new QMenuBar(this);
+  QMenu* datei = menue->addMenu("Datei");
+  PolareSpeichern = Benannt(datei->addAction("Polare speichern unter ..."), "PolareSpeichern");
+  Fensterschlieen1 = Benannt(datei->addAction("Fenster schließen"), "Fensterschlieen1");
+
+  PageControl1 = Benannt(new QTabWidget(this), "PageControl1");
+  SeitenAnlegen();
+
+  StatusBar = Benannt(new QStatusBar(this), "StatusBar");
+  StatusBar->setSizeGripEnabled(false);
+  for (int i = 0; i < 3; ++i) {
+    StatusPanel[i] = Benannt(new QLabel(this), QString("StatusPanel%1").arg(i));
+    StatusPanel[i]->setMinimumWidth(i < 2 ? 140 : 50);
+    StatusBar->addWidget(StatusPanel[i]);
+  }
+
+  auto* aussen = new QVBoxLayout(this);
+  aussen->setContentsMargins(0, 0, 0, 0);
+  aussen->setSpacing(0);
+  aussen->setMenuBar(menue);
+  aussen->addWidget(Werkzeugleiste());
+  aussen->addWidget(PageControl1, 1);
+  aussen->addWidget(StatusBar);
+
+  // FormCreate: Reynolds grid, both airfoils (empty), reset.
+  const char* re[5] = {"60000", "100000", "200000", "400000", "800000"};
+  for (int r = 0; r < 5; ++r) Stringgrid1->setItem(r, 0, new QTableWidgetItem(re[r]));
+  VerbindungenHerstellen();
+  Zuruecksetzen();
+}
+
+TForm12::~TForm12() = default;
+
+QWidget* TForm12::Werkzeugleiste() {
+  auto* panel = Benannt(new QWidget(this), "Panel7");
+  auto* l = new QHBoxLayout(panel);
+  l->setContentsMargins(6, 2, 6, 2);
+  RadioButton7 = Benannt(new QRadioButton("kein Gitter", panel), "RadioButton7");
+  RadioButton8 = Benannt(new QRadioButton("PunktGitter", panel), "RadioButton8");
+  RadioButton9 = Benannt(new QRadioButton("LinienGitter", panel), "RadioButton9");
+  RadioButton7->setChecked(true);
+  CheckBox2 = Benannt(new QCheckBox("Mauscursor als Kreuz", panel), "CheckBox2");
+  CheckBox4 = Benannt(new QCheckBox("Bereiche mit Totalablösungen ausblenden", panel), "CheckBox4");
+  CheckBox4->setChecked(true);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{RadioButton7, RadioButton8, RadioButton9, CheckBox2, CheckBox4})
+    l->addWidget(w);
+  l->addStretch(1);
+  return panel;
+}
+
+void TForm12::SeitenAnlegen() {
+  PageControl1->addTab(ProfilauswahlSeite(), "Profilauswahl");
+  PageControl1->addTab(EinstellungenSeite(), "Einstellungen");
+  const char* namen[5] = {"Geschwindigkeitsverteilung", "Cd-Ca", "Alfa-Ca", "Alfa-Cm", "UT/LT-Ca"};
+  for (int i = 0; i < 5; ++i) PageControl1->addTab(DiagrammSeite(i), namen[i]);
+  RichEdit1 = Benannt(new QPlainTextEdit(this), "RichEdit1");
+  RichEdit1->setReadOnly(true);
+  RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  RichEdit1->setFont(QFont("Courier New", 9));
+  PageControl1->addTab(RichEdit1, "Eppler-Listing");
+}
+
+QWidget* TForm12::ProfilauswahlSeite() {
+  auto* seite = Benannt(new QWidget(this), "Panel10");
+  auto* l = new QHBoxLayout(seite);
+
+  // GroupBox8: folder tree and file list, rooted at the airfoil directory.
+  auto* browser = Benannt(new QGroupBox("Profildateien", seite), "GroupBox8");
+  auto* bl = new QVBoxLayout(browser);
+  ordnerModell_ = new QFileSystemModel(this);
+  ordnerModell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  ordnerModell_->setRootPath("/");
+  ShellTreeView1 = Benannt(new QTreeView(browser), "ShellTreeView1");
+  ShellTreeView1->setModel(ordnerModell_);
+  for (int c = 1; c < 4; ++c) ShellTreeView1->hideColumn(c);
+  ShellTreeView1->header()->hide();
+  dateiModell_ = new QFileSystemModel(this);
+  dateiModell_->setFilter(QDir::Files);
+  dateiModell_->setNameFilters({"*.dat", "*.DAT", "*.Dat"});
+  dateiModell_->setNameFilterDisables(false);
+  ShellListView1 = Benannt(new QListView(browser), "ShellListView1");
+  ShellListView1->setModel(dateiModell_);
+  auto* teiler = new QSplitter(Qt::Vertical, browser);
+  teiler->addWidget(ShellTreeView1);
+  teiler->addWidget(ShellListView1);
+  bl->addWidget(teiler);
+  l->addWidget(browser, 2);
+
+  auto* rechts = Benannt(new QWidget(seite), "Panel11");
+  auto* rl = new QGridLayout(rechts);
+  auto* neu = Benannt(new QGroupBox("neues gewähltes Profil", rechts), "GroupBox10");
+  auto* nl = new QVBoxLayout(neu);
+  PaintBox1 = new Malflaeche(
+      "PaintBox1", [this](QImage& b) { grafik::ZeichneProfilBild(gewaehltesProfil, b, Qt::black, true); },
+      neu);
+  ListBox1 = Benannt(new QListWidget(neu), "ListBox1");
+  nl->addWidget(new QLabel("Beiwerte des gewählten Profiles", neu));
+  nl->addWidget(PaintBox1, 1);
+  nl->addWidget(ListBox1, 2);
+  auto* knick = Benannt(new QGroupBox("Profil der Knickstelle", rechts), "GroupBox11");
+  auto* kl = new QVBoxLayout(knick);
+  PaintBox7 = new Malflaeche(
+      "PaintBox7",
+      [this](QImage& b) {
+        if (PaintBox7->isEnabled())
+          grafik::ZeichneProfilBild(knickstellenProfil, b, Qt::black, true);
+        else
+          grafik::LoeschePaintBox(b, true);
+      },
+      knick);
+  ListBox2 = Benannt(new QListWidget(knick), "ListBox2");
+  kl->addWidget(new QLabel("Beiwerte des Profils an Knickstelle", knick));
+  kl->addWidget(PaintBox7, 1);
+  kl->addWidget(ListBox2, 2);
+
+  auto* knoepfe = Benannt(new QWidget(rechts), "Panel15");
+  auto* kn = new QVBoxLayout(knoepfe);
+  GroupBox3 = Benannt(new QGroupBox("Berechnen", knoepfe), "GroupBox3");
+  auto* g3 = new QVBoxLayout(GroupBox3);
+  RadioButton5 = Benannt(new QRadioButton("Profil der Knickstelle berechnen", GroupBox3), "RadioButton5");
+  RadioButton6 = Benannt(new QRadioButton("neues gewähltes Profil berechnen", GroupBox3), "RadioButton6");
+  g3->addWidget(RadioButton5);
+  g3->addWidget(RadioButton6);
+  GroupBox6 = Benannt(new QGroupBox("Einbauen", knoepfe), "GroupBox6");
+  auto* g6 = new QVBoxLayout(GroupBox6);
+  RadioButton10 = Benannt(new QRadioButton("Profil glätten auf 61 Koordinaten", GroupBox6), "RadioButton10");
+  RadioButton11 =
+      Benannt(new QRadioButton("Profil linear interpolieren auf 61 Koordinaten", GroupBox6), "RadioButton11");
+  RadioButton10->setChecked(true);
+  Button1 = Benannt(new QPushButton("gewähltes Profil in Flügel einbauen", GroupBox6), "Button1");
+  Button2 = Benannt(new QPushButton("Strak ( Zwischenprofil ) in Flügel einbauen", GroupBox6), "Button2");
+  for (QWidget* w : std::initializer_list<QWidget*>{RadioButton10, RadioButton11, Button1, Button2})
+    g6->addWidget(w);
+  Button3 = Benannt(new QPushButton("Abbruch", knoepfe), "Button3");
+  for (QPushButton* b : {Button1, Button2, Button3}) b->setAutoDefault(false);
+  kn->addWidget(GroupBox3);
+  kn->addWidget(GroupBox6);
+  kn->addStretch(1);
+  kn->addWidget(Button3);
+  rl->addWidget(neu, 0, 0);
+  rl->addWidget(knick, 0, 1);
+  rl->addWidget(knoepfe, 0, 2);
+  l->addWidget(rechts, 3);
+  return seite;
+}
+
+QWidget* TForm12::EinstellungenSeite() {
+  auto* seite = new QWidget(this);
+  auto* l = new QGridLayout(seite);
+  auto* winkel = new QGroupBox("Anstellwinkel", seite);
+  auto* wl = new QGridLayout(winkel);
+  Edit1 = Feld("Edit1", "-5", winkel);
+  Edit2 = Feld("Edit2", "15", winkel);
+  Edit3 = Feld("Edit3", "1", winkel);
+  wl->addWidget(new QLabel("erster Anstellwinkel (Grad)", winkel), 0, 0);
+  wl->addWidget(Edit1, 0, 1);
+  wl->addWidget(new QLabel("letzter Anstellwinkel (Grad)", winkel), 1, 0);
+  wl->addWidget(Edit2, 1, 1);
+  wl->addWidget(new QLabel("Schrittweite (Grad)", winkel), 2, 0);
+  wl->addWidget(Edit3, 2, 1);
+  auto* klappe = new QGroupBox("Klappe", seite);
+  auto* kl = new QGridLayout(klappe);
+  Edit4 = Feld("Edit4", "0", klappe);
+  Edit5 = Feld("Edit5", "0", klappe);
+  kl->addWidget(new QLabel("Klappenlänge (%)", klappe), 0, 0);
+  kl->addWidget(Edit4, 0, 1);
+  kl->addWidget(new QLabel("Ausschlagwinkel (°)", klappe), 1, 0);
+  kl->addWidget(Edit5, 1, 1);
+  auto* re = new QGroupBox("Re-Zahlen", seite);
+  auto* rl = new QVBoxLayout(re);
+  Stringgrid1 = Benannt(new QTableWidget(5, 1, re), "Stringgrid1");
+  Stringgrid1->horizontalHeader()->hide();
+  Stringgrid1->horizontalHeader()->setStretchLastSection(true);
+  rl->addWidget(Stringgrid1);
+  auto* oberflaeche = Benannt(new QGroupBox("Oberflächen-Beschaffenheit", seite), "GroupBox5");
+  auto* ol = new QVBoxLayout(oberflaeche);
+  RadioButton1 = Benannt(new QRadioButton("Sauberer Flügel", oberflaeche), "RadioButton1");
+  RadioButton2 = Benannt(new QRadioButton("Verschmutzter Flügel", oberflaeche), "RadioButton2");
+  RadioButton3 = Benannt(new QRadioButton("Leichte Vereisung", oberflaeche), "RadioButton3");
+  RadioButton4 = Benannt(new QRadioButton("Starke Vereisung", oberflaeche), "RadioButton4");
+  RadioButton1->setChecked(true);
+  for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) ol->addWidget(r);
+  auto* optionen = new QGroupBox("Optionen / Darstellung unten", seite);
+  auto* opl = new QVBoxLayout(optionen);
+  CheckBox1 = Benannt(new QCheckBox("Ablösungen (Blasen) berücksichtigen", optionen), "CheckBox1");
+  CheckBox3 = Benannt(new QCheckBox("Profil glätten auf 61 Stellen", optionen), "CheckBox3");
+  CheckBox5 = Benannt(new QCheckBox("Orginal Profil unverändert", optionen), "CheckBox5");
+  CheckBox6 = Benannt(new QCheckBox("Profil verändert", optionen), "CheckBox6");
+  CheckBox5->setStyleSheet("color: red");
+  for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox5, CheckBox6}) {
+    c->setChecked(true);
+    opl->addWidget(c);
+  }
+  PaintBox8 = new Malflaeche(
+      "PaintBox8", [this](QImage& b) { KlappenvorschauZeichnen(b); }, seite);
+  l->addWidget(winkel, 0, 0);
+  l->addWidget(klappe, 1, 0);
+  l->addWidget(re, 0, 1, 2, 1);
+  l->addWidget(oberflaeche, 0, 2);
+  l->addWidget(optionen, 1, 2);
+  l->addWidget(WeissesPanel(PaintBox8, seite), 2, 0, 1, 3);
+  l->setRowStretch(2, 1);
+  return seite;
+}
+
+QWidget* TForm12::DiagrammSeite(int nummer) {
+  const auto art = static_cast<grafik::EpplerDiagramm>(nummer);
+  auto* seite = new QWidget(this);
+  auto* l = new QVBoxLayout(seite);
+  auto* box = new Malflaeche(
+      QString("PaintBox%1").arg(nummer + 2), [this, art](QImage& b) { DiagrammZeichnen(art, b); }, seite);
+  PaintBox[nummer] = box;
+  l->addWidget(WeissesPanel(box, seite), 1);
+  connect(box, &Malflaeche::mausBewegt, this,
+          [this, art, box](int x, int y) { DiagrammMaus(art, box, x, y); });
+  connect(box, &Malflaeche::geklickt, box, &Malflaeche::neuZeichnen);
+  if (art == grafik::EpplerDiagramm::CdCa) {
+    // The cw range: shown whenever the page has room, not only in an enlarged window.
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(Benannt(new QLabel("Graph CD-max", seite), "Label10"));
+    ScrollBar1 = Benannt(new QScrollBar(Qt::Horizontal, seite), "ScrollBar1");
+    ScrollBar1->setRange(4, 100);
+    ScrollBar1->setValue(4);
+    leiste->addWidget(ScrollBar1, 1);
+    l->addLayout(leiste);
+  }
+  return seite;
+}
+
+}  // namespace skavio::app

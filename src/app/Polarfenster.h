@@ -1,0 +1,150 @@
+// TForm12 "Profile wählen und berechnen.": choose an airfoil file, see its characteristics, build it
+// into the kink station at the bar or mark that station as blended, and compute its polars with the
+// Eppler analysis; the results as charts, as the listing and as files for other programs.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+
+#include "airfoil/Airfoils.h"
+#include "eppler/Polare.h"
+#include "graphics/Polargrafik.h"
+#include "wing/Fluegelzustand.h"
+
+class QCheckBox;
+class QFileSystemModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSortFilterProxyModel;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+class QTreeView;
+class QWidget;
+
+namespace skavio {
+class Interaktion;
+}
+
+namespace skavio::app {
+
+class TForm12;
+
+// A paint box of the window: draws through its owner at its own size and reports the mouse.
+class Malflaeche : public QWidget {
+  Q_OBJECT
+ public:
+  Malflaeche(const QString& name, std::function<void(QImage&)> zeichnen, QWidget* parent);
+
+  QImage bild;  // what the box shows; the mouse cross is drawn into it
+  // Draws the picture again at the current size.
+  void neuZeichnen();
+
+ signals:
+  void mausBewegt(int x, int y);
+  void geklickt();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  std::function<void(QImage&)> zeichnen_;
+  bool gueltig_ = false;
+};
+
+class TForm12 : public QDialog {
+  Q_OBJECT
+ public:
+  // neuberechnung: the main window's recompute cycle (with calculation), run after building in.
+  TForm12(Fluegelzustand& z, Interaktion& ui, std::function<void()> neuberechnung, QWidget* parent = nullptr);
+  ~TForm12() override;
+
+  // Shows the window for the mode: 5 Knickstelle, 0 free. Does not block (tests); exec() blocks.
+  void Vorbereiten(int dialogModus);
+
+  // Pages of PageControl1.
+  enum Seite { Profilauswahl, Einstellungen, Geschwindigkeit, CdCa, AlfaCa, AlfaCm, UtLtCa, Listing };
+
+  // State the Part names.
+  EpplerPolare polaren;  // PolarErgebnis, ErgebnisGueltig, listing
+  TAirfoil gewaehltesProfil, knickstellenProfil;
+  std::string gewaehlteDatei;  // file name of the chosen airfoil, no folder
+  grafik::Polargrafik grafik;
+
+  // Controls (object names as in the Part).
+  QTabWidget* PageControl1 = nullptr;
+  QTreeView* ShellTreeView1 = nullptr;
+  QListView* ShellListView1 = nullptr;
+  QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
+  Malflaeche *PaintBox1 = nullptr, *PaintBox7 = nullptr, *PaintBox8 = nullptr;
+  Malflaeche* PaintBox[5] = {};  // PaintBox2 .. PaintBox6
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
+  QTableWidget* Stringgrid1 = nullptr;
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
+            *CheckBox5 = nullptr, *CheckBox6 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+               *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
+               *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
+               *RadioButton10 = nullptr, *RadioButton11 = nullptr;
+  QGroupBox *GroupBox3 = nullptr, *GroupBox6 = nullptr;
+  QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
+  QScrollBar* ScrollBar1 = nullptr;
+  QPlainTextEdit* RichEdit1 = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  QLabel* StatusPanel[3] = {};
+  QAction *Fensterschlieen1 = nullptr, *PolareSpeichern = nullptr;
+
+  // Handlers.
+  void ShellListView1SelectItem(const std::filesystem::path& datei);
+  bool PageControl1Changing(int neueSeite);
+  void PageControl1Change();
+  void Zuruecksetzen();
+  void Button1Click();
+  void Button2Click();
+  void PolareSpeichernClick();
+  // Runs the polar computation; false when there is no airfoil or a setting was refused.
+  bool Berechnen();
+
+ private:
+  void SeitenAnlegen();
+  QWidget* ProfilauswahlSeite();
+  QWidget* EinstellungenSeite();
+  QWidget* DiagrammSeite(int nummer);
+  QWidget* Werkzeugleiste();
+  void VerbindungenHerstellen();
+  void DiagrammZeichnen(grafik::EpplerDiagramm art, QImage& bild);
+  void DiagrammMaus(grafik::EpplerDiagramm art, Malflaeche* box, int x, int y);
+  void KlappenvorschauZeichnen(QImage& bild);
+  void DiagrammOptionenFreigeben(bool an);
+  void KnickstellenModus(bool an);
+  bool KnickstelleBerechnen() const;
+  void Beiwerteliste(QListWidget* liste, const TAirfoil& a);
+  grafik::PolarAnzeige Anzeige() const;
+  PolarEinstellungen EinstellungenLesen() const;
+  int Oberflaeche() const;
+
+  Fluegelzustand& z_;
+  Interaktion& ui_;
+  std::function<void()> neuberechnung_;
+  QFileSystemModel *ordnerModell_ = nullptr, *dateiModell_ = nullptr;
+  int seite_ = 0;
+  bool seitenwechsel_ = false;
+  bool berechnungGeplant_ = false;
+};
+
+// The coefficient list of an airfoil as ListBox1 and ListBox2 show it.
+std::vector<std::string> Beiwertezeilen(const TAirfoil& a);
+
+}  // namespace skavio::app

@@ -1,0 +1,353 @@
+// TForm12 handlers: file choice, page changes, computation, charts and their mouse read-out,
+// building an airfoil into the wing, and the polar files.
+#include <QCheckBox>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <filesystem>
+
+#include "airfoil/Profilform.h"
+#include "app/Polarfenster.h"
+#include "basis/Interaktion.h"
+#include "basis/Textdatei.h"
+#include "basis/Zahltext.h"
+#include "eppler/Polarexport.h"
+#include "graphics/Profilbild.h"
+#include "wing/Profileinbau.h"
+
+namespace skavio::app {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Beiwertezeilen(const TAirfoil& a) {
+  return Beiwertliste(a);
+}
+
+void TForm12::VerbindungenHerstellen() {
+  connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& i) {
+            ShellListView1->setRootIndex(dateiModell_->setRootPath(ordnerModell_->filePath(i)));
+          });
+  connect(ShellListView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& i) {
+            if (i.isValid()) ShellListView1SelectItem(dateiModell_->filePath(i).toStdString());
+          });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int neu) {
+    if (seitenwechsel_) return;
+    if (!PageControl1Changing(neu)) {
+      seitenwechsel_ = true;
+      PageControl1->setCurrentIndex(seite_);
+      seitenwechsel_ = false;
+      ui_.meldung(42);
+      return;
+    }
+    seite_ = neu;
+    PageControl1Change();
+  });
+  const auto vorschau = [this] { PaintBox8->neuZeichnen(); };
+  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+    connect(e, &QLineEdit::textChanged, this, [this] { Zuruecksetzen(); });
+  for (QLineEdit* e : {Edit4, Edit5}) connect(e, &QLineEdit::editingFinished, this, vorschau);
+  connect(Stringgrid1, &QTableWidget::itemChanged, this, [this] { Zuruecksetzen(); });
+  connect(Stringgrid1, &QTableWidget::cellClicked, this, [this] { Zuruecksetzen(); });
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{CheckBox1, RadioButton1, RadioButton2, RadioButton3,
+                                               RadioButton4, CheckBox3, RadioButton5, RadioButton6})
+    connect(b, &QAbstractButton::toggled, this, [this, vorschau] {
+      Zuruecksetzen();
+      vorschau();
+    });
+  for (QCheckBox* c : {CheckBox5, CheckBox6}) connect(c, &QCheckBox::toggled, this, vorschau);
+  for (QRadioButton* r : {RadioButton7, RadioButton8, RadioButton9})
+    connect(r, &QRadioButton::toggled, this, [this] {
+      for (Malflaeche* p : PaintBox) p->neuZeichnen();
+    });
+  connect(CheckBox4, &QCheckBox::toggled, this, [this] {
+    const int s = PageControl1->currentIndex();
+    if (s >= CdCa && s <= UtLtCa) PaintBox[s - Geschwindigkeit]->neuZeichnen();
+  });
+  connect(ScrollBar1, &QScrollBar::valueChanged, PaintBox[1], &Malflaeche::neuZeichnen);
+  connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Fensterschlieen1, &QAction::triggered, this, &QDialog::reject);
+  connect(PolareSpeichern, &QAction::triggered, this, &TForm12::PolareSpeichernClick);
+}
+
+void TForm12::Zuruecksetzen() {
+  polaren.Zuruecksetzen();
+}
+
+void TForm12::Vorbereiten(int dialogModus) {
+  z_.dialogModus = dialogModus;
+  Zuruecksetzen();
+  fs::path ordner = z_.profilVerzeichnis;
+  std::error_code ec;
+  if (ordner.empty() || !fs::is_directory(ordner, ec)) ordner = z_.programmVerzeichnis;
+  const QModelIndex wurzel = ordnerModell_->index(QString::fromStdString(ordner.string()));
+  ShellTreeView1->setCurrentIndex(wurzel);
+  ShellTreeView1->scrollTo(wurzel);
+  ShellListView1->setRootIndex(dateiModell_->setRootPath(QString::fromStdString(ordner.string())));
+  seitenwechsel_ = true;
+  PageControl1->setCurrentIndex(Profilauswahl);
+  seitenwechsel_ = false;
+  seite_ = Profilauswahl;
+  DiagrammOptionenFreigeben(false);
+  for (QLabel* l : StatusPanel) l->clear();
+  KnickstellenModus(dialogModus == 5);
+}
+
+void TForm12::KnickstellenModus(bool an) {
+  for (QWidget* w : std::initializer_list<QWidget*>{GroupBox6, GroupBox3, Button1, Button2, Button3,
+                                                    RadioButton5, PaintBox7, ListBox2})
+    w->setEnabled(an);
+  RadioButton6->setEnabled(true);
+  RadioButton10->setEnabled(true);
+  RadioButton11->setEnabled(true);
+  if (an) {
+    RadioButton5->setChecked(true);
+    knickstellenProfil = ProfilAmBalken(z_);
+    Beiwerteliste(ListBox2, knickstellenProfil);
+  } else {
+    GroupBox3->setEnabled(true);  // holds RadioButton6, which stays usable
+    RadioButton6->setChecked(true);
+    knickstellenProfil = TAirfoil();
+    ListBox2->clear();
+  }
+  PaintBox7->neuZeichnen();
+  PaintBox8->neuZeichnen();
+}
+
+void TForm12::Beiwerteliste(QListWidget* liste, const TAirfoil& a) {
+  liste->clear();
+  for (const std::string& zeile : Beiwertezeilen(a)) liste->addItem(QString::fromStdString(zeile));
+}
+
+void TForm12::ShellListView1SelectItem(const fs::path& datei) {
+  TAirfoil gelesen;
+  try {
+    if (!gelesen.LoadFromDat(datei)) {
+      ui_.hinweis("Die Datei \"" + datei.string() + "\" wurde nicht gefunden.", MeldungsArt::Warnung,
+                  Knoepfe::Ok);
+      return;
+    }
+  } catch (const DateiFehler& e) {
+    ui_.hinweis(e.what(), MeldungsArt::Warnung, Knoepfe::Ok);
+    return;
+  }
+  gewaehltesProfil = std::move(gelesen);
+  gewaehltesProfil.ComputeCharacteristics();
+  gewaehlteDatei = datei.filename().string();
+  Zuruecksetzen();
+  Beiwerteliste(ListBox1, gewaehltesProfil);
+  PaintBox1->neuZeichnen();
+  PaintBox8->neuZeichnen();
+}
+
+bool TForm12::PageControl1Changing(int neueSeite) {
+  if (neueSeite == Profilauswahl) return true;
+  return (gewaehltesProfil.Count() > 1 && RadioButton6->isChecked()) ||
+         (knickstellenProfil.Count() > 1 && RadioButton5->isChecked());
+}
+
+void TForm12::DiagrammOptionenFreigeben(bool an) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{RadioButton7, RadioButton8, RadioButton9, CheckBox2, CheckBox4})
+    w->setEnabled(an);
+}
+
+void TForm12::PageControl1Change() {
+  for (QLabel* l : StatusPanel) l->clear();
+  const int s = PageControl1->currentIndex();
+  DiagrammOptionenFreigeben(s >= Geschwindigkeit && s <= UtLtCa);
+  if (s == Einstellungen) PaintBox8->neuZeichnen();
+  // Results are computed before the page paints, so a refused setting can switch pages at once.
+  if (s >= Geschwindigkeit && !polaren.ErgebnisGueltig) Berechnen();
+}
+
+bool TForm12::KnickstelleBerechnen() const {
+  return RadioButton5->isEnabled() && RadioButton6->isEnabled() && RadioButton5->isChecked();
+}
+
+int TForm12::Oberflaeche() const {
+  if (RadioButton2->isChecked()) return 5;
+  if (RadioButton3->isChecked()) return 7;
+  if (RadioButton4->isChecked()) return 9;
+  return 0;
+}
+
+PolarEinstellungen TForm12::EinstellungenLesen() const {
+  PolarEinstellungen e;
+  e.klappenLaenge = Edit4->text().toStdString();
+  e.klappenAusschlag = Edit5->text().toStdString();
+  for (int r = 0; r < 5; ++r) {
+    const QTableWidgetItem* item = Stringgrid1->item(r, 0);
+    e.reZellen[r] = item ? item->text().trimmed().toStdString() : "";
+  }
+  e.ersterWinkel = Edit1->text().toStdString();
+  e.letzterWinkel = Edit2->text().toStdString();
+  e.schrittweite = Edit3->text().toStdString();
+  e.oberflaeche = static_cast<float>(Oberflaeche());
+  e.blasen = CheckBox1->isChecked();
+  return e;
+}
+
+bool TForm12::Berechnen() {
+  if (gewaehltesProfil.Count() < 1 && knickstellenProfil.Count() < 1) {
+    ui_.meldung(42);
+    return false;
+  }
+  const TAirfoil& quelle = KnickstelleBerechnen() ? knickstellenProfil : gewaehltesProfil;
+  TAirfoil arbeit = (CheckBox3->isChecked() && quelle.Count() > 1) ? quelle.Smooth(60) : quelle.Clone();
+  arbeit.InsertLeadingEdge();
+  std::vector<float> x, y;
+  for (const TCoord& c : arbeit.Coords()) {
+    x.push_back(static_cast<float>(c.X));
+    y.push_back(static_cast<float>(c.Y));
+  }
+  const auto zuEinstellungen = [this](QWidget* fokus) {
+    seitenwechsel_ = true;
+    PageControl1->setCurrentIndex(Einstellungen);
+    seitenwechsel_ = false;
+    seite_ = Einstellungen;
+    PageControl1Change();
+    if (fokus) fokus->setFocus();
+  };
+  EpplerPolare::Lauf lauf;
+  try {
+    lauf = polaren.Berechnen(arbeit.Name, x, y, EinstellungenLesen(), ui_);
+  } catch (const KonvertierungsFehler& e) {
+    ui_.hinweis(e.what(), MeldungsArt::Warnung, Knoepfe::Ok);
+    QWidget* fokus = nullptr;
+    for (QLineEdit* feld : {Edit4, Edit5, Edit1, Edit2, Edit3}) {
+      try {
+        KommaZahl(feld->text().toStdString());
+      } catch (const KonvertierungsFehler&) {
+        fokus = feld;
+        break;
+      }
+    }
+    zuEinstellungen(fokus);
+    return false;
+  }
+  if (!lauf.berechnet) {
+    if (!lauf.fokus.empty()) zuEinstellungen(findChild<QWidget*>(QString::fromStdString(lauf.fokus)));
+    return false;
+  }
+  std::string text;
+  for (const std::string& zeile : polaren.listing) text += zeile + "\n";
+  RichEdit1->setPlainText(QString::fromStdString(text));
+  for (Malflaeche* p : PaintBox) p->neuZeichnen();
+  return true;
+}
+
+grafik::PolarAnzeige TForm12::Anzeige() const {
+  grafik::PolarAnzeige a;
+  a.gitter = RadioButton8->isChecked()   ? grafik::Gitter::Punkte
+             : RadioButton9->isChecked() ? grafik::Gitter::Linien
+                                         : grafik::Gitter::Kein;
+  a.ausblenden = CheckBox4->isChecked();
+  a.cdMax = ScrollBar1->value();
+  a.blasen = CheckBox1->isChecked();
+  a.oberflaechenCode = polaren.oberflaechenCode;
+  return a;
+}
+
+void TForm12::DiagrammZeichnen(grafik::EpplerDiagramm art, QImage& bild) {
+  grafik.polarKreuzSichtbar = false;
+  if (!polaren.ErgebnisGueltig) {
+    // A paint cannot show a message box; the computation runs right after it.
+    if (!berechnungGeplant_ && isVisible()) {
+      berechnungGeplant_ = true;
+      QTimer::singleShot(0, this, [this] {
+        berechnungGeplant_ = false;
+        const int s = PageControl1->currentIndex();
+        if (!polaren.ErgebnisGueltig && s >= Geschwindigkeit && s <= UtLtCa) Berechnen();
+      });
+    }
+    return;
+  }
+  grafik.Zeichne(art, polaren.PolarErgebnis(), Anzeige(), bild);
+}
+
+void TForm12::DiagrammMaus(grafik::EpplerDiagramm art, Malflaeche* box, int x, int y) {
+  if (const auto a = grafik.Ablesen(art, x, y)) {
+    StatusPanel[0]->setText(QString::fromStdString(a->x));
+    StatusPanel[1]->setText(QString::fromStdString(a->y));
+  }
+  if (grafik.polarKreuzSichtbar || CheckBox2->isChecked()) {
+    grafik.ZeichneMausKreuz(box->bild, x, y, CheckBox2->isChecked());
+    box->update();
+  }
+}
+
+void TForm12::KlappenvorschauZeichnen(QImage& bild) {
+  grafik::Klappenvorschau v;
+  v.glaetten = CheckBox3->isChecked();
+  v.original = CheckBox5->isChecked();
+  v.veraendert = CheckBox6->isChecked();
+  // Unreadable entries count as no deflection and a quarter-chord flap; out of range is clamped.
+  const auto lies = [](QLineEdit* e, float ersatz, float lo, float hi, const QString& loText,
+                       const QString& hiText) {
+    float w = ersatz;
+    try {
+      w = KommaZahl(e->text().toStdString());
+    } catch (const KonvertierungsFehler&) {
+      return ersatz;
+    }
+    if (w > hi) e->setText(hiText), w = hi;
+    if (w < lo) e->setText(loText), w = lo;
+    return w;
+  };
+  v.ausschlag = lies(Edit5, 0.0f, -89.0f, 89.0f, "-89", "89");
+  v.klappenLaenge = lies(Edit4, 25.0f, 0.0f, 100.0f, "0", "100");
+  const TAirfoil& quelle = KnickstelleBerechnen() ? knickstellenProfil : gewaehltesProfil;
+  grafik::ZeichneKlappenvorschau(quelle, v, bild);
+  if (!quelle.Name.empty()) setWindowTitle(QString::fromStdString(quelle.Name));
+}
+
+void TForm12::Button1Click() {
+  if (gewaehltesProfil.Count() <= 1) return;
+  if (ProfilEinbauen(z_, gewaehltesProfil, gewaehlteDatei, RadioButton11->isChecked()) == Folge::Nichts)
+    return;
+  if (neuberechnung_) neuberechnung_();
+  accept();
+}
+
+void TForm12::Button2Click() {
+  if (StrakEinbauen(z_, ui_) == Folge::Nichts) return;
+  if (neuberechnung_) neuberechnung_();
+  accept();
+}
+
+void TForm12::PolareSpeichernClick() {
+  if (!polaren.ErgebnisGueltig && !Berechnen()) return;
+  const polartype& p = polaren.PolarErgebnis();
+  fs::path vorschlag = (z_.profilVerzeichnis.empty() ? z_.programmVerzeichnis : z_.profilVerzeichnis) /
+                       (p.name.empty() ? "polare" : p.name);
+  // One XFoil polar file per Reynolds number beside one CSV table, all named after the chosen file.
+  const auto ziel = ui_.dateiSpeichern("Polare speichern unter ...", "XFoil-Polare und CSV|*.pol", vorschlag);
+  if (!ziel) return;
+  fs::path praefix = *ziel;
+  if (praefix.extension() == ".pol" || praefix.extension() == ".csv") praefix.replace_extension();
+  try {
+    XfoilPolarenSpeichern(p, polaren.oberflaechenCode, praefix.string());
+    SchreibeZeilen(praefix.string() + ".csv", PolarCsvZeilen(p));
+  } catch (const DateiFehler& e) {
+    ui_.hinweis(e.what(), MeldungsArt::Warnung, Knoepfe::Ok);
+  }
+}
+
+}  // namespace skavio::app

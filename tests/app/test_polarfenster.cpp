@@ -1,0 +1,300 @@
+// The polar window TForm12 driven offscreen: both modes, the file browser, page changes, the checks
+// of the settings page, the listing, building an airfoil in and marking a station as strak.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/Polarfenster.h"
+#include "basis/Interaktion.h"
+#include "wing/NeuerFluegel.h"
+
+using namespace skavio;
+using namespace skavio::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Naca2412 = fs::path(SKAVIO_TEST_DATA) / "airfoil_naca2412_61.dat";
+
+// A wing (the default one, rows at -0,5, 0 and 0,5) and the window over it, in a scratch airfoil folder.
+class Profilpolarenfenster : public ::testing::Test {
+ protected:
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  int neuberechnungen = 0;
+  fs::path ordner;
+  std::unique_ptr<TForm12> f;
+
+  void SetUp() override {
+    std::random_device r;
+    ordner = fs::temp_directory_path() / ("skavio_polar_" + std::to_string(r()));
+    fs::create_directories(ordner);
+    fs::copy_file(Naca2412, ordner / "naca2412.dat");
+    std::ofstream(ordner / "kaputt.dat") << "KAPUTT\n0.5 abc\n";
+    NeuerFluegel(z, ui);
+    z.halbspannweite = 0.5f;
+    z.profilVerzeichnis = ordner;
+    ui.gezeigt.clear();
+    f = std::make_unique<TForm12>(z, ui, [this] { ++neuberechnungen; });
+    f->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  }
+  void TearDown() override {
+    f.reset();
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+  }
+
+  std::vector<int> meldungen() {
+    auto n = ui.nummern();
+    ui.gezeigt.clear();
+    return n;
+  }
+  // Small settings that compute fast: one Reynolds number, three angles.
+  void schnelleEinstellungen() {
+    for (int r = 0; r < 5; ++r) f->Stringgrid1->item(r, 0)->setText(r == 0 ? "200000" : "");
+    f->Edit1->setText("0");
+    f->Edit2->setText("2");
+    f->Edit3->setText("1");
+    f->Edit4->setText("0");
+    f->Edit5->setText("0");
+  }
+  QStringList zeilen(QListWidget* l) {
+    QStringList z;
+    for (int i = 0; i < l->count(); ++i) z << l->item(i)->text();
+    return z;
+  }
+};
+
+void Bewege(QWidget* w, QPoint p) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+bool HatSchwarz(const QImage& b) {
+  for (int y = 2; y < b.height() - 2; ++y)
+    for (int x = 2; x < b.width() - 2; ++x)
+      if (b.pixel(x, y) == qRgb(0, 0, 0)) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Profilpolarenfenster, KnickstellenModusZeigtDasProfilDerKnickstelle) {
+  z.balkenPosition = 0.5f;
+  z.fluegelliste.setzeZelle(FL::Profil, 3, "rand.dat");
+  f->Vorbereiten(5);
+  EXPECT_TRUE(f->RadioButton5->isChecked());
+  EXPECT_TRUE(f->Button1->isEnabled());
+  EXPECT_TRUE(f->PaintBox7->isEnabled());
+  const QStringList l = zeilen(f->ListBox2);
+  ASSERT_EQ(l.size(), 13);
+  EXPECT_EQ(l[0], "rand.dat");
+  EXPECT_EQ(l[2], "Anzahl Koordinaten = 61");
+  EXPECT_TRUE(l[3].startsWith("d = "));
+  EXPECT_TRUE(l[12].startsWith("Ca_e = "));
+  f->PaintBox7->repaint();
+  EXPECT_TRUE(HatSchwarz(f->PaintBox7->bild));
+  // with the Knickstelle airfoil the other pages open
+  f->PageControl1->setCurrentIndex(TForm12::Einstellungen);
+  EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Einstellungen);
+  EXPECT_TRUE(meldungen().empty());
+
+  f->Vorbereiten(0);
+  EXPECT_TRUE(f->RadioButton6->isChecked());
+  EXPECT_FALSE(f->Button1->isEnabled());
+  EXPECT_FALSE(f->Button2->isEnabled());
+  EXPECT_EQ(f->ListBox2->count(), 0);
+  EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Profilauswahl);
+}
+
+// The browser lists the *.dat files of the airfoil folder; choosing one fills list and picture.
+TEST_F(Profilpolarenfenster, DateiWaehlenFuelltListeUndBild) {
+  f->Vorbereiten(0);
+  QListView* liste = f->ShellListView1;
+  auto* modell = static_cast<QFileSystemModel*>(liste->model());
+  const QString pfad = QString::fromStdString((ordner / "naca2412.dat").string());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return modell->index(pfad).isValid() && modell->rowCount(liste->rootIndex()) == 2; }, 5000));
+  liste->setCurrentIndex(modell->index(pfad));
+  const QStringList l = zeilen(f->ListBox1);
+  ASSERT_EQ(l.size(), 13);
+  EXPECT_EQ(l[0], "NACA 2412");
+  EXPECT_EQ(l[2], "Anzahl Koordinaten = 61");
+  EXPECT_EQ(f->gewaehlteDatei, "naca2412.dat");
+  f->PaintBox1->repaint();
+  EXPECT_TRUE(HatSchwarz(f->PaintBox1->bild));
+
+  // a file that cannot be read: its message, and the chosen airfoil stays
+  liste->setCurrentIndex(modell->index(QString::fromStdString((ordner / "kaputt.dat").string())));
+  ASSERT_EQ(ui.gezeigt.size(), 1u);
+  EXPECT_NE(ui.gezeigt[0].text.find("kaputt.dat"), std::string::npos);
+  EXPECT_EQ(zeilen(f->ListBox1), l);
+  EXPECT_EQ(f->gewaehlteDatei, "naca2412.dat");
+}
+
+TEST_F(Profilpolarenfenster, OhneProfilKeinSeitenwechsel) {
+  f->Vorbereiten(0);
+  for (int seite : {TForm12::Einstellungen, TForm12::CdCa, TForm12::Listing}) {
+    f->PageControl1->setCurrentIndex(seite);
+    EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Profilauswahl);
+    EXPECT_EQ(meldungen(), std::vector<int>{42});
+  }
+}
+
+// Each refused setting: its message, the page "Einstellungen" and the focus in the control.
+TEST_F(Profilpolarenfenster, EinstellungenPruefungMitFokus) {
+  struct Fall {
+    const char* feld;  // control to change
+    const char* text;
+    int meldung;
+    const char* fokus;
+  } faelle[] = {
+      {"Edit4", "101", 34, "Edit4"},  {"Edit5", "90", 35, "Edit5"},  {"Re0", "500", 43, "Stringgrid1"},
+      {"Re", "", 40, "Stringgrid1"},  {"Edit1", "-99", 37, "Edit1"}, {"Edit2", "-98", 38, "Edit2"},
+      {"Edit3", "0,05", 39, "Edit3"}, {"Edit3", "0.5", 41, "Edit3"},
+  };
+  f->Vorbereiten(0);
+  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  QApplication::setActiveWindow(f.get());
+  for (const Fall& fall : faelle) {
+    f->Vorbereiten(0);
+    schnelleEinstellungen();
+    const std::string feld = fall.feld;
+    if (feld == "Re0") {
+      f->Stringgrid1->item(0, 0)->setText(fall.text);
+    } else if (feld == "Re") {
+      f->Stringgrid1->item(0, 0)->setText("");
+    } else {
+      f->findChild<QLineEdit*>(fall.feld)->setText(fall.text);
+      if (fall.meldung == 41) f->Edit1->setText("-89"), f->Edit2->setText("89");
+    }
+    f->PageControl1->setCurrentIndex(TForm12::CdCa);
+    EXPECT_EQ(meldungen(), std::vector<int>{fall.meldung}) << fall.feld << " " << fall.text;
+    EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Einstellungen) << fall.feld;
+    QWidget* fokus = f->findChild<QWidget*>(fall.fokus);
+    EXPECT_TRUE(fokus->hasFocus()) << fall.fokus;
+    EXPECT_FALSE(f->polaren.ErgebnisGueltig);
+  }
+}
+
+TEST_F(Profilpolarenfenster, ListingUndDiagramm) {
+  f->Vorbereiten(0);
+  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  schnelleEinstellungen();
+  f->PageControl1->setCurrentIndex(TForm12::Listing);
+  EXPECT_TRUE(meldungen().empty());
+  ASSERT_TRUE(f->polaren.ErgebnisGueltig);
+  const QString text = f->RichEdit1->toPlainText();
+  EXPECT_TRUE(text.startsWith("NACA 2412\n"));
+  EXPECT_TRUE(text.contains("Klappentiefe = 0 %"));
+  EXPECT_TRUE(text.contains("Alfa = 2°"));
+  EXPECT_EQ(f->polaren.PolarErgebnis().winkelAnzahl, 3);
+
+  // the Cd-Ca page draws the polar and reads the mouse position into the status bar
+  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  Malflaeche* box = f->PaintBox[1];
+  box->repaint();
+  const QPoint p = f->grafik.Pixel(0.01, 0.5);
+  Bewege(box, p);
+  EXPECT_TRUE(f->StatusPanel[0]->text().startsWith("Cd =  0.0"));
+  EXPECT_TRUE(f->StatusPanel[1]->text().startsWith("Ca =  0.4") ||
+              f->StatusPanel[1]->text().startsWith("Ca =  0.5"));
+  // the cross appears with CheckBox2 and goes with it
+  f->CheckBox2->setChecked(true);
+  const QImage ohne = box->bild;
+  Bewege(box, p + QPoint(3, 3));
+  EXPECT_TRUE(f->grafik.polarKreuzSichtbar);
+  EXPECT_NE(box->bild, ohne);
+  f->CheckBox2->setChecked(false);
+  Bewege(box, p);
+  EXPECT_FALSE(f->grafik.polarKreuzSichtbar);
+  EXPECT_EQ(box->bild, ohne);
+}
+
+// With SKAVIO_BILDSCHIRMFOTO_POLAR=<file> the window with the Cd-Ca chart of the NACA 2412 is saved as a
+// picture (the README's screenshot).
+TEST_F(Profilpolarenfenster, Bildschirmfoto) {
+  const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO_POLAR");
+  if (foto.isEmpty()) GTEST_SKIP() << "SKAVIO_BILDSCHIRMFOTO_POLAR nicht gesetzt";
+  f->resize(1100, 720);
+  f->Vorbereiten(0);
+  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  for (int r = 0; r < 5; ++r)
+    f->Stringgrid1->item(r, 0)->setText(r < 3 ? QString::number(100000 * (r + 1)) : "");
+  f->Edit1->setText("-4");
+  f->Edit2->setText("12");
+  f->Edit3->setText("1");
+  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  f->ScrollBar1->setValue(4);  // cw up to 0.04
+  ASSERT_TRUE(f->polaren.ErgebnisGueltig);
+  QApplication::processEvents();
+  EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(foto)));
+}
+
+// Building in at 0,5: smoothed to 61 points, on a symmetric wing into both rows at ±0,5.
+TEST_F(Profilpolarenfenster, ProfilEinbauenSymmetrisch) {
+  for (bool symmetrisch : {true, false}) {
+    NeuerFluegel(z, ui);
+    z.symmetrisch = symmetrisch;
+    z.balkenPosition = 0.5f;
+    neuberechnungen = 0;
+    f->Vorbereiten(5);
+    f->ShellListView1SelectItem(ordner / "naca2412.dat");
+    f->Button1->click();
+    EXPECT_EQ(neuberechnungen, 1);
+    EXPECT_FALSE(z.gespeichert);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+
+    TAirfoil datei;
+    ASSERT_TRUE(datei.LoadFromDat(Naca2412));
+    for (int zeile : {3, 1}) {  // y = 0,5 and y = -0,5
+      const bool geschrieben = zeile == 3 || symmetrisch;
+      EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, zeile) == "naca2412.dat", geschrieben) << zeile;
+      if (!geschrieben) continue;
+      // NACA 2412: zero-lift angle about -2,1°, moment about -0,053 (thin-airfoil theory)
+      EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, zeile), -2.1, 0.3);
+      EXPECT_NEAR(z.fluegelliste.zahl(FL::Cm0, zeile), -0.053, 0.01);
+      for (int k = 0; k < 61; ++k)
+        EXPECT_NEAR(z.fluegelliste.zahl(FL::ErsterPunkt + k, zeile), datei.Coords()[k].Y, 2e-3) << k;
+    }
+    EXPECT_NE(z.fluegelliste.zelle(FL::Profil, 2), "naca2412.dat");
+  }
+}
+
+TEST_F(Profilpolarenfenster, StrakAmFluegelendeMeldung10) {
+  z.balkenPosition = 0.5f;
+  f->Vorbereiten(5);
+  const Zelltabelle vorher = z.fluegelliste;
+  f->Button2->click();
+  EXPECT_EQ(meldungen(), std::vector<int>{10});
+  EXPECT_EQ(z.fluegelliste, vorher);
+  EXPECT_EQ(neuberechnungen, 0);
+  EXPECT_TRUE(z.gespeichert);
+
+  z.balkenPosition = 0.0f;  // the middle station can be blended
+  f->Vorbereiten(5);
+  f->Button2->click();
+  EXPECT_TRUE(meldungen().empty());
+  EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, 2), "strak");
+  EXPECT_EQ(neuberechnungen, 1);
+  EXPECT_FALSE(z.gespeichert);
+}
