@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "analysis/Stationsgeometrie.h"
+#include "analysis/ViskoseKorrektur.h"
 #include "basis/Zahltext.h"
 
 namespace skavio {
@@ -97,6 +98,8 @@ MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interakt
 
   e.rho = Luftdichte(z.flughoehe, e.rho);
   Stationsgeometrie(geometrie, N, z.masse, e);
+  if (z.viskoseKorrektur.giltFuer(z.fluegelliste, z.klappenliste))
+    ViskoseKorrekturAnwenden(z.viskoseKorrektur, e);
   z.halbspannweite = e.halbspannweite;
   z.spannweite = e.spannweite;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "wing/Anzeige.h"
 #include "wing/Zelltabelle.h"
@@ -14,6 +15,18 @@ namespace skavio {
 
 // Design target chosen by the radio buttons of "Auslegungseinstellungen".
 enum class Auslegungsziel { Anstellwinkel = 1, CA = 2, Stabilitaetsmass = 3, Schwerpunkt = 4, Geschwindigkeit = 5 };
+
+// Zero-lift angles (degrees) and zero-lift moments of the wing sections as XFoil computed them, at
+// spanwise positions (m); between them linear in y, beyond them constant. They replace the airfoil
+// values of the table in the wing calculation, but only while both tables are exactly the ones they
+// were computed for: any change of the wing makes the calculation use the table again.
+struct ViskoseKorrektur {
+  std::vector<float> y, alpha0, cm0;
+  Zelltabelle fluegelliste, klappenliste;  // the wing they belong to
+  bool giltFuer(const Zelltabelle& fl, const Zelltabelle& kl) const {
+    return !y.empty() && fl == fluegelliste && kl == klappenliste;
+  }
+};
 
 struct Fluegelzustand {
   Zelltabelle fluegelliste{FL::Spalten, 4};
@@ -47,6 +60,7 @@ struct Fluegelzustand {
   bool symmetrisch = true;    // ComboBox9
   std::string gammaVorgabe = "1";  // exponent of the circulation preset (TForm4.Edit1)
   Anzeige anzeige;
+  ViskoseKorrektur viskoseKorrektur;  // from the XFoil iteration; empty: none
 
   // Program settings.
   std::array<std::uint32_t, 100> klappenGruppenFarben{};  // 0xRRGGBB

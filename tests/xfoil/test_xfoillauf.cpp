@@ -1,0 +1,149 @@
+// Whole runs: the real XFoil on the example wing, and stand-ins that fail in the ways XFoil can.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+
+#include "analysis/Fluegelberechnung.h"
+#include "wing/Fluegeldatei.h"
+#include "xfoil/XFoilLauf.h"
+
+namespace skavio {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Gone, or a zombie waiting for whoever adopted it.
+bool Beendet(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string nr, name, zustand;
+  if (!(stat >> nr >> name >> zustand)) return true;
+  return zustand == "Z";
+}
+
+class XFoilLaufTest : public ::testing::Test {
+ protected:
+  fs::path ordner;
+  Fluegelzustand z;
+  Fluegelergebnis e;
+  SkriptInteraktion ui;
+  XFoilOptionen o;
+
+  void SetUp() override {
+    std::random_device r;
+    ordner = fs::temp_directory_path() / ("skavio_xfoil_" + std::to_string(r()));
+    fs::create_directories(ordner);
+    z.profilVerzeichnis = SKAVIO_AIRFOILS;
+    ASSERT_TRUE(FluegelLaden(fs::path(SKAVIO_BIN_DIR) / "Beispiele" / "Nurfluegel.flg", z, ui, [] {}));
+    z.profilVerzeichnis = SKAVIO_AIRFOILS;
+    Fluegelberechnung(z, e, ui);
+    ASSERT_TRUE(e.berechnet);
+    ui.gezeigt.clear();
+    o.arbeitsordner = ordner / "arbeit";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+  }
+
+  // A stand-in for xfoil: a shell script with the given body.
+  std::string Attrappe(const std::string& name, const std::string& rumpf) {
+    const fs::path p = ordner / name;
+    std::ofstream(p) << "#!/bin/sh\n" << rumpf << "\n";
+    fs::permissions(p, fs::perms::owner_all);
+    return p.string();
+  }
+
+  bool ArbeitsordnerLeer() const { return !fs::exists(o.arbeitsordner) || fs::is_empty(o.arbeitsordner); }
+};
+
+TEST_F(XFoilLaufTest, EchtesXFoilBerechnetAlleKnickstellen) {
+  if (FindeProgramm("xfoil").empty()) GTEST_SKIP() << "xfoil ist nicht installiert";
+  ::unsetenv("DISPLAY");  // it has to run without a screen
+  if (const char* k = std::getenv("SKAVIO_TEST_BEHALTEN")) o.aufbewahren = k;
+  XFoilRechnung r(z, e, ui);
+  const auto liste = MarkierungenAnKnickstellen(z.klappenliste);
+  ASSERT_EQ(liste.size(), 7u);
+  ASSERT_TRUE(r.starte(liste, o)) << (ui.gezeigt.empty() ? "" : ui.gezeigt[0].text);
+  ASSERT_EQ(XFoilRechnen(r), XFoilZustand::Fertig) << (ui.gezeigt.empty() ? "" : ui.gezeigt[0].text);
+  ASSERT_EQ(r.runden().size(), 1u);
+  const XFoilRunde& runde = r.runden()[0];
+  ASSERT_EQ(runde.ergebnisse.size(), 7u);
+  for (size_t i = 0; i < 7; ++i) {
+    const auto& m = runde.ergebnisse[i];
+    EXPECT_EQ(m.statusZeile, "Berechnung Nullauftriebswinkel möglich" + std::to_string(i + 1));
+    EXPECT_GE(m.polare.size(), 3u) << i;
+    // thin-airfoil theory gives 0.11 per degree; laminar bubbles at these Reynolds numbers bend the
+    // curve near zero lift, so only a sane range is asked for
+    const float steigung = (m.caOben - m.caUnten) / (m.alphaOben - m.alphaUnten);
+    EXPECT_GT(steigung, 0.05f) << i;
+    EXPECT_LT(steigung, 0.25f) << i;
+    EXPECT_GT(runde.daten[i].re, 50000.0f);
+  }
+  // symmetric wing, mirror markers alike
+  EXPECT_NEAR(runde.ergebnisse[0].caOben, runde.ergebnisse[6].caOben, 1e-3);
+  EXPECT_TRUE(ui.gezeigt.empty());
+  EXPECT_TRUE(ArbeitsordnerLeer());
+}
+
+TEST_F(XFoilLaufTest, XFoilEndetOhneFertigMeldung27) {
+  o.programm = Attrappe("xfoil_sofort", "exit 0");
+  XFoilRechnung r(z, e, ui);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(r.starte({0.0f}, o));
+  EXPECT_EQ(XFoilRechnen(r), XFoilZustand::Fehler);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_EQ(ui.nummern(), std::vector<int>{27});
+  EXPECT_TRUE(ArbeitsordnerLeer());
+}
+
+TEST_F(XFoilLaufTest, ZeitlimitBeendetDieGanzeProzessgruppe) {
+  // the stand-in leaves a child behind and never ends; both must go
+  o.programm = Attrappe("xfoil_endlos", "sleep 1000 &\necho $! > kind.txt\nwhile :; do sleep 1; done");
+  o.zeitlimit = 2;
+  o.aufbewahren = ordner / "behalten";
+  XFoilRechnung r(z, e, ui);
+  ASSERT_TRUE(r.starte({0.0f}, o));
+  EXPECT_EQ(XFoilRechnen(r), XFoilZustand::Fehler);
+  ASSERT_EQ(ui.gezeigt.size(), 1u);
+  EXPECT_NE(ui.gezeigt[0].text.find("Zeitlimit von 2 s"), std::string::npos);
+  std::ifstream kind(o.aufbewahren / "kind.txt");
+  pid_t pid = 0;
+  ASSERT_TRUE(kind >> pid);
+  EXPECT_TRUE(Beendet(pid));
+  EXPECT_TRUE(ArbeitsordnerLeer());
+}
+
+TEST_F(XFoilLaufTest, AbbruchUndFehlendesProgramm) {
+  o.programm = Attrappe("xfoil_endlos", "while :; do sleep 1; done");
+  XFoilRechnung r(z, e, ui);
+  ASSERT_TRUE(r.starte({0.5f, -0.5f}, o));
+  EXPECT_EQ(r.takt(), XFoilZustand::Laeuft);
+  r.abbrechen();
+  EXPECT_EQ(r.zustand(), XFoilZustand::Abgebrochen);
+  EXPECT_TRUE(ui.gezeigt.empty());
+  EXPECT_TRUE(ArbeitsordnerLeer());
+
+  o.programm = "skavio-gibt-es-nicht-xfoil";
+  XFoilRechnung fehlt(z, e, ui);
+  EXPECT_FALSE(fehlt.starte({0.0f}, o));
+  ASSERT_EQ(ui.gezeigt.size(), 1u);
+  EXPECT_NE(ui.gezeigt[0].text.find("XFoil ist nicht installiert"), std::string::npos);
+}
+
+TEST_F(XFoilLaufTest, UnladbaresProfilStartetNichts) {
+  o.programm = Attrappe("xfoil_darf_nicht", "touch gestartet.txt");
+  z.profilVerzeichnis = ordner / "leer";
+  const Zelltabelle vorher = z.fluegelliste;
+  XFoilRechnung r(z, e, ui);
+  EXPECT_FALSE(r.starte({0.0f, 1.0f}, o));
+  EXPECT_EQ(ui.nummern(), std::vector<int>{25});
+  EXPECT_TRUE(ArbeitsordnerLeer());
+  EXPECT_EQ(z.fluegelliste, vorher);
+}
+
+}  // namespace
+}  // namespace skavio
