@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <random>
 
@@ -143,6 +144,65 @@ TEST_F(XFoilLaufTest, UnladbaresProfilStartetNichts) {
   EXPECT_EQ(ui.nummern(), std::vector<int>{25});
   EXPECT_TRUE(ArbeitsordnerLeer());
   EXPECT_EQ(z.fluegelliste, vorher);
+}
+
+}  // namespace
+}  // namespace skavio
+
+namespace skavio {
+namespace {
+
+class IterationTest : public XFoilLaufTest {
+ protected:
+  void SetUp() override {
+    XFoilLaufTest::SetUp();
+    if (FindeProgramm("xfoil").empty()) GTEST_SKIP() << "xfoil ist nicht installiert";
+    // trimmed for a lift coefficient, so the angle of attack follows the sections' zero-lift angles
+    z.ziel = Auslegungsziel::CA;
+    z.CA = 0.3f;
+    Fluegelberechnung(z, e, ui);
+    ohneKorrektur = e.anstellwinkel;
+    o.iteration = true;
+  }
+  float ohneKorrektur = 0;
+};
+
+TEST_F(IterationTest, KonvergiertUndLaesstSichZuruecknehmen) {
+  o.naeherung = 5.0f;
+  XFoilRechnung r(z, e, ui);
+  ASSERT_TRUE(r.starte(MarkierungenAnKnickstellen(z.klappenliste), o));
+  ASSERT_EQ(XFoilRechnen(r), XFoilZustand::Fertig) << (ui.gezeigt.empty() ? "" : ui.gezeigt[0].text);
+  EXPECT_TRUE(r.konvergiert());
+  const auto& runden = r.runden();
+  ASSERT_GE(runden.size(), 2u);
+  EXPECT_FLOAT_EQ(runden.front().anstellwinkel, ohneKorrektur);
+  const float letzte = runden.back().anstellwinkelNeu;
+  EXPECT_LE(std::fabs(letzte - runden.back().anstellwinkel), 0.05f * std::fabs(runden.back().anstellwinkel));
+  EXPECT_FLOAT_EQ(e.anstellwinkel, letzte);
+  EXPECT_GT(std::fabs(letzte - ohneKorrektur), 0.05f);  // the viscous sections do change the trim
+  EXPECT_NEAR(e.CA, 0.3f, 1e-4);
+
+  // the corrected state holds through a new calculation, and only for this wing
+  ASSERT_TRUE(z.viskoseKorrektur.giltFuer(z.fluegelliste, z.klappenliste));
+  Fluegelberechnung(z, e, ui);
+  EXPECT_FLOAT_EQ(e.anstellwinkel, letzte);
+  Fluegelzustand geaendert = z;
+  geaendert.fluegelliste.setzeZelle(FL::Winkel, 1, "-2");
+  EXPECT_FALSE(geaendert.viskoseKorrektur.giltFuer(geaendert.fluegelliste, geaendert.klappenliste));
+  z.viskoseKorrektur = ViskoseKorrektur();
+  Fluegelberechnung(z, e, ui);
+  EXPECT_FLOAT_EQ(e.anstellwinkel, ohneKorrektur);
+}
+
+TEST_F(IterationTest, OhneNaeherungNachZehnRundenMeldung31) {
+  o.naeherung = 1e-6f;
+  XFoilRechnung r(z, e, ui);
+  ASSERT_TRUE(r.starte({0.0f, 0.9f, -0.9f}, o));
+  EXPECT_EQ(XFoilRechnen(r), XFoilZustand::Fehler);
+  EXPECT_EQ(ui.nummern(), std::vector<int>{31});
+  EXPECT_EQ(r.runden().size(), 10u);
+  EXPECT_TRUE(z.viskoseKorrektur.y.empty());  // as before the start
+  EXPECT_FLOAT_EQ(e.anstellwinkel, ohneKorrektur);
 }
 
 }  // namespace

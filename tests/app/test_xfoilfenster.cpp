@@ -1,0 +1,183 @@
+// The XFoil window driven offscreen: markers, bar, the run with stand-ins and with the real XFoil.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <random>
+
+#include "analysis/Fluegelberechnung.h"
+#include "app/Bildflaeche.h"
+#include "app/XFoilEinstellungen.h"
+#include "app/XFoilfenster.h"
+#include "wing/Fluegeldatei.h"
+
+namespace skavio::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class XFoilFensterTest : public ::testing::Test {
+ protected:
+  Fluegelzustand z;
+  Fluegelergebnis e;
+  SkriptInteraktion ui;
+  grafik::Hauptgrafik g{1000, 500};
+  int neuberechnungen = 0;
+  std::unique_ptr<TForm10> f;
+  fs::path ordner;
+  std::string altePfade;
+
+  void SetUp() override {
+    std::random_device r;
+    ordner = fs::temp_directory_path() / ("skavio_xfoilfenster_" + std::to_string(r()));
+    fs::create_directories(ordner);
+    ASSERT_TRUE(FluegelLaden(fs::path(SKAVIO_BIN_DIR) / "Beispiele" / "Nurfluegel.flg", z, ui, [] {}));
+    z.profilVerzeichnis = SKAVIO_AIRFOILS;
+    z.programmVerzeichnis = ordner;  // writable: the runs go below it
+    Fluegelberechnung(z, e, ui);
+    g.NeuerMassstab(z);
+    ui.gezeigt.clear();
+    f = std::make_unique<TForm10>(z, e, g, ui, [this] { Fluegelberechnung(z, e, ui), ++neuberechnungen; });
+    f->show();
+    altePfade = std::getenv("PATH") ? std::getenv("PATH") : "";
+  }
+  void TearDown() override {
+    f.reset();
+    ::setenv("PATH", altePfade.c_str(), 1);
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+  }
+
+  // A stand-in "xfoil" in front of PATH.
+  void Attrappe(const std::string& rumpf) {
+    fs::create_directories(ordner / "bin");
+    std::ofstream(ordner / "bin" / "xfoil") << "#!/bin/sh\n" << rumpf << "\n";
+    fs::permissions(ordner / "bin" / "xfoil", fs::perms::owner_all);
+    ::setenv("PATH", ((ordner / "bin").string() + ":" + altePfade).c_str(), 1);
+  }
+
+  bool WarteBisFertig(int sekunden) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+    while (f->laeuft() && std::chrono::steady_clock::now() < ende) QTest::qWait(100);
+    return !f->laeuft();
+  }
+};
+
+TEST_F(XFoilFensterTest, MarkierungenSetzenUndLoeschen) {
+  EXPECT_FALSE(f->Button3->isEnabled());  // nothing marked
+  f->Button15->click();
+  EXPECT_EQ(f->ListBox2->count(), 7);
+  EXPECT_EQ(f->ListBox2->item(0)->text(), "1,1999");  // flap of -1° on the outer panels
+  EXPECT_TRUE(f->Button3->isEnabled());
+
+  f->Button10->click();
+  EXPECT_EQ(f->ListBox2->count(), 0);
+  EXPECT_TRUE(f->Button7->isEnabled());
+  f->Button7->click();  // bar at 0: one marker
+  EXPECT_EQ(f->ListBox2->count(), 1);
+  EXPECT_TRUE(f->Button8->isEnabled());
+  EXPECT_FALSE(f->Button7->isEnabled());
+
+  f->Edit1->setText("0,3");
+  QTest::keyClick(f->Edit1, Qt::Key_Return);
+  f->Button7->click();
+  EXPECT_EQ(f->markierungen(), (Markierungsliste{0.3f, 0.0f, -0.3f}));
+
+  // a red marker line at the column of 0.3 m in the main chart's scale
+  const int spalte = static_cast<int>(std::lround(0.3f * g.massstab)) + g.nullpunktX;
+  EXPECT_EQ(f->Image1->bild.pixelColor(spalte, 3), QColor(255, 0, 0));
+  f->SpeedButton1->click();  // markers hidden
+  EXPECT_NE(f->Image1->bild.pixelColor(spalte, 3), QColor(255, 0, 0));
+
+  f->ComboBox1->setCurrentText("2");
+  f->Button11->click();
+  EXPECT_EQ(ui.nummern(), std::vector<int>{33});
+  EXPECT_EQ(f->ListBox2->count(), 3);
+  f->ComboBox1->setCurrentText("4");
+  f->Button11->click();
+  EXPECT_EQ(f->ListBox2->count(), 4);
+
+  f->Button14->click();  // bar 0 -> kink at 0.5
+  EXPECT_EQ(f->Edit1->text(), "0,5");
+  f->Button17->click();
+  EXPECT_EQ(f->Edit1->text(), "0,501");
+}
+
+TEST_F(XFoilFensterTest, AbbruchUndSchliessenBeendenXFoil) {
+  Attrappe("while :; do sleep 1; done");
+  f->Button15->click();
+  f->Button3->click();
+  ASSERT_TRUE(f->laeuft()) << (ui.gezeigt.empty() ? "" : ui.gezeigt[0].text);
+  EXPECT_FALSE(f->Button3->isEnabled());
+  EXPECT_TRUE(f->Button18->isEnabled());
+  f->Button18->click();
+  EXPECT_FALSE(f->laeuft());
+  EXPECT_TRUE(f->Button3->isEnabled());
+  EXPECT_EQ(f->Label5->text(), "Die XFoil-Rechnung wurde abgebrochen.");
+
+  f->Button3->click();
+  ASSERT_TRUE(f->laeuft());
+  f->close();
+  EXPECT_FALSE(f->laeuft());
+  EXPECT_TRUE(ui.gezeigt.empty());
+}
+
+TEST_F(XFoilFensterTest, XFoilOhneFertigUndZeitlimit) {
+  Attrappe("exit 0");
+  f->Button15->click();
+  f->Button3->click();
+  ASSERT_TRUE(WarteBisFertig(30));
+  EXPECT_EQ(ui.nummern(), std::vector<int>{27});
+  EXPECT_TRUE(f->Button3->isEnabled());
+
+  ui.gezeigt.clear();
+  Attrappe("while :; do sleep 1; done");
+  f->Form11()->Edit4->setText("1");
+  f->Button3->click();
+  ASSERT_TRUE(WarteBisFertig(30));
+  ASSERT_EQ(ui.gezeigt.size(), 1u);
+  EXPECT_NE(ui.gezeigt[0].text.find("Zeitlimit von 1 s"), std::string::npos);
+
+  ui.gezeigt.clear();
+  f->Form11()->Edit1->setText("neun");
+  f->Button3->click();
+  EXPECT_FALSE(f->laeuft());
+  EXPECT_EQ(ui.gezeigt.size(), 1u);
+}
+
+TEST_F(XFoilFensterTest, EchtesXFoilFuelltDieTabelle) {
+  if (FindeProgramm("xfoil").empty()) GTEST_SKIP() << "xfoil ist nicht installiert";
+  f->Button15->click();
+  f->Button3->click();
+  ASSERT_TRUE(WarteBisFertig(120));
+  ASSERT_TRUE(ui.gezeigt.empty()) << ui.gezeigt[0].text;
+  ASSERT_EQ(f->StringGrid1->rowCount(), 7);
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(f->StringGrid1->item(i, 9)->text(),
+              QString("Berechnung Nullauftriebswinkel möglich%1").arg(i + 1));
+  EXPECT_EQ(f->StringGrid1->item(3, 1)->text(), "0");
+  EXPECT_TRUE(f->ListBox1->count() > 100);
+  EXPECT_EQ(neuberechnungen, 0);  // a plain run changes nothing of the wing
+
+  // SKAVIO_BILDSCHIRMFOTO=<png>: the window after the run, with gamma and ca of the wing
+  const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO");
+  if (!foto.isEmpty()) {
+    f->SpeedButton7->click();
+    f->SpeedButton11->click();
+    f->resize(1000, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(foto)));
+  }
+}
+
+}  // namespace
+}  // namespace skavio::app
