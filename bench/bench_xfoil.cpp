@@ -49,7 +49,7 @@ const Beispiel& Fluegel() {
 void BM_ProfilAufStationen(benchmark::State& state) {
   const auto zeilen = LeseZeilen(fs::path(SKAVIO_AIRFOILS) / "naca2412.dat");
   Still ui;
-  Stationsprofil y{};
+  XFoilProfil y{};
   for (auto _ : state) {
     ProfilAufStationen(zeilen, y, ui);
     benchmark::DoNotOptimize(y);
@@ -84,7 +84,7 @@ void BM_BefehleUndAuswertung(benchmark::State& state) {
   for (auto _ : state) {
     auto befehle = ErzeugeXFoilBefehle(daten, par);
     for (size_t i = 0; i < daten.size(); ++i) {
-      std::vector<Polarpunkt> punkte;
+      std::vector<XFoilPolarpunkt> punkte;
       LiesPolare(polar, punkte);
       Markierungsergebnis r;
       Auswerten(1.0f, punkte, static_cast<int>(i) + 1, r);

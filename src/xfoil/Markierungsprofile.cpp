@@ -57,9 +57,9 @@ float Linear(float a, float b, float f) {
 
 }  // namespace
 
-const Stationsprofil& XFoilStationen() {
-  static const Stationsprofil x = [] {
-    Stationsprofil s{};
+const XFoilProfil& XFoilStationen() {
+  static const XFoilProfil x = [] {
+    XFoilProfil s{};
     const float pi = std::numbers::pi_v<float>;
     for (int k = 0; k < XFoilPunkte; ++k) s[k] = (1.0f + std::cos(static_cast<float>(k) * pi / 31.0f)) / 2.0f;
     return s;
@@ -67,7 +67,7 @@ const Stationsprofil& XFoilStationen() {
   return x;
 }
 
-bool ProfilAufStationen(const std::vector<std::string>& zeilen, Stationsprofil& y, Interaktion& ui) {
+bool ProfilAufStationen(const std::vector<std::string>& zeilen, XFoilProfil& y, Interaktion& ui) {
   // points P_0..P_m+1 with the end points doubled for the curve ends
   std::vector<Punkt> p(1);
   for (size_t i = 1; i < zeilen.size() && p.size() <= 1000; ++i) {
@@ -87,7 +87,7 @@ bool ProfilAufStationen(const std::vector<std::string>& zeilen, Stationsprofil& 
   p[0] = p[1];
   p.push_back(p[static_cast<size_t>(m)]);
 
-  const Stationsprofil& xs = XFoilStationen();
+  const XFoilProfil& xs = XFoilStationen();
   int j = 1;
   for (int k = 0; k < XFoilPunkte; ++k) {
     const float xt = xs[k];
@@ -146,11 +146,11 @@ Profilwahl Profilzeilen(const Zelltabelle& fl, float yM) {
   return w;
 }
 
-std::vector<std::string> MarkierungsprofilZeilen(int nummer, float yM, const Stationsprofil& y) {
+std::vector<std::string> MarkierungsprofilZeilen(int nummer, float yM, const XFoilProfil& y) {
   std::vector<std::string> z;
   z.reserve(XFoilPunkte + 1);
   z.push_back(MitPunkt("Markierungsprofil M" + std::to_string(nummer) + "  y= " + GleitText(yM) + " m"));
-  const Stationsprofil& x = XFoilStationen();
+  const XFoilProfil& x = XFoilStationen();
   for (int k = 0; k < XFoilPunkte; ++k) z.push_back(MitPunkt(GleitText(x[k]) + " " + GleitText(y[k])));
   return z;
 }
@@ -161,8 +161,8 @@ std::optional<std::vector<Dateizeilen>> ErzeugeMarkierungsprofile(const Zelltabe
                                                                   Interaktion& ui) {
   const int n = static_cast<int>(liste.size());
   ui.fortschritt("Die Profildateien an den markierten \rStellen werden erzeugt !", 0, n);
-  std::map<int, Stationsprofil> geladen;  // each airfoil of a row is read once
-  auto profilDerZeile = [&](int zeile) -> const Stationsprofil* {
+  std::map<int, XFoilProfil> geladen;  // each airfoil of a row is read once
+  auto profilDerZeile = [&](int zeile) -> const XFoilProfil* {
     if (auto it = geladen.find(zeile); it != geladen.end()) return &it->second;
     const auto pfad = ProfilPfad(verzeichnis, fl.zelle(FL::Profil, zeile));
     std::vector<std::string> zeilen;
@@ -173,7 +173,7 @@ std::optional<std::vector<Dateizeilen>> ErzeugeMarkierungsprofile(const Zelltabe
       ui.meldung(25);
       return nullptr;
     }
-    Stationsprofil y{};
+    XFoilProfil y{};
     if (!ProfilAufStationen(zeilen, y, ui)) return nullptr;
     return &geladen.emplace(zeile, y).first->second;
   };
@@ -183,14 +183,14 @@ std::optional<std::vector<Dateizeilen>> ErzeugeMarkierungsprofile(const Zelltabe
     ui.fortschritt("Die Profildateien an den markierten \rStellen werden erzeugt !", i, n);
     const float yM = AufVierStellen(liste[static_cast<size_t>(i - 1)]);
     const Profilwahl w = Profilzeilen(fl, yM);
-    Stationsprofil y{};
+    XFoilProfil y{};
     if (w.exakt > 0) {
-      const Stationsprofil* p = profilDerZeile(w.exakt);
+      const XFoilProfil* p = profilDerZeile(w.exakt);
       if (!p) return std::nullopt;
       y = *p;
     } else if (w.links > 0) {
-      const Stationsprofil* l = profilDerZeile(w.links);
-      const Stationsprofil* r = l ? profilDerZeile(w.rechts) : nullptr;
+      const XFoilProfil* l = profilDerZeile(w.links);
+      const XFoilProfil* r = l ? profilDerZeile(w.rechts) : nullptr;
       if (!l || !r) return std::nullopt;
       const float yl = AufVierStellen(fl.zahl(FL::Y, w.links)), yr = AufVierStellen(fl.zahl(FL::Y, w.rechts));
       for (int k = 0; k < XFoilPunkte; ++k) y[k] = ((*l)[k] - (*r)[k]) * (yM - yr) / (yl - yr) + (*r)[k];

@@ -29,11 +29,11 @@
 namespace skavio {
 
 constexpr int XFoilPunkte = 63;
-using Stationsprofil = std::array<float, XFoilPunkte>;
+using XFoilProfil = std::array<float, XFoilPunkte>;
 
-const Stationsprofil& XFoilStationen();
+const XFoilProfil& XFoilStationen();
 
-bool ProfilAufStationen(const std::vector<std::string>& zeilen, Stationsprofil& y, Interaktion& ui);
+bool ProfilAufStationen(const std::vector<std::string>& zeilen, XFoilProfil& y, Interaktion& ui);
 
 struct Profilwahl {
   int exakt = 0, links = 0, rechts = 0;  // rows of the wing table, 0 = none
@@ -41,7 +41,7 @@ struct Profilwahl {
 Profilwahl Profilzeilen(const Zelltabelle& fluegelliste, float yM);
 
 using Dateizeilen = std::vector<std::string>;
-std::vector<std::string> MarkierungsprofilZeilen(int nummer, float yM, const Stationsprofil& y);
+std::vector<std::string> MarkierungsprofilZeilen(int nummer, float yM, const XFoilProfil& y);
 std::optional<std::vector<Dateizeilen>> ErzeugeMarkierungsprofile(
     const Zelltabelle& fluegelliste, const std::filesystem::path& profilVerzeichnis,
     const Markierungsliste& liste, Interaktion& ui);

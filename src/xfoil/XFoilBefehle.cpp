@@ -70,7 +70,7 @@ std::vector<std::string> ErzeugeXFoilBefehle(const std::vector<Markierungsdaten>
   return z;
 }
 
-bool LiesPolare(const std::vector<std::string>& zeilen, std::vector<Polarpunkt>& polare) {
+bool LiesPolare(const std::vector<std::string>& zeilen, std::vector<XFoilPolarpunkt>& polare) {
   polare.clear();
   for (size_t i = 12; i < zeilen.size(); ++i) {
     std::istringstream ein(MitPunkt(zeilen[i]));
@@ -80,7 +80,7 @@ bool LiesPolare(const std::vector<std::string>& zeilen, std::vector<Polarpunkt>&
     while (n < 5 && ein >> felder[n]) ++n;
     if (n == 0) continue;  // a blank line holds no point
     if (n < 5) return false;
-    Polarpunkt p;
+    XFoilPolarpunkt p;
     try {
       p.alpha = KommaZahl(felder[0]);
       p.ca = KommaZahl(felder[1]);
@@ -94,14 +94,14 @@ bool LiesPolare(const std::vector<std::string>& zeilen, std::vector<Polarpunkt>&
   return true;
 }
 
-void Auswerten(float alphaM, const std::vector<Polarpunkt>& polare, int i, Markierungsergebnis& r) {
+void Auswerten(float alphaM, const std::vector<XFoilPolarpunkt>& polare, int i, Markierungsergebnis& r) {
   r = Markierungsergebnis{};
   r.alphaM = alphaM;
   r.polare = polare;
   const int n = static_cast<int>(polare.size());
   const float mitte = RundeAufStellen(alphaM, 3);
   for (int p = 1; p + 1 < n; ++p) {  // inner points only
-    const Polarpunkt &a = polare[p - 1], &b = polare[p], &c = polare[p + 1];
+    const XFoilPolarpunkt &a = polare[p - 1], &b = polare[p], &c = polare[p + 1];
     if (RundeAufStellen(b.alpha, 3) == mitte) {
       r.caM = b.ca, r.cmM = b.cm, r.cwM = b.cw;
       r.originalAlfa = true;

@@ -27,7 +27,7 @@ struct XFoilParameter {
 std::vector<std::string> ErzeugeXFoilBefehle(const std::vector<Markierungsdaten>& daten,
                                              const XFoilParameter& p);
 
-struct Polarpunkt {
+struct XFoilPolarpunkt {
   float alpha = 0, ca = 0, cw = 0, cm = 0;
 };
 
@@ -44,16 +44,16 @@ struct Markierungsergebnis {
   float caM = NichtGefunden, cmM = NichtGefunden, cwM = NichtGefunden;
   float caUnten = NichtGefunden, cmUnten = NichtGefunden, cwUnten = NichtGefunden;
   float caOben = NichtGefunden, cmOben = NichtGefunden, cwOben = NichtGefunden;
-  std::vector<Polarpunkt> polare;
+  std::vector<XFoilPolarpunkt> polare;
   float alpha0 = 0, cm0 = 0;  // of the lifting line, kept for comparison
   bool originalAlfa = false;  // a polar point lies on the centre angle
   Markierungsstatus status = Markierungsstatus::Fehler;
   std::string statusZeile;
 };
 
-bool LiesPolare(const std::vector<std::string>& zeilen, std::vector<Polarpunkt>& polare);
+bool LiesPolare(const std::vector<std::string>& zeilen, std::vector<XFoilPolarpunkt>& polare);
 
 // Fills every field but alpha0 and cm0; i is the marker number of the status line.
-void Auswerten(float alphaM, const std::vector<Polarpunkt>& polare, int i, Markierungsergebnis& r);
+void Auswerten(float alphaM, const std::vector<XFoilPolarpunkt>& polare, int i, Markierungsergebnis& r);
 
 }  // namespace skavio

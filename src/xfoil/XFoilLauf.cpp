@@ -63,11 +63,11 @@ std::string LiesAnzeige(int fd, int wartezeitMs) {
 
 }  // namespace
 
-bool ViskoseNullwerte(const std::vector<Polarpunkt>& polare, float& alpha0, float& cm0) {
+bool ViskoseNullwerte(const std::vector<XFoilPolarpunkt>& polare, float& alpha0, float& cm0) {
   const double n = static_cast<double>(polare.size());
   if (polare.size() < 2) return false;
   double sa = 0, sc = 0, sm = 0, saa = 0, sac = 0, sam = 0;
-  for (const Polarpunkt& p : polare) {
+  for (const XFoilPolarpunkt& p : polare) {
     sa += p.alpha, sc += p.ca, sm += p.cm;
     saa += double(p.alpha) * p.alpha, sac += double(p.alpha) * p.ca, sam += double(p.alpha) * p.cm;
   }
@@ -242,7 +242,7 @@ XFoilZustand XFoilRechnung::auswerten() {
   r.cm0Viskos = r.alpha0Viskos;
   for (int i = 1; i <= n; ++i) {
     const size_t k = static_cast<size_t>(i - 1);
-    std::vector<Polarpunkt> polare;
+    std::vector<XFoilPolarpunkt> polare;
     try {
       if (!LiesPolare(LeseZeilen(ordner_ / Polardatei(i)), polare)) return fehler(27);
     } catch (const DateiFehler&) {

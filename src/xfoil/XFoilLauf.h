@@ -66,7 +66,7 @@ enum class XFoilZustand { Bereit, Laeuft, Fertig, Fehler, Abgebrochen };
 
 // Straight line through the polar points: the angle of zero lift and the moment there. False when the
 // lift does not rise with the angle.
-bool ViskoseNullwerte(const std::vector<Polarpunkt>& polare, float& alpha0, float& cm0);
+bool ViskoseNullwerte(const std::vector<XFoilPolarpunkt>& polare, float& alpha0, float& cm0);
 
 class XFoilRechnung {
  public:

@@ -33,9 +33,9 @@ std::vector<std::string> Naca0012Datei(int n) {
 
 TEST(ProfilAufStationen, FolgtDemBekanntenProfil) {
   SkriptInteraktion ui;
-  Stationsprofil y{};
+  XFoilProfil y{};
   ASSERT_TRUE(ProfilAufStationen(Naca0012Datei(100), y, ui));
-  const Stationsprofil& x = XFoilStationen();
+  const XFoilProfil& x = XFoilStationen();
   EXPECT_FLOAT_EQ(x[0], 1.0f);
   EXPECT_FLOAT_EQ(x[31], 0.0f);
   EXPECT_FLOAT_EQ(x[62], 1.0f);
@@ -59,9 +59,9 @@ TEST(ProfilAufStationen, NaseOhnePunktBeiNull) {
   datei[101] = oben;
   datei.insert(datei.begin() + 102, unten);
   SkriptInteraktion ui;
-  Stationsprofil y{};
+  XFoilProfil y{};
   ASSERT_TRUE(ProfilAufStationen(datei, y, ui));
-  const Stationsprofil& x = XFoilStationen();
+  const XFoilProfil& x = XFoilStationen();
   EXPECT_NEAR(y[31], 0.0, 1e-5);
   for (int k = 0; k < XFoilPunkte; ++k) EXPECT_NEAR(y[k], (k <= 31 ? 1 : -1) * Naca0012(x[k]), 5e-4) << k;
 }
@@ -70,13 +70,13 @@ TEST(ProfilAufStationen, UnlesbareZeileMeldung17) {
   SkriptInteraktion ui;
   auto datei = Naca0012Datei(20);
   datei[7] = "0.5 abc";
-  Stationsprofil y{};
+  XFoilProfil y{};
   EXPECT_FALSE(ProfilAufStationen(datei, y, ui));
   EXPECT_EQ(ui.nummern(), std::vector<int>{17});
 }
 
 TEST(Markierungsprofil, ErsteZeileUndPunkte) {
-  Stationsprofil y{};
+  XFoilProfil y{};
   y[31] = 0.0f;
   y[0] = 0.00125f;
   auto z = MarkierungsprofilZeilen(1, 0.0f, y);
@@ -99,7 +99,7 @@ TEST_F(Profilordner, StrakKnickAusDenNachbarprofilen) {
   auto dateien = ErzeugeMarkierungsprofile(z.fluegelliste, z.profilVerzeichnis, {0.0f, -0.5f, -1.2f}, ui);
   ASSERT_TRUE(dateien) << (ui.gezeigt.empty() ? "" : ui.gezeigt[0].text);
   ASSERT_EQ(dateien->size(), 3u);
-  Stationsprofil a{}, b{};
+  XFoilProfil a{}, b{};
   ASSERT_TRUE(ProfilAufStationen(LeseZeilen(std::filesystem::path(SKAVIO_AIRFOILS) / "naca0012.dat"), a, ui));
   ASSERT_TRUE(ProfilAufStationen(LeseZeilen(std::filesystem::path(SKAVIO_AIRFOILS) / "naca2412.dat"), b, ui));
   const double w = 0.5 / 1.2;  // share of the left airfoil at -0.5

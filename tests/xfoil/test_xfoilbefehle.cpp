@@ -98,7 +98,7 @@ TEST(Auswertung, TabelleDerFaelle) {
       {"Abriss", 2.0f, {p15, p20, abriss25}, 0.4f, 1.5f, 2.5f, "Strömunsabriss 1"},
   };
   for (const Fall& f : faelle) {
-    std::vector<Polarpunkt> polare;
+    std::vector<XFoilPolarpunkt> polare;
     ASSERT_TRUE(LiesPolare(Polardatei(f.punkte), polare)) << f.name;
     EXPECT_EQ(polare.size(), f.punkte.size()) << f.name;
     Markierungsergebnis r;
@@ -109,7 +109,7 @@ TEST(Auswertung, TabelleDerFaelle) {
     EXPECT_EQ(r.statusZeile, f.status) << f.name;
   }
   // the values at the centre angle and both bracket points
-  std::vector<Polarpunkt> polare;
+  std::vector<XFoilPolarpunkt> polare;
   LiesPolare(Polardatei({p10, p15, p20, p25, p30}), polare);
   Markierungsergebnis r;
   Auswerten(2.0f, polare, 4, r);
@@ -123,7 +123,7 @@ TEST(Auswertung, TabelleDerFaelle) {
 }
 
 TEST(Auswertung, UnlesbareZeilen) {
-  std::vector<Polarpunkt> polare;
+  std::vector<XFoilPolarpunkt> polare;
   for (const char* schlecht : {"   2.000   0.4000   abc   0.00400  -0.0520", "   2.000   0.4000   0.011",
                                " ********  0.4000   0.01100   0.00400  -0.0520"})
     EXPECT_FALSE(LiesPolare(Polardatei({schlecht}), polare)) << schlecht;
@@ -133,7 +133,7 @@ TEST(Auswertung, UnlesbareZeilen) {
 
 TEST(Auswertung, ViskoseNullwerteAusDerGeraden) {
   // ca = 0.1 (alpha + 2), cm = -0.05 + 0.001 alpha: zero lift at -2°, cm there -0.052
-  std::vector<Polarpunkt> p;
+  std::vector<XFoilPolarpunkt> p;
   for (float a : {1.0f, 1.5f, 2.0f, 2.5f}) p.push_back({a, 0.1f * (a + 2.0f), 0.01f, -0.05f + 0.001f * a});
   float a0 = 0, cm0 = 0;
   ASSERT_TRUE(ViskoseNullwerte(p, a0, cm0));
