@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -92,11 +94,17 @@ TEST_F(XFoilFensterTest, MarkierungenSetzenUndLoeschen) {
   f->Button7->click();
   EXPECT_EQ(f->markierungen(), (Markierungsliste{0.3f, 0.0f, -0.3f}));
 
-  // a red marker line at the column of 0.3 m in the main chart's scale
-  const int spalte = static_cast<int>(std::lround(0.3f * g.massstab)) + g.nullpunktX;
-  EXPECT_EQ(f->Image1->bild.pixelColor(spalte, 3), QColor(255, 0, 0));
+  // a red marker line at the column of -0.3 m in the main chart's scale
+  const int spalte = static_cast<int>(std::lround(-0.3f * g.massstab)) + g.nullpunktX;  // not under the bar
+  auto rot = [&] {
+    int n = 0;
+    for (int zeile = 0; zeile < f->Image1->bild.height(); ++zeile)
+      if (f->Image1->bild.pixelColor(spalte, zeile) == QColor(255, 0, 0)) ++n;
+    return n;
+  };
+  EXPECT_GT(rot(), 50);      // dotted over the height
   f->SpeedButton1->click();  // markers hidden
-  EXPECT_NE(f->Image1->bild.pixelColor(spalte, 3), QColor(255, 0, 0));
+  EXPECT_EQ(rot(), 0);
 
   f->ComboBox1->setCurrentText("2");
   f->Button11->click();
