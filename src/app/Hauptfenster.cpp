@@ -342,6 +342,7 @@ void TForm1::Neuberechnung(bool berechnen) {
   FelderAktualisieren();
   grafikbereich_->zeichnen();
   if (listen_) listen_->TabellenNeuLaden();
+  if (nachNeuberechnung) nachNeuberechnung();
 }
 
 void TForm1::FelderAktualisieren() {
@@ -508,7 +509,7 @@ void TForm1::Hilfethemen1Click() {
 void TForm1::HilfeZeigen() {
   const std::string thema = z_.hilfeThema;
   z_.hilfeThema.clear();
-  const fs::path seite = z_.programmVerzeichnis / "HTML_Hilfe" / thema;
+  const fs::path seite = Datenverzeichnis(z_.programmVerzeichnis) / "HTML_Hilfe" / thema;
   std::error_code fehler;
   if (thema.empty() || !fs::is_regular_file(seite, fehler)) {
     ui_->hinweis("Help not found !!");

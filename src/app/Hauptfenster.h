@@ -90,6 +90,8 @@ class TForm1 : public QMainWindow {
 
   // Opens a help page; replaceable so that tests see the page instead of a browser.
   std::function<bool(const QUrl&)> urlOeffnen;
+  // Called at the end of every Neuberechnung (the undo history takes its step there).
+  std::function<void()> nachNeuberechnung;
 
   // ---- value line, calculation display and the menus (object names as the titles, without "&")
   QLineEdit* Edit2 = nullptr;

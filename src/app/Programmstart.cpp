@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/Desktopanschluss.h"
 #include "app/Fluegellistenfenster.h"
 #include "app/Hauptfenster.h"
 #include "app/Uebersetzung.h"
@@ -19,9 +20,20 @@ int Programmstart(QApplication& app) {
   TForm2 form2(
       form1.zustand(), form1.interaktion(), [&form1] { form1.Neuberechnung(false); }, &form1);
   form1.setzeListenfenster(&form2);
+  auto* desktop = new Desktopanschluss(form1);
 
   form1.show();
+  if (const auto datei = DateiAusBefehlszeile(app.arguments())) desktop->DateiOeffnen(*datei);
   return app.exec();
+}
+
+std::optional<std::filesystem::path> DateiAusBefehlszeile(const QStringList& argumente) {
+  for (qsizetype i = 1; i < argumente.size(); ++i) {
+    const QString& a = argumente[i];
+    if (a.isEmpty() || a.startsWith(QLatin1Char('-'))) continue;
+    return std::filesystem::path(a.toStdString());
+  }
+  return std::nullopt;
 }
 
 }  // namespace skavio::app

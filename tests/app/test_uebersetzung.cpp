@@ -33,6 +33,13 @@ TEST(Uebersetzung, QtDialogeAufDeutsch) {
   for (const char* englisch : {"Look in", "File name", "Files of type", "Cancel", "Open"})
     EXPECT_FALSE(alle.contains(QLatin1String(englisch))) << englisch << " in " << alle.toStdString();
   EXPECT_TRUE(alle.contains(QStringLiteral("Abbrechen"))) << alle.toStdString();
+  // SKAVIO_BILDSCHIRMFOTO_DATEI=<file>: the file dialog as a picture for the README
+  if (const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO_DATEI"); !foto.isEmpty()) {
+    datei.setNameFilter(QStringLiteral("Flugzeugdaten *.flg (*.flg)"));
+    datei.resize(640, 400);
+    datei.show();
+    EXPECT_TRUE(datei.grab().save(QString::fromLocal8Bit(foto)));
+  }
 
   QColorDialog farbe;
   farbe.setOption(QColorDialog::DontUseNativeDialog);
