@@ -213,9 +213,12 @@ XFoilZustand XFoilRechnung::takt() {
   fortschritt_ = anzahl;
   ui_.fortschritt(TextXFoil, anzahl, n);
 
+  // asked before looking for "fertig": an XFoil that writes it and quits between the two looks
+  // must not count as one that quit without it
+  const bool laeuft = xfoil_.laeuft();
   const bool fertig = fs::exists(ordner_ / "fertig", ec);
   if (fertig && !fertigDa_) fertigDa_ = true, fertigGesehen_ = Uhr::now();
-  if (!xfoil_.laeuft()) {
+  if (!laeuft) {
     bildschirm_.beende();
     return fertig ? auswerten() : fehler(27);
   }
