@@ -36,6 +36,7 @@
 #include "app/QtInteraktion.h"
 #include "app/Schaltleiste.h"
 #include "app/Werteausgabefenster.h"
+#include "app/XFoilfenster.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "graphics/Bildexport.h"
@@ -144,6 +145,7 @@ void TForm1::menuesAnlegen() {
                                             QStringLiteral("Einzelne Profile-Polare(n) berechnen"));
   Geschwindigkeitspolare1 =
       aktion(ZubehoerMenue, "Geschwindigkeitspolare1", QStringLiteral("Geschwindigkeitspolare"));
+  XFoilFenster1 = aktion(ZubehoerMenue, "XFoilFenster1", QStringLiteral("XFoil-Fenster ..."));
 
   QMenu* einstellungen = EinstellungenMenue = menue(QStringLiteral("Einstellungen"));
   Verzeichnisse1 = aktion(einstellungen, "Verzeichnisse1", QStringLiteral("Verzeichnisse"));
@@ -304,7 +306,7 @@ Bedienfreigaben TForm1::FreigabenAnwenden() {
       {E::Flughoehe, {e.Edit17}},
       {E::NichtRechnen, {CheckBox2}},
       {E::BerechneteWerte, {Button8}},
-      {E::Fluegelwerkzeuge, {Geschwindigkeitspolare1}},
+      {E::Fluegelwerkzeuge, {Geschwindigkeitspolare1, XFoilFenster1}},
   };
   // clang-format on
   for (const auto& [element, liste] : steuerelemente)
@@ -342,6 +344,7 @@ void TForm1::Neuberechnung(bool berechnen) {
   FelderAktualisieren();
   grafikbereich_->zeichnen();
   if (listen_) listen_->TabellenNeuLaden();
+  if (xfoil_ && xfoil_->isVisible()) xfoil_->ZeichneXFoilGrafik();
   if (nachNeuberechnung) nachNeuberechnung();
 }
 

@@ -40,6 +40,7 @@ class TForm5;
 class TForm6;
 class TForm7;
 class TForm9;
+class TForm10;
 class TForm13;
 class TForm15;
 
@@ -111,6 +112,7 @@ class TForm1 : public QMainWindow {
           *MakierungsbalkenalsKreuz1 = nullptr, *OnlineHilfe1 = nullptr, *Hilfethemen1 = nullptr,
           *Information1 = nullptr, *Grafikspeichernunter1 = nullptr;
   QAction* Geschwindigkeitspolare1 = nullptr;  // "Zubehör" - "Geschwindigkeitspolare"
+  QAction* XFoilFenster1 = nullptr;            // "Zubehör" - "XFoil-Fenster ..."
 
  public slots:
   void Neu1Click();
@@ -130,6 +132,7 @@ class TForm1 : public QMainWindow {
   void CheckBox2Click();
   void Button14Click();  // "manuell": profile drag now, redraw without a new calculation
   void Geschwindigkeitspolare1Click();
+  void XFoilFenster1Click();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -142,8 +145,8 @@ class TForm1 : public QMainWindow {
  private:
   // Wing calculation: fills ergebnis_ from the tables and the flight state of z_.
   void Fluegelberechnung();
-  // The XFoil window forgets its results list when a new wing is made.
-  void XFoilErgebnisseVerwerfen() {}
+  // The XFoil window forgets its markers and results when a new wing is made or loaded.
+  void XFoilErgebnisseVerwerfen();
 
   void menuesAnlegen();
   QLayout* wertzeileAnlegen();
@@ -183,6 +186,7 @@ class TForm1 : public QMainWindow {
   grafik::Szene3D szene3D_;  // the 3D model, its view and colours
   // "Geschwindigkeitspolare", made when first opened
   Geschwindigkeitspolarenfenster* geschwindigkeitspolare_ = nullptr;
+  TForm10* xfoil_ = nullptr;  // "XFOIL-Fenster", made when first opened
 };
 
 }  // namespace skavio::app

@@ -1,5 +1,6 @@
 // The group "Profilwiderstand" of the main window ("manuell", "automatisch", "mit Blasenber.") and
-// the window "Geschwindigkeitspolare" of the menu "Zubehör".
+// the windows of the menu "Zubehör" that work on the calculated wing: "Geschwindigkeitspolare" and
+// the XFoil window.
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "app/Grafikbereich.h"
 #include "app/Hauptfenster.h"
 #include "app/Werteausgabefenster.h"
+#include "app/XFoilfenster.h"
 #include "basis/Zahltext.h"
 
 namespace skavio::app {
@@ -19,6 +21,7 @@ void TForm1::profilwiderstandAnschliessen() {
   for (QObject* o : std::initializer_list<QObject*>{e.Button14, e.CheckBox1, e.CheckBox3}) freischalten(o);
   connect(e.Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
   connect(Geschwindigkeitspolare1, &QAction::triggered, this, &TForm1::Geschwindigkeitspolare1Click);
+  connect(XFoilFenster1, &QAction::triggered, this, &TForm1::XFoilFenster1Click);
 }
 
 void TForm1::ProfilwiderstaendeRechnen() {
@@ -41,12 +44,24 @@ void TForm1::Button14Click() {
 }
 
 void TForm1::Geschwindigkeitspolare1Click() {
-  if (!geschwindigkeitspolare_)
-    geschwindigkeitspolare_ = new Geschwindigkeitspolarenfenster(z_, *ui_, this);
+  if (!geschwindigkeitspolare_) geschwindigkeitspolare_ = new Geschwindigkeitspolarenfenster(z_, *ui_, this);
   if (!geschwindigkeitspolare_->rechnetGerade()) geschwindigkeitspolare_->FelderVomFluegel();
   geschwindigkeitspolare_->show();
   geschwindigkeitspolare_->raise();
   geschwindigkeitspolare_->activateWindow();
+}
+
+void TForm1::XFoilFenster1Click() {
+  if (!xfoil_)
+    xfoil_ = new TForm10(
+        z_, ergebnis_, grafik_, *ui_, [this] { Neuberechnung(true); }, this);
+  xfoil_->show();
+  xfoil_->raise();
+  xfoil_->activateWindow();
+}
+
+void TForm1::XFoilErgebnisseVerwerfen() {
+  if (xfoil_) xfoil_->ErgebnisseVerwerfen();
 }
 
 }  // namespace skavio::app

@@ -524,6 +524,17 @@ void TForm10::Button18Click() {
   RundeBeendet(XFoilZustand::Abgebrochen);
 }
 
+void TForm10::ErgebnisseVerwerfen() {
+  Button18Click();
+  rechnung_.reset();
+  liste_.clear();
+  balken_ = vorigerBalken_ = 0.0f;
+  StringGrid1->setRowCount(0);
+  ListBox1->clear();
+  Label5->clear();
+  if (isVisible()) ZeichneXFoilGrafik();
+}
+
 void TForm10::Button19Click() {
   z_.viskoseKorrektur = ViskoseKorrektur();
   if (neuberechnung_) neuberechnung_();

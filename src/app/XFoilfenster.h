@@ -41,6 +41,8 @@ class TForm10 : public QWidget {
   ~TForm10() override;
 
   void XFoilFensterAktualisieren();
+  // A new or loaded wing: a running XFoil is stopped, markers and results are forgotten.
+  void ErgebnisseVerwerfen();
   void ZeichneXFoilGrafik();
   bool laeuft() const;
   const Markierungsliste& markierungen() const { return liste_; }

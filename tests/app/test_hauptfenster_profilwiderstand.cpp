@@ -13,6 +13,7 @@
 #include "app/Geschwindigkeitspolarenfenster.h"
 #include "app/Schaltleiste.h"
 #include "app/Werteausgabefenster.h"
+#include "app/XFoilfenster.h"
 
 using namespace skavio;
 using namespace skavio::app;
@@ -96,4 +97,25 @@ TEST(HauptfensterProfilwiderstand, MenuepunktGeschwindigkeitspolare) {
   EXPECT_TRUE(p->isVisible());
   EXPECT_EQ(p->EditMasse->text(), "0,7");
   EXPECT_EQ(p->EditWirbelzahl->text(), QString::number(w.z().Wirbelzahl));
+}
+
+TEST(HauptfensterProfilwiderstand, MenuepunktXFoilFenster) {
+  Fenster w;
+  EXPECT_FALSE(w.f->XFoilFenster1->isEnabled());  // no wing yet
+  EXPECT_FALSE(w.f->Geschwindigkeitspolare1->isEnabled());
+  w.neuerFluegel();
+  ASSERT_TRUE(w.f->XFoilFenster1->isEnabled());
+  EXPECT_TRUE(w.f->Geschwindigkeitspolare1->isEnabled());
+  w.f->XFoilFenster1->trigger();
+  auto* x = w.f->findChild<TForm10*>();
+  ASSERT_NE(x, nullptr);
+  EXPECT_TRUE(x->isVisible());
+  EXPECT_EQ(x->windowTitle(), "XFOIL-Fenster");
+  x->Button11->click();  // markers at the stations of ComboBox1
+  ASSERT_FALSE(x->markierungen().empty());
+  // a new wing forgets the markers of the old one
+  w.f->Neu1->trigger();
+  EXPECT_TRUE(x->markierungen().empty());
+  w.f->XFoilFenster1->trigger();
+  EXPECT_EQ(w.f->findChildren<TForm10*>().size(), 1);
 }
