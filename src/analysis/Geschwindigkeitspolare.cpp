@@ -14,8 +14,10 @@ namespace {
 
 constexpr float GroessterAnstellwinkel = 89.0f;  // the limit of the angle input
 
-// One point: a copy of the wing trimmed to the value, then the profile drag on this thread.
-Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, float stelle) {
+// One point: a copy of the wing trimmed to the value, then the profile drag on this thread. The
+// station contours are the same at every point, so the points share their panel solutions.
+Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, float stelle,
+                        Panelvorrat& vorrat) {
   Fluegelzustand z = basis;
   if (v.masse) z.masse = *v.masse;
   if (v.flughoehe) z.flughoehe = *v.flughoehe;
@@ -51,6 +53,7 @@ Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, flo
   ProfilwiderstandsVorgaben pv;
   pv.blasenKorrektur = v.blasenKorrektur;
   pv.faeden = 1;  // the points already share the cores
+  pv.vorrat = &vorrat;
   Profilwiderstaende(z, *e, pv, still);
   p.CWP = e->CWP;
   p.CWG = e->CWG;
@@ -136,10 +139,11 @@ Geschwindigkeitspolare GeschwindigkeitspolareBerechnen(const Fluegelzustand& z, 
   const int n = static_cast<int>(v.stellen.size());
   p.punkte.resize(static_cast<size_t>(n));
   std::atomic<int> fertig{0};
+  Panelvorrat vorrat;
   const int gelaufen = ParallelAusfuehren(
       n, v.faeden,
       [&](int i) {
-        p.punkte[static_cast<size_t>(i)] = PunktRechnen(z, v, v.stellen[static_cast<size_t>(i)]);
+        p.punkte[static_cast<size_t>(i)] = PunktRechnen(z, v, v.stellen[static_cast<size_t>(i)], vorrat);
         fertig.fetch_add(1);
       },
       [&](int) {

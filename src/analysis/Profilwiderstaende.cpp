@@ -97,7 +97,8 @@ Stationsprofil StationsProfil(const Zelltabelle& fl, float y) {
 }
 
 Stationsergebnis StationsWiderstand(const Stationsprofil& p, float alpha, float re, float klappenTiefe,
-                                    float klappenAusschlag, float oberflaeche, bool blasenKorrektur) {
+                                    float klappenAusschlag, float oberflaeche, bool blasenKorrektur,
+                                    Panelvorrat* vorrat) {
   auto ein = std::make_unique<EpplerEingabe>();
   ein->n = FL::Punkte;
   for (int j = 0; j < FL::Punkte; ++j) {
@@ -115,7 +116,7 @@ Stationsergebnis StationsWiderstand(const Stationsprofil& p, float alpha, float 
 
   auto aus = std::make_unique<EpplerAusgabe>();
   Stationsergebnis s;
-  if (!EpplerAnalyse(*ein, *aus, nullptr)) {
+  if (!EpplerAnalyse(*ein, *aus, nullptr, vorrat)) {
     s.verweigert = true;
     s.cw = std::numeric_limits<float>::quiet_NaN();
     return s;
@@ -153,14 +154,18 @@ ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergeb
   }
   const float oberflaeche = OberflaechenWert(z.oberflaeche);
 
+  Panelvorrat eigenerVorrat;
+  Panelvorrat* vorrat = v.vorrat ? v.vorrat : &eigenerVorrat;
+
   ui.fortschritt(ProfilwiderstandStartText, 0, N);
   std::vector<Stationsergebnis> ergebnisse(static_cast<size_t>(N) + 1);
   const int gelaufen = ParallelAusfuehren(
       N, v.faeden,
       [&](int i) {
         const Stationsauftrag& a = auftraege[static_cast<size_t>(i) + 1];
-        ergebnisse[static_cast<size_t>(i) + 1] = StationsWiderstand(
-            a.profil, a.alpha, a.re, a.klappenTiefe, a.klappenAusschlag, oberflaeche, v.blasenKorrektur);
+        ergebnisse[static_cast<size_t>(i) + 1] =
+            StationsWiderstand(a.profil, a.alpha, a.re, a.klappenTiefe, a.klappenAusschlag, oberflaeche,
+                               v.blasenKorrektur, vorrat);
       },
       [&](int i) { ui.fortschritt(ProfilwiderstandStationsText(i + 1), i + 1, N); }, v.abbruch);
   ui.fortschrittEnde();

@@ -29,6 +29,7 @@
 
 #include "analysis/Fluegelergebnis.h"
 #include "basis/Interaktion.h"
+#include "eppler/EpplerAnalyse.h"
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {
@@ -42,6 +43,9 @@ struct ProfilwiderstandsVorgaben {
   bool blasenKorrektur = true;                 // CheckBox3 "mit Blasenber."
   int faeden = 0;                              // threads: 0 one per core, 1 serial
   const std::atomic<bool>* abbruch = nullptr;  // set from outside to stop
+  // Panel solutions to share with other calls (the points of a speed polar); without one the call
+  // keeps its own, so that mirrored stations solve their contour once.
+  Panelvorrat* vorrat = nullptr;
 };
 
 struct ProfilwiderstandsStatus {
@@ -67,7 +71,8 @@ struct Stationsergebnis {
 };
 
 Stationsergebnis StationsWiderstand(const Stationsprofil& p, float alpha, float re, float klappenTiefe,
-                                    float klappenAusschlag, float oberflaeche, bool blasenKorrektur);
+                                    float klappenAusschlag, float oberflaeche, bool blasenKorrektur,
+                                    Panelvorrat* vorrat = nullptr);
 
 ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergebnis& e,
                                            const ProfilwiderstandsVorgaben& v, Interaktion& ui);

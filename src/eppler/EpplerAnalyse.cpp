@@ -32,13 +32,76 @@ void Hinterkantenwinkel(const Kontur& k, float& oben, float& unten) {
 
 // All work storage of one call, allocated once per call.
 struct Arbeitsfeld {
-  Kontur ohne, mit;
-  Panelloesung loesungOhne, loesungMit;
   Gleichungsspeicher gleichungen;
   Feld v{};
   Marschpunkte oben, unten;
   Schrittgedaechtnis gedaechtnis;
 };
+
+// The key of a contour with its flap: the bytes of the numbers the solution depends on.
+std::string Konturschluessel(const EpplerEingabe& ein) {
+  const bool klappe = KlappeGesetzt(ein);
+  const float klappenwerte[2] = {klappe ? ein.klappenLaenge : 0.0f, klappe ? ein.klappenAusschlag : 0.0f};
+  std::string s;
+  s.reserve(sizeof(int) + sizeof(klappenwerte) + 2 * sizeof(float) * static_cast<size_t>(ein.n));
+  s.append(reinterpret_cast<const char*>(&ein.n), sizeof(int));
+  s.append(reinterpret_cast<const char*>(klappenwerte), sizeof(klappenwerte));
+  s.append(reinterpret_cast<const char*>(ein.x.data()), sizeof(float) * static_cast<size_t>(ein.n));
+  s.append(reinterpret_cast<const char*>(ein.y.data()), sizeof(float) * static_cast<size_t>(ein.n));
+  return s;
+}
+
+}  // namespace
+
+// The smoothed contour and its panel solution, without and with the flap.
+struct Panelvorrat::Eintrag {
+  Kontur ohne, mit;
+  Panelloesung loesungOhne, loesungMit;
+  int glaettungsDurchlaeufe = 0;
+  bool mitKlappe = false;
+  Klappenergebnis klappe = Klappenergebnis::Gesetzt;
+};
+
+std::shared_ptr<const Panelvorrat::Eintrag> Panelvorrat::suche(const std::string& schluessel) const {
+  std::lock_guard<std::mutex> l(sperre_);
+  const auto it = karte_.find(schluessel);
+  return it == karte_.end() ? nullptr : it->second;
+}
+
+void Panelvorrat::lege(const std::string& schluessel, std::shared_ptr<const Eintrag> eintrag) {
+  std::lock_guard<std::mutex> l(sperre_);
+  if (karte_.size() >= grenze_) karte_.clear();
+  karte_.emplace(schluessel, std::move(eintrag));
+}
+
+size_t Panelvorrat::groesse() const {
+  std::lock_guard<std::mutex> l(sperre_);
+  return karte_.size();
+}
+
+namespace {
+
+std::shared_ptr<const Panelvorrat::Eintrag> PotentialstroemungLoesen(const EpplerEingabe& ein,
+                                                                     Gleichungsspeicher& gleichungen,
+                                                                     Interaktion* interaktion) {
+  auto e = std::make_shared<Panelvorrat::Eintrag>();
+  Kontur& k0 = e->ohne;
+  k0.n = ein.n;
+  for (int i = 0; i < ein.n; ++i) {
+    k0.x[i + 1] = ein.x[i];
+    k0.y[i + 1] = ein.y[i];
+  }
+  e->glaettungsDurchlaeufe = Konturneigungen(k0);
+  PanelsystemLoesen(k0, e->loesungOhne, gleichungen, interaktion);
+  if (KlappeGesetzt(ein)) {
+    e->mitKlappe = true;
+    e->mit = k0;
+    e->klappe = KlappeAnsetzen(e->mit, ein.klappenLaenge, ein.klappenAusschlag);
+    if (e->klappe == Klappenergebnis::Gesetzt)
+      PanelsystemLoesen(e->mit, e->loesungMit, gleichungen, interaktion);
+  }
+  return e;
+}
 
 }  // namespace
 
@@ -61,26 +124,33 @@ std::string EpplerEingabeFehler(const EpplerEingabe& ein) {
   return {};
 }
 
-bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* interaktion) {
+bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* interaktion,
+                   Panelvorrat* vorrat) {
   aus.fehler = EpplerEingabeFehler(ein);
   if (!aus.fehler.empty()) return false;
 
   auto arbeit = std::make_unique<Arbeitsfeld>();
   Arbeitsfeld& af = *arbeit;
 
-  // contour without flap
-  Kontur& k0 = af.ohne;
-  k0.n = ein.n;
-  for (int i = 0; i < ein.n; ++i) {
-    k0.x[i + 1] = ein.x[i];
-    k0.y[i + 1] = ein.y[i];
+  std::shared_ptr<const Panelvorrat::Eintrag> loesung;
+  std::string schluessel;
+  if (vorrat) {
+    schluessel = Konturschluessel(ein);
+    loesung = vorrat->suche(schluessel);
   }
-  aus.glaettungsDurchlaeufe = Konturneigungen(k0);
-  PanelsystemLoesen(k0, af.loesungOhne, af.gleichungen, interaktion);
-  aus.ca0 = af.loesungOhne.ca0;
-  aus.auftriebsanstieg = af.loesungOhne.anstieg;
-  aus.nullauftriebswinkel = af.loesungOhne.nullwinkel;
-  bool singulaer = af.loesungOhne.singulaer;
+  if (!loesung) {
+    loesung = PotentialstroemungLoesen(ein, af.gleichungen, interaktion);
+    if (vorrat) vorrat->lege(schluessel, loesung);
+  }
+  const Panelvorrat::Eintrag& pl = *loesung;
+
+  // contour without flap
+  const Kontur& k0 = pl.ohne;
+  aus.glaettungsDurchlaeufe = pl.glaettungsDurchlaeufe;
+  aus.ca0 = pl.loesungOhne.ca0;
+  aus.auftriebsanstieg = pl.loesungOhne.anstieg;
+  aus.nullauftriebswinkel = pl.loesungOhne.nullwinkel;
+  bool singulaer = pl.loesungOhne.singulaer;
 
   float Eo = 0.0f, Eu = 0.0f;
   Hinterkantenwinkel(k0, Eo, Eu);
@@ -88,21 +158,18 @@ bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* in
 
   // contour with flap
   const Kontur* k = &k0;
-  const Panelloesung* p = &af.loesungOhne;
-  if (KlappeGesetzt(ein)) {
-    af.mit = k0;
-    const Klappenergebnis klappe = KlappeAnsetzen(af.mit, ein.klappenLaenge, ein.klappenAusschlag);
-    if (klappe != Klappenergebnis::Gesetzt) {
-      aus.fehler = klappe == Klappenergebnis::ZuVielePunkte
+  const Panelloesung* p = &pl.loesungOhne;
+  if (pl.mitKlappe) {
+    if (pl.klappe != Klappenergebnis::Gesetzt) {
+      aus.fehler = pl.klappe == Klappenergebnis::ZuVielePunkte
                        ? "Die Klappe ergibt mehr als 500 Konturpunkte."
                        : "An dieser Kontur lässt sich keine Klappe ansetzen: Ober- und Unterseite liegen "
                          "im Bereich der Klappe nicht hintereinander.";
       return false;
     }
-    PanelsystemLoesen(af.mit, af.loesungMit, af.gleichungen, interaktion);
-    singulaer = singulaer || af.loesungMit.singulaer;
-    k = &af.mit;
-    p = &af.loesungMit;
+    singulaer = singulaer || pl.loesungMit.singulaer;
+    k = &pl.mit;
+    p = &pl.loesungMit;
     Eo += ein.klappenAusschlag;
     Eu -= ein.klappenAusschlag;
   }

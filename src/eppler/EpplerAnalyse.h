@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace skavio {
 
@@ -66,9 +69,28 @@ struct EpplerAusgabe {
 // Checks the limits of the call; an empty text when the input is acceptable.
 std::string EpplerEingabeFehler(const EpplerEingabe& ein);
 
+// Potential-flow solutions of contours already analysed. The solution depends on the contour and
+// the flap only, so calls at other angles and Reynolds numbers (the stations of a speed polar, the
+// mirrored stations of a wing) take it from here instead of solving the panel system again; the
+// results are the same as without it, bit for bit. Threads may share one.
+class Panelvorrat {
+ public:
+  struct Eintrag;
+  explicit Panelvorrat(size_t grenze = 512) : grenze_(grenze) {}
+  std::shared_ptr<const Eintrag> suche(const std::string& schluessel) const;
+  void lege(const std::string& schluessel, std::shared_ptr<const Eintrag> eintrag);
+  size_t groesse() const;
+
+ private:
+  size_t grenze_;
+  mutable std::mutex sperre_;
+  std::unordered_map<std::string, std::shared_ptr<const Eintrag>> karte_;
+};
+
 // Runs the analysis. Refused input returns false with aus.fehler set and nothing computed.
-// A singular panel system is reported through the interaction (when given) and the call
-// carries on with whatever the elimination left.
-bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* interaktion = nullptr);
+// A singular panel system is reported through the interaction (when given; once per contour when
+// a vorrat is shared) and the call carries on with whatever the elimination left.
+bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* interaktion = nullptr,
+                   Panelvorrat* vorrat = nullptr);
 
 }  // namespace skavio

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -297,4 +298,39 @@ TEST(EpplerPotential, EingabeAusserhalbDerGrenzen) {
   e.klappenLaenge = 20;
   e.klappenAusschlag = 5;
   EXPECT_EQ(EpplerEingabeFehler(e), "");
+}
+
+// A shared store of panel solutions changes no number: calls at other angles, Reynolds numbers
+// and with the same flap take the stored solution and give bit for bit what a fresh call gives;
+// another flap is another contour.
+TEST(EpplerPotential, PanelvorratAendertKeineZahl) {
+  using namespace eppler_test;
+  const Profil p = Naca4(0.02f, 0.4f, 0.12f, 30, true);
+  skavio::Panelvorrat vorrat;
+  auto erster = std::make_unique<skavio::EpplerAusgabe>();
+  skavio::EpplerEingabe ein = Eingabe(p, {0.0f, 4.0f}, {2e5f});
+  ein.klappenLaenge = 25.0f;
+  ein.klappenAusschlag = 5.0f;
+  ASSERT_TRUE(skavio::EpplerAnalyse(ein, *erster, nullptr, &vorrat));
+  EXPECT_EQ(vorrat.groesse(), 1u);
+
+  skavio::EpplerEingabe andere = Eingabe(p, {-2.0f, 1.5f, 7.0f}, {1e5f, 6e5f}, 5.0f);
+  andere.klappenLaenge = 25.0f;
+  andere.klappenAusschlag = 5.0f;
+  auto frisch = std::make_unique<skavio::EpplerAusgabe>();
+  auto gespeichert = std::make_unique<skavio::EpplerAusgabe>();
+  ASSERT_TRUE(skavio::EpplerAnalyse(andere, *frisch));
+  ASSERT_TRUE(skavio::EpplerAnalyse(andere, *gespeichert, nullptr, &vorrat));
+  EXPECT_EQ(vorrat.groesse(), 1u);  // taken from the store
+  EXPECT_EQ(std::memcmp(&frisch->ca, &gespeichert->ca, sizeof(frisch->ca)), 0);
+  EXPECT_EQ(std::memcmp(&frisch->cw, &gespeichert->cw, sizeof(frisch->cw)), 0);
+  EXPECT_EQ(std::memcmp(&frisch->cm, &gespeichert->cm, sizeof(frisch->cm)), 0);
+  EXPECT_EQ(std::memcmp(&frisch->v, &gespeichert->v, sizeof(frisch->v)), 0);
+  EXPECT_EQ(frisch->nullauftriebswinkelKlappe, gespeichert->nullauftriebswinkelKlappe);
+  EXPECT_EQ(frisch->glaettungsDurchlaeufe, gespeichert->glaettungsDurchlaeufe);
+
+  andere.klappenAusschlag = -5.0f;
+  ASSERT_TRUE(skavio::EpplerAnalyse(andere, *gespeichert, nullptr, &vorrat));
+  EXPECT_EQ(vorrat.groesse(), 2u);
+  EXPECT_NE(frisch->nullauftriebswinkelKlappe, gespeichert->nullauftriebswinkelKlappe);
 }
