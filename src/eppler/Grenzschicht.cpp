@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace skavio::eppler {
 
@@ -82,6 +83,247 @@ inline Ableitung Ableiten(float U, float Up, float d2, float h, bool laminar, fl
 // Hard limit of trial sub-steps in one segment; the step control ends far earlier.
 constexpr int MaxVersucheJeSegment = 20000;
 
+// One segment of one call: the velocities at both ends, its length and velocity gradient, and
+// the Reynolds number it is marched for.
+struct Segment {
+  float U1 = 0, U2 = 0, ds = 0, Up = 0;
+  float Re = 0, wurzelRe = 0, k = 0;
+};
+
+// Step control inside a segment.
+struct Schrittsteuerung {
+  float x = 0;           // length integrated so far
+  float c = 0;           // length of the next sub-step
+  int zaehler = 0;       // halvings not yet won back
+  int versuche = 0;      // trial sub-steps of the segment
+  bool letzter = false;  // the sub-step reaches the segment end
+};
+
+// The state every trial of one sub-step starts from.
+struct Teilschrittanfang {
+  float U = 0, d2 = 0, d3 = 0, h0 = 0;
+  float margeAnfang = 0;  // transition margin at the start (laminar)
+  float grenze = 0;       // separation limit of abs(H32)
+  bool laminar = false, grenzeAktiv = false;
+  Ableitung f0;
+};
+
+// What a trial sub-step comes to: accepted, rejected for a reason, or to be shortened to c.
+enum class Urteil { Angenommen, Verworfen, Verkuerzt };
+struct Versuch {
+  Urteil urteil = Urteil::Angenommen;
+  Grund grund = Grund::Keiner;
+  float c = 0;
+  float hm = 0, he = 0, d2e = 0;  // H32 at the middle and the end, d2 at the end
+};
+
+void Merken(const Segment& s, const Zustand& anfang, const Zustand& ende, Schrittgedaechtnis& g) {
+  g.vorhanden = true;
+  g.ds = s.ds;
+  g.U1 = s.U1;
+  g.U2 = s.U2;
+  g.H32Anfang = anfang.H32;
+  g.d2WurzelReAnfang = anfang.d2 * s.wurzelRe;
+  g.d2Ende = ende.d2;
+  g.H32Ende = ende.H32;
+  g.wurzelRe = s.wurzelRe;
+  g.laminarEnde = ende.H32 > 0.0f;
+}
+
+// Start of a march: stagnation flow, or a flat plate when no layer exists yet. True when the
+// segment is done with it.
+bool Anlauf(const Segment& s, Zustand& z, Schrittergebnis& e) {
+  if (s.U1 == 0.0f || s.U2 > 2.0f * s.U1) {
+    z.H32 = StauH32;
+    z.d2 = StauDelta2 / (std::sqrt(s.Up) * s.wurzelRe);
+  } else if (!(z.d2 > 0.0f)) {
+    z.H32 = PlatteH32;
+    z.d2 = PlatteDelta2 * std::sqrt(2.0f * s.ds / (s.U1 + s.U2)) / s.wurzelRe;
+  } else {
+    return false;
+  }
+  e.laminareLaenge = s.ds;
+  return true;
+}
+
+// The same segment and the same scaled state as the call before, which stayed laminar: the
+// laminar equations are similar in sqrt(Re), so its result is taken over scaled. True when it was.
+bool LaminareAbkuerzung(const Segment& s, const Schrittgedaechtnis& g, Zustand& z, Schrittergebnis& e) {
+  if (!(g.vorhanden && g.laminarEnde && s.U1 > 0.0f)) return false;
+  const float unterschied = std::fabs(s.ds - g.ds) + std::fabs(s.U1 - g.U1) + std::fabs(s.U2 - g.U2) +
+                            std::fabs(z.H32 - g.H32Anfang);
+  if (!(unterschied <= 1e-7f && std::fabs(z.d2 * s.wurzelRe - g.d2WurzelReAnfang) <= 1e-7f)) return false;
+  Zustand neu{g.d2Ende * g.wurzelRe / s.wurzelRe, g.H32Ende};
+  const float marge = Umschlagsmarge(s.Re * s.U2 * neu.d2, neu.H32, s.k);
+  if (marge > MargenToleranz) return false;
+  z = neu;
+  e.laminareLaenge = s.ds;
+  return true;
+}
+
+// Transition check at the start of a laminar sub-step. On transition the layer turns turbulent
+// here and the rest of the segment starts like a segment of its own. Returns the margin at the
+// start (0 when it was not computed).
+float UmschlagPruefen(float U, const Segment& s, Zustand& z, bool& laminar, Schrittsteuerung& st,
+                      Schrittergebnis& e) {
+  float margeAnfang = 0.0f;
+  bool umschlag = true;
+  if (z.H32 > LaminareAbloesung + AbloeseToleranz) {
+    margeAnfang = Umschlagsmarge(s.Re * U * z.d2, z.H32, s.k);
+    umschlag = !(margeAnfang < -MargenToleranz);
+  }
+  if (umschlag) {
+    e.umschlag = true;
+    e.UT = U;
+    e.laminareLaenge = st.x;
+    z.H32 = -z.H32;
+    laminar = false;
+    st.zaehler = 0;
+    st.c = s.ds - st.x;
+    st.letzter = true;
+  }
+  return margeAnfang;
+}
+
+// Turbulent separation at the start of a sub-step in decelerating flow: the wake carries
+// d2 * U^((H12+5)/2) to the segment end. True when the layer separated.
+bool TurbulentAbgeloest(float U, float h0, const Segment& s, float x, Zustand& z, Schrittergebnis& e) {
+  if (!(h0 < TurbulenteAbloesung + AbloeseToleranz && s.U2 < U)) return false;
+  e.abloesung = true;
+  e.anliegendeLaenge = x;
+  const float H12 = H12Turbulent(h0);
+  z.d2 = z.d2 * std::pow(U / s.U2, (H12 + 5.0f) / 2.0f);
+  return true;
+}
+
+// One trial sub-step of length c by the midpoint rule, with its checks in order.
+Versuch Versuchen(const Teilschrittanfang& a, const Segment& s, float c) {
+  Versuch v;
+  auto verworfen = [&v](Grund grund) {
+    v.urteil = Urteil::Verworfen;
+    v.grund = grund;
+    return v;
+  };
+  auto verkuerzt = [&v](float neu) {
+    v.urteil = Urteil::Verkuerzt;
+    v.c = neu;
+    return v;
+  };
+  const float c2 = 0.5f * c;
+  const float d2m = a.d2 + c2 * a.f0.d2;
+  const float d3m = a.d3 + c2 * a.f0.d3;
+  if (!(d2m > 0.0f)) return verworfen(Grund::Delta2);
+  v.hm = d3m / d2m;
+  if (!(std::fabs(v.hm) < 2.0f)) return verworfen(Grund::H32Mitte);
+  if (a.grenzeAktiv && v.hm < a.grenze) return verkuerzt(c2 * (a.h0 - a.grenze) / (a.h0 - v.hm));
+  const Ableitung fm = Ableiten(a.U + s.Up * c2, s.Up, d2m, v.hm, a.laminar, s.Re);
+  v.d2e = a.d2 + c * fm.d2;
+  const float d3e = a.d3 + c * fm.d3;
+  if (!(v.d2e > 0.0f)) return verworfen(Grund::Delta2);
+  v.he = d3e / v.d2e;
+  if (!(std::fabs(v.he) < 2.0f)) return verworfen(Grund::H32Ende);
+  if (std::fabs(v.he - a.h0) > 0.01f) return verworfen(Grund::DeltaH32);
+  if (std::fabs(a.h0 - 2.0f * v.hm + v.he) > 0.002f) return verworfen(Grund::ZweiteDifferenz);
+  if (a.grenzeAktiv && v.he < a.grenze) return verkuerzt(c * (a.h0 - a.grenze) / (a.h0 - v.he));
+  if (a.laminar) {
+    const float margeEnde = Umschlagsmarge(s.Re * (a.U + s.Up * c) * v.d2e, v.he, s.k);
+    if (margeEnde > MargenToleranz) return verkuerzt(c * (-a.margeAnfang) / (margeEnde - a.margeAnfang));
+  }
+  return v;
+}
+
+// A rejected trial halves the sub-step; after ZaehlerGrenze halvings not won back the segment
+// ends instead (true).
+bool Verwerfen(Grund grund, Schrittsteuerung& st, Schrittgedaechtnis& g) {
+  g.grund = grund;
+  if (st.zaehler > ZaehlerGrenze) return true;
+  ++st.zaehler;
+  st.c *= 0.5f;
+  st.letzter = false;
+  return false;
+}
+
+// Trials from the start of a sub-step until one is accepted; none when the segment ends here.
+std::optional<Versuch> Teilschritt(const Teilschrittanfang& a, const Segment& s, Schrittsteuerung& st,
+                                   Schrittgedaechtnis& g) {
+  for (;;) {
+    ++g.teilschritte;
+    if (++st.versuche > MaxVersucheJeSegment) return std::nullopt;
+    const Versuch v = Versuchen(a, s, st.c);
+    switch (v.urteil) {
+      case Urteil::Angenommen:
+        return v;
+      case Urteil::Verkuerzt:
+        st.c = v.c;
+        st.letzter = false;
+        break;
+      case Urteil::Verworfen:
+        if (Verwerfen(v.grund, st, g)) return std::nullopt;
+        break;
+    }
+  }
+}
+
+// After an accepted sub-step the next one doubles when the curvature of H32 allows it; the
+// reason of the last rejection decides which test applies.
+void SchrittweiteAnpassen(Grund letzterGrund, float h0, const Versuch& v, Schrittsteuerung& st) {
+  bool verdoppeln = false;
+  switch (letzterGrund) {
+    case Grund::Keiner:
+    case Grund::Delta2:
+    case Grund::ZweiteDifferenz:
+      verdoppeln = std::fabs(h0 - 2.0f * v.hm + v.he) < 0.0002f;
+      break;
+    case Grund::H32Mitte:
+    case Grund::DeltaH32:
+      break;
+    case Grund::H32Ende:
+      verdoppeln = std::fabs(v.he) < h0;
+      break;
+  }
+  if (verdoppeln) {
+    st.c *= 2.0f;
+    --st.zaehler;
+  }
+}
+
+// The sub-steps of one segment: transition and separation checks at each start, then the trials.
+void Integrieren(const Segment& s, Zustand& z, Schrittgedaechtnis& g, Schrittergebnis& e) {
+  bool laminar = z.H32 > 0.0f;
+  Schrittsteuerung st;
+  st.c = s.ds;
+  for (;;) {
+    st.letzter = false;
+    if (st.c >= s.ds - st.x) {
+      st.c = s.ds - st.x;
+      st.letzter = true;
+    }
+    const float U = s.U1 + s.Up * st.x;
+    const float margeAnfang = laminar ? UmschlagPruefen(U, s, z, laminar, st, e) : 0.0f;
+    const float h0 = std::fabs(z.H32);
+    if (!laminar && TurbulentAbgeloest(U, h0, s, st.x, z, e)) return;
+
+    Teilschrittanfang a;
+    a.U = U;
+    a.d2 = z.d2;
+    a.d3 = h0 * z.d2;
+    a.h0 = h0;
+    a.margeAnfang = margeAnfang;
+    a.laminar = laminar;
+    a.grenze = laminar ? LaminareAbloesung : TurbulenteAbloesung;
+    a.grenzeAktiv = laminar || h0 >= TurbulenteAbloesung + AbloeseToleranz;
+    a.f0 = Ableiten(U, s.Up, z.d2, h0, laminar, s.Re);
+    const std::optional<Versuch> v = Teilschritt(a, s, st, g);
+    if (!v) return;  // the state of the last accepted sub-step goes on
+
+    z.d2 = v->d2e;
+    z.H32 = laminar ? v->he : -v->he;
+    st.x += st.c;
+    if (st.letzter) return;
+    SchrittweiteAnpassen(g.grund, h0, *v, st);
+  }
+}
+
 }  // namespace
 
 Schrittergebnis Schritt(float U1, float U2, float ds, Zustand& z, float Re, float wurzelRe, float k,
@@ -90,208 +332,12 @@ Schrittergebnis Schritt(float U1, float U2, float ds, Zustand& z, float Re, floa
   Schrittergebnis e;
   e.laminareLaenge = (z.H32 >= 0.0f) ? ds : 0.0f;
   e.anliegendeLaenge = ds;
-  auto merken = [&]() {
-    g.vorhanden = true;
-    g.ds = ds;
-    g.U1 = U1;
-    g.U2 = U2;
-    g.H32Anfang = anfang.H32;
-    g.d2WurzelReAnfang = anfang.d2 * wurzelRe;
-    g.d2Ende = z.d2;
-    g.H32Ende = z.H32;
-    g.wurzelRe = wurzelRe;
-    g.laminarEnde = z.H32 > 0.0f;
-  };
-
-  if (ds == 0.0f) {
-    merken();
-    return e;
+  Segment s{U1, U2, ds, 0.0f, Re, wurzelRe, k};
+  if (ds != 0.0f) {
+    s.Up = (U2 - U1) / ds;
+    if (!Anlauf(s, z, e) && !LaminareAbkuerzung(s, g, z, e)) Integrieren(s, z, g, e);
   }
-  const float Up = (U2 - U1) / ds;
-
-  // start of a march: stagnation flow, or a flat plate when no layer exists yet
-  if (U1 == 0.0f || U2 > 2.0f * U1) {
-    z.H32 = StauH32;
-    z.d2 = StauDelta2 / (std::sqrt(Up) * wurzelRe);
-    e.laminareLaenge = ds;
-    merken();
-    return e;
-  }
-  if (!(z.d2 > 0.0f)) {
-    z.H32 = PlatteH32;
-    z.d2 = PlatteDelta2 * std::sqrt(2.0f * ds / (U1 + U2)) / wurzelRe;
-    e.laminareLaenge = ds;
-    merken();
-    return e;
-  }
-
-  // laminar shortcut: the same segment and the same scaled state as the call before, which
-  // stayed laminar; the laminar equations are similar in sqrt(Re)
-  if (g.vorhanden && g.laminarEnde && U1 > 0.0f) {
-    const float unterschied =
-        std::fabs(ds - g.ds) + std::fabs(U1 - g.U1) + std::fabs(U2 - g.U2) + std::fabs(z.H32 - g.H32Anfang);
-    if (unterschied <= 1e-7f && std::fabs(z.d2 * wurzelRe - g.d2WurzelReAnfang) <= 1e-7f) {
-      Zustand neu{g.d2Ende * g.wurzelRe / wurzelRe, g.H32Ende};
-      const float marge = Umschlagsmarge(Re * U2 * neu.d2, neu.H32, k);
-      if (!(marge > MargenToleranz)) {
-        z = neu;
-        e.laminareLaenge = ds;
-        merken();
-        return e;
-      }
-    }
-  }
-
-  bool laminar = z.H32 > 0.0f;
-  float x = 0.0f;
-  float c = ds;
-  int zaehler = 0;
-  int versuche = 0;
-  bool letzter = false;
-  auto verwerfen = [&](Grund grund) {
-    g.grund = grund;
-    if (zaehler > ZaehlerGrenze) return true;  // the segment ends here
-    ++zaehler;
-    c *= 0.5f;
-    letzter = false;
-    return false;
-  };
-
-  for (;;) {
-    letzter = false;
-    if (c >= ds - x) {
-      c = ds - x;
-      letzter = true;
-    }
-    const float U = U1 + Up * x;
-
-    float margeAnfang = 0.0f;
-    if (laminar) {
-      bool umschlag = true;
-      if (z.H32 > LaminareAbloesung + AbloeseToleranz) {
-        margeAnfang = Umschlagsmarge(Re * U * z.d2, z.H32, k);
-        umschlag = !(margeAnfang < -MargenToleranz);
-      }
-      if (umschlag) {
-        e.umschlag = true;
-        e.UT = U;
-        e.laminareLaenge = x;
-        z.H32 = -z.H32;
-        laminar = false;
-        // the turbulent part starts like a segment of its own
-        zaehler = 0;
-        c = ds - x;
-        letzter = true;
-      }
-    }
-    const float h0 = std::fabs(z.H32);
-    if (!laminar && h0 < TurbulenteAbloesung + AbloeseToleranz && U2 < U) {
-      // turbulent separation: the wake carries d2 * U^((H12+5)/2) to the segment end
-      e.abloesung = true;
-      e.anliegendeLaenge = x;
-      const float H12 = H12Turbulent(h0);
-      z.d2 = z.d2 * std::pow(U / U2, (H12 + 5.0f) / 2.0f);
-      break;
-    }
-
-    const Ableitung f0 = Ableiten(U, Up, z.d2, h0, laminar, Re);
-    const float d3 = h0 * z.d2;
-    const float grenze = laminar ? LaminareAbloesung : TurbulenteAbloesung;
-    const bool grenzeAktiv = laminar || h0 >= TurbulenteAbloesung + AbloeseToleranz;
-
-    bool ende = false;
-    float hm = 0, he = 0, d2e = 0;
-    for (;;) {
-      ++g.teilschritte;
-      if (++versuche > MaxVersucheJeSegment) {
-        ende = true;
-        break;
-      }
-      const float c2 = 0.5f * c;
-      const float d2m = z.d2 + c2 * f0.d2;
-      const float d3m = d3 + c2 * f0.d3;
-      if (!(d2m > 0.0f)) {
-        if (verwerfen(Grund::Delta2)) ende = true;
-        if (ende) break;
-        continue;
-      }
-      hm = d3m / d2m;
-      if (!(std::fabs(hm) < 2.0f)) {
-        if (verwerfen(Grund::H32Mitte)) ende = true;
-        if (ende) break;
-        continue;
-      }
-      if (grenzeAktiv && hm < grenze) {
-        c = c2 * (h0 - grenze) / (h0 - hm);
-        letzter = false;
-        continue;
-      }
-      const Ableitung fm = Ableiten(U + Up * c2, Up, d2m, hm, laminar, Re);
-      d2e = z.d2 + c * fm.d2;
-      const float d3e = d3 + c * fm.d3;
-      if (!(d2e > 0.0f)) {
-        if (verwerfen(Grund::Delta2)) ende = true;
-        if (ende) break;
-        continue;
-      }
-      he = d3e / d2e;
-      if (!(std::fabs(he) < 2.0f)) {
-        if (verwerfen(Grund::H32Ende)) ende = true;
-        if (ende) break;
-        continue;
-      }
-      if (std::fabs(he - h0) > 0.01f) {
-        if (verwerfen(Grund::DeltaH32)) ende = true;
-        if (ende) break;
-        continue;
-      }
-      if (std::fabs(h0 - 2.0f * hm + he) > 0.002f) {
-        if (verwerfen(Grund::ZweiteDifferenz)) ende = true;
-        if (ende) break;
-        continue;
-      }
-      if (grenzeAktiv && he < grenze) {
-        c = c * (h0 - grenze) / (h0 - he);
-        letzter = false;
-        continue;
-      }
-      if (laminar) {
-        const float margeEnde = Umschlagsmarge(Re * (U + Up * c) * d2e, he, k);
-        if (margeEnde > MargenToleranz) {
-          c = c * (-margeAnfang) / (margeEnde - margeAnfang);
-          letzter = false;
-          continue;
-        }
-      }
-      break;  // accepted
-    }
-    if (ende) break;  // the state of the last accepted sub-step goes on
-
-    z.d2 = d2e;
-    z.H32 = laminar ? he : -he;
-    x += c;
-    if (letzter) break;
-
-    bool verdoppeln = false;
-    switch (g.grund) {
-      case Grund::Keiner:
-      case Grund::Delta2:
-      case Grund::ZweiteDifferenz:
-        verdoppeln = std::fabs(h0 - 2.0f * hm + he) < 0.0002f;
-        break;
-      case Grund::H32Mitte:
-      case Grund::DeltaH32:
-        break;
-      case Grund::H32Ende:
-        verdoppeln = std::fabs(he) < h0;
-        break;
-    }
-    if (verdoppeln) {
-      c *= 2.0f;
-      --zaehler;
-    }
-  }
-  merken();
+  Merken(s, anfang, z, g);
   return e;
 }
 
