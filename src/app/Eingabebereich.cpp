@@ -86,7 +86,7 @@ QGroupBox* gruppe(const QString& titel, const char* hilfe) {
 
 QGridLayout* raster(QGroupBox* g) {
   auto* l = new QGridLayout(g);
-  l->setContentsMargins(5, 4, 5, 4);
+  l->setContentsMargins(3, 4, 3, 4);
   l->setHorizontalSpacing(4);
   l->setVerticalSpacing(3);
   return l;
@@ -139,17 +139,24 @@ Eingabebereich::Eingabebereich(Fluegelzustand& z, Interaktion& ui, Freischaltung
   setProperty("hilfeThema", QStringLiteral("index.html"));
   auto* reihe = new QHBoxLayout(this);
   reihe->setContentsMargins(0, 0, 0, 0);
-  reihe->setSpacing(4);
-  using Spalte = void (Eingabebereich::*)(QVBoxLayout*);
-  for (Spalte spalte :
-       {&Eingabebereich::spalteBalken, &Eingabebereich::spalteStation, &Eingabebereich::spalteKnick,
-        &Eingabebereich::spalteSpannweite, &Eingabebereich::spalteKlappe, &Eingabebereich::spalteAuslegung}) {
+  reihe->setSpacing(3);
+  // Five columns, so that the panel fits a window 1024 pixels wide: bar and kinks, station
+  // values, span, flaps, design target.
+  using Teil = void (Eingabebereich::*)(QVBoxLayout*);
+  const std::initializer_list<Teil> spalten[] = {
+      {&Eingabebereich::spalteBalken, &Eingabebereich::spalteKnick},
+      {&Eingabebereich::spalteStation},
+      {&Eingabebereich::spalteSpannweite},
+      {&Eingabebereich::spalteKlappe},
+      {&Eingabebereich::spalteAuslegung}};
+  for (const auto& teile : spalten) {
     auto* s = new QVBoxLayout;
     s->setSpacing(3);
     reihe->addLayout(s);
-    (this->*spalte)(s);
+    for (Teil teil : teile) (this->*teil)(s);
     s->addStretch(1);
   }
+  reihe->addStretch(1);  // wider windows leave the room on the right, the boxes keep their shape
   eingabenAnschliessen();
   bearbeitungAnschliessen();
 
@@ -170,41 +177,27 @@ QWidget* Eingabebereich::beschriftung(const QString& text, QWidget* feld) {
   return l;
 }
 
-// --- column 1: bar position, x, input mode
+// --- column 1: bar position (then sweep and kink station)
 void Eingabebereich::spalteBalken(QVBoxLayout* s) {
-  {
-    QGroupBox* g = gruppe(QStringLiteral("Balkenpos. Y"), "balkenposition.html");
-    QGridLayout* l = raster(g);
-    Edit6 = zahlenfeld("Edit6", QStringLiteral("Balkenpos. Y"), 100);
-    l->addWidget(Edit6, 0, 0);
-    Button1 = knopf("Button1", "<", 25);
-    Button2 = knopf("Button2", ">", 25);
-    Button3 = knopf("Button3", "-", 25);
-    Button4 = knopf("Button4", "+", 25);
-    l->addLayout(knopfreihe({Button1, Button2, Button3, Button4}), 1, 0);
-    s->addWidget(g);
-  }
-  {
-    QGroupBox* g = gruppe(QStringLiteral("X-Koordinate"), "x_koordinate.html");
-    QGridLayout* l = raster(g);
-    Edit10 = zahlenfeld("Edit10", QStringLiteral("X-Koordinate"), 100);
-    l->addWidget(Edit10, 0, 0);
-    l->addWidget(new QLabel(QStringLiteral("m")), 0, 1);
-    s->addWidget(g);
-  }
-  QGroupBox* g = gruppe(QStringLiteral("Eingaben"), "symmetrie.html");
-  ComboBox9 = auswahl("ComboBox9", Eingabemodi);
-  raster(g)->addWidget(ComboBox9, 0, 0);
+  QGroupBox* g = gruppe(QStringLiteral("Balkenpos. Y"), "balkenposition.html");
+  QGridLayout* l = raster(g);
+  Edit6 = zahlenfeld("Edit6", QStringLiteral("Balkenpos. Y"), 100);
+  l->addWidget(Edit6, 0, 0);
+  Button1 = knopf("Button1", "<", 25);
+  Button2 = knopf("Button2", ">", 25);
+  Button3 = knopf("Button3", "-", 25);
+  Button4 = knopf("Button4", "+", 25);
+  l->addLayout(knopfreihe({Button1, Button2, Button3, Button4}), 1, 0);
   s->addWidget(g);
 }
 
-// --- column 2: chord, twist, pivot, airfoil
+// --- column 2: chord, twist, pivot, airfoil, x
 void Eingabebereich::spalteStation(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Tiefe (m)"), "fluegeltiefen.html");
     QGridLayout* l = raster(g);
     Edit7 = zahlenfeld("Edit7", QStringLiteral("Tiefe (m)"));
-    ComboBox3 = auswahl("ComboBox3", prozentliste(), true, 62);
+    ComboBox3 = auswahl("ComboBox3", prozentliste(), true, 56);
     l->addWidget(Edit7, 0, 0, 1, 3);
     l->addWidget(beschriftung(QStringLiteral("Bezug"), ComboBox3), 1, 0);
     l->addWidget(ComboBox3, 1, 1);
@@ -214,7 +207,7 @@ void Eingabebereich::spalteStation(QVBoxLayout* s) {
   QGroupBox* g = gruppe(QStringLiteral("Verwindung (Grad)"), "verwindungswinkel.html");
   QGridLayout* l = raster(g);
   Edit13 = zahlenfeld("Edit13", QStringLiteral("Verwindung (Grad)"));
-  ComboBox4 = auswahl("ComboBox4", prozentliste(), true, 62);
+  ComboBox4 = auswahl("ComboBox4", prozentliste(), true, 56);
   l->addWidget(Edit13, 0, 0, 1, 3);
   l->addWidget(beschriftung(QStringLiteral("Rücklage"), ComboBox4), 1, 0);
   l->addWidget(ComboBox4, 1, 1);
@@ -230,16 +223,22 @@ void Eingabebereich::spalteStation(QVBoxLayout* s) {
   l->addWidget(Button9, 2, 0, 1, 3, Qt::AlignLeft);
   l->addWidget(Edit18, 3, 0, 1, 3);
   s->addWidget(g);
+  QGroupBox* x = gruppe(QStringLiteral("X-Koordinate"), "x_koordinate.html");
+  QGridLayout* lx = raster(x);
+  Edit10 = zahlenfeld("Edit10", QStringLiteral("X-Koordinate"), 100);
+  lx->addWidget(Edit10, 0, 0);
+  lx->addWidget(new QLabel(QStringLiteral("m")), 0, 1);
+  s->addWidget(x);
 }
 
-// --- column 3: sweep, kink station
+// --- column 1 (under the bar position): sweep, kink station
 void Eingabebereich::spalteKnick(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Pfeilwinkel (Grad)"), "pfeilwinkel.html");
     QGridLayout* l = raster(g);
     Edit9 = zahlenfeld("Edit9", QStringLiteral("Pfeilwinkel links"), 60);
     Edit14 = zahlenfeld("Edit14", QStringLiteral("Pfeilwinkel rechts"), 60);
-    ComboBox5 = auswahl("ComboBox5", prozentliste(), true, 62);
+    ComboBox5 = auswahl("ComboBox5", prozentliste(), true, 56);
     l->addWidget(beschriftung(QStringLiteral("links"), Edit9), 0, 0);
     l->addWidget(beschriftung(QStringLiteral("rechts"), Edit14), 0, 1);
     l->addWidget(Edit9, 1, 0);
@@ -265,7 +264,7 @@ void Eingabebereich::spalteKnick(QVBoxLayout* s) {
   s->addWidget(g);
 }
 
-// --- column 4: span, number of stations, surface
+// --- column 3: span, surface, input mode, number of stations
 void Eingabebereich::spalteSpannweite(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Spannweite (m)"), "spannweite.html");
@@ -280,19 +279,26 @@ void Eingabebereich::spalteSpannweite(QVBoxLayout* s) {
     l->addWidget(CheckBox4, 3, 0);
     s->addWidget(g);
   }
+  QGroupBox* o = gruppe(QStringLiteral("Oberfläche"), "oberflaechenbeschaffenheit.html");
+  ComboBox8 = auswahl("ComboBox8", Oberflaechen);
+  raster(o)->addWidget(ComboBox8, 0, 0);
+  s->addWidget(o);
+  auto* zeile = new QHBoxLayout;
+  zeile->setSpacing(3);
+  QGroupBox* e = gruppe(QStringLiteral("Eingaben"), "symmetrie.html");
+  ComboBox9 = auswahl("ComboBox9", Eingabemodi);
+  raster(e)->addWidget(ComboBox9, 0, 0);
+  zeile->addWidget(e);
   QGroupBox* g = gruppe(QStringLiteral("Wirbelzahl"), "wirbelzahl.html");
   ComboBox6 = auswahl("ComboBox6", {"7", "15", "31", "63", "127"}, true, 66);
   ComboBox6->setProperty("hilfeThema", QStringLiteral("wirbelzahl.html"));
   ComboBox6->setToolTip(QStringLiteral("Wirbelzahl"));
   raster(g)->addWidget(ComboBox6, 0, 0, Qt::AlignLeft);
-  s->addWidget(g);
-  QGroupBox* o = gruppe(QStringLiteral("Oberfläche"), "oberflaechenbeschaffenheit.html");
-  ComboBox8 = auswahl("ComboBox8", Oberflaechen);
-  raster(o)->addWidget(ComboBox8, 0, 0);
-  s->addWidget(o);
+  zeile->addWidget(g);
+  s->addLayout(zeile);
 }
 
-// --- column 5: flaps, profile drag
+// --- column 4: flaps, profile drag
 void Eingabebereich::spalteKlappe(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Klappe"), "klappen.html");
@@ -318,14 +324,14 @@ void Eingabebereich::spalteKlappe(QVBoxLayout* s) {
     l->addWidget(beschriftung(QStringLiteral("Grad"), Edit30), 4, 2);
     Button7 = knopf("Button7", "<", 25);
     Button10 = knopf("Button10", ">", 25);
-    Button12 = knopf("Button12", QStringLiteral("setzen"), 60);
-    Button13 = knopf("Button13", QStringLiteral("löschen"), 60);
+    Button12 = knopf("Button12", QStringLiteral("setzen"), 56);
+    Button13 = knopf("Button13", QStringLiteral("löschen"), 56);
     l->addLayout(knopfreihe({Button7, Button10, Button12, Button13}), 5, 0, 1, 3);
     s->addWidget(g);
   }
   QGroupBox* g = gruppe(QStringLiteral("Profilwiderstand"), "profilwiderstand_fluegel.html");
   QGridLayout* l = raster(g);
-  Button14 = knopf("Button14", QStringLiteral("manuell"), 70);
+  Button14 = knopf("Button14", QStringLiteral("manuell"), 60);
   CheckBox1 = new QCheckBox(QStringLiteral("automatisch"));
   CheckBox1->setObjectName("CheckBox1");
   CheckBox3 = new QCheckBox(QStringLiteral("mit Blasenber."));
@@ -337,7 +343,7 @@ void Eingabebereich::spalteKlappe(QVBoxLayout* s) {
   s->addWidget(g);
 }
 
-// --- column 6: design target, mass, altitude
+// --- column 5: design target, mass, altitude
 void Eingabebereich::spalteAuslegung(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Auslegungseinstellungen"), "auslegungseinstellungen.html");
@@ -346,7 +352,7 @@ void Eingabebereich::spalteAuslegung(QVBoxLayout* s) {
                     const QString& text) {
       rb = new QRadioButton(text);
       rb->setObjectName(rbName);
-      e = zahlenfeld(eName, text, 64);
+      e = zahlenfeld(eName, text, 56);
       l->addWidget(rb, zeile, 0);
       l->addWidget(e, zeile, 1);
       zielfelder_[e] = rb;

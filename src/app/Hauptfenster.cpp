@@ -27,6 +27,7 @@
 #include "app/Bildflaeche.h"
 #include "app/Eingabebereich.h"
 #include "app/Feldwerte.h"
+#include "app/Fenstergroesse.h"
 #include "app/Fluegellistenfenster.h"
 #include "app/Grafik_3D.h"
 #include "app/Grafikbereich.h"
@@ -34,6 +35,7 @@
 #include "app/Profilkoordinaten_speichern.h"
 #include "app/Profilschnittfenster.h"
 #include "app/QtInteraktion.h"
+#include "app/Rollbereich.h"
 #include "app/Schaltleiste.h"
 #include "app/Werteausgabefenster.h"
 #include "app/XFoilfenster.h"
@@ -82,7 +84,7 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
   spalte->addWidget(grafikbereich_, 1);
   spalte->addLayout(wertzeileAnlegen());
   eingabe_ = new Eingabebereich(z_, *ui_, freischaltung_);
-  spalte->addWidget(eingabe_);
+  spalte->addWidget(new Rollbereich(eingabe_));
   setCentralWidget(mitte);
   anzeigeAnlegen(mitte);
 
@@ -101,10 +103,10 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
   profilwiderstandAnschliessen();
   polarfensterAnschliessen();
 
-  QSize groesse(1280, 800);
-  if (QScreen* bildschirm = QGuiApplication::primaryScreen())
-    groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
-  resize(groesse);
+  QRect verfuegbar(0, 0, 1920, 1080);
+  if (QScreen* bildschirm = QGuiApplication::primaryScreen()) verfuegbar = bildschirm->availableGeometry();
+  setMinimumSize(Mindestgroesse(verfuegbar));
+  resize(Startgroesse(verfuegbar));
 }
 
 TForm1::~TForm1() = default;
@@ -225,7 +227,8 @@ void TForm1::verbindungenAnlegen() {
   connect(schaltleiste_, &Schaltleiste::umgeschaltet, this, &TForm1::SchalterGeklickt);
   connect(schaltleiste_->knopf(Schalter::Profilschnitt), &QToolButton::clicked, this,
           &TForm1::SpeedButton20Click);
-  connect(schaltleiste_->knopf(Schalter::Ansicht3D), &QToolButton::clicked, this, &TForm1::SpeedButton31Click);
+  connect(schaltleiste_->knopf(Schalter::Ansicht3D), &QToolButton::clicked, this,
+          &TForm1::SpeedButton31Click);
   connect(grafikbereich_, &Grafikbereich::balkenBewegt, this, &TForm1::FelderAktualisieren);
   connect(grafikbereich_, &Grafikbereich::groesseGeaendert, this, [this] {
     AnzeigeMittig();

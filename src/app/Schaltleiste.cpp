@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
+#include "app/Fliesslayout.h"
 #include "app/Symbole.h"
 
 namespace skavio::app {
@@ -52,8 +54,21 @@ const Knopfbeschreibung Schaltknoepfe[] = {
     {S::Ansicht3D, "3D", "3D-Ansicht des Flügels", false, false},
 };
 
+// A button with a picture and no caption keeps only a narrow margin around the picture, so that
+// the strip fits into one row on a window 1024 pixels wide.
+class Symbolknopf : public QToolButton {
+ public:
+  QSize sizeHint() const override {
+    QSize s = QToolButton::sizeHint();
+    if (toolButtonStyle() == Qt::ToolButtonIconOnly && !icon().isNull())
+      s.setWidth(std::min(s.width(), iconSize().width() + 4));
+    return s;
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QToolButton* neuerKnopf(int nr) {
-  auto* b = new QToolButton;
+  auto* b = new Symbolknopf;
   b->setObjectName(QStringLiteral("SpeedButton%1").arg(nr));
   b->setEnabled(false);
   return b;
@@ -64,18 +79,16 @@ QToolButton* neuerKnopf(int nr) {
 Schaltleiste::Schaltleiste(QWidget* parent) : QWidget(parent) {
   setObjectName("Schaltleiste");
   setProperty("hilfeThema", QStringLiteral("grafik_schaltbuttons.html"));
-  auto* reihe = new QHBoxLayout(this);
-  reihe->setContentsMargins(0, 0, 0, 0);
-  reihe->setSpacing(2);
+  // One row where the window is wide enough, two on narrow windows: no caption is ever cut.
+  auto* reihe = new Fliesslayout(this, 1);
 
   for (const auto& k : Schaltknoepfe) {
     if (k.trennerDavor) {
       auto* linie = new QFrame;
       linie->setFrameShape(QFrame::VLine);
       linie->setFrameShadow(QFrame::Sunken);
-      reihe->addSpacing(4);
+      linie->setFixedSize(9, SymbolHoehe + 4);  // the line in the middle, room on both sides
       reihe->addWidget(linie);
-      reihe->addSpacing(4);
     }
     const int nr = Nummer(k.schalter);
     QToolButton* b = neuerKnopf(nr);
@@ -91,7 +104,6 @@ Schaltleiste::Schaltleiste(QWidget* parent) : QWidget(parent) {
       f.setBold(true);
       b->setFont(f);
     } else {
-      b->setMinimumWidth(SymbolBreite + 8);
       b->setIcon(bild);
       b->setIconSize(QSize(SymbolBreite, SymbolHoehe));
       b->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -103,7 +115,6 @@ Schaltleiste::Schaltleiste(QWidget* parent) : QWidget(parent) {
     if (k.umschalter)
       connect(b, &QToolButton::clicked, this, [this, s = k.schalter](bool an) { emit umgeschaltet(s, an); });
   }
-  reihe->addStretch(1);
   versteckteGruppeAnlegen();
 }
 

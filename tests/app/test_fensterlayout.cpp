@@ -1,12 +1,22 @@
-// The main window at 1280 x 800: nothing overlaps, nothing is cut off.
+// The main window at the sizes people use, from a small 1024 x 640 screen to 1920 x 1080: every text
+// is shown whole (measured with the widget's own font), nothing overlaps, the input panel needs no
+// scrolling, the chart keeps a usable height. Narrower windows wrap the tool strip and scroll the
+// input panel instead of squeezing them.
 // With SKAVIO_BILDSCHIRMFOTO=<file> the window after "Neuer Flügel" is also saved as a picture.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <QAction>
 #include <QToolButton>
@@ -14,6 +24,7 @@
 
 #include "Fensterhilfe.h"
 #include "app/Bildflaeche.h"
+#include "app/Fenstergroesse.h"
 
 namespace skavio::app::test {
 namespace {
@@ -21,6 +32,108 @@ namespace {
 QRect imFenster(QWidget* w, QWidget* fenster) {
   return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size());
 }
+
+std::string name(QWidget* c) {
+  return c->objectName().toStdString() + " " + c->metaObject()->className();
+}
+
+// The width the widget has for its text, as its style lays it out, and the text itself;
+// widgets without a text of their own give -1.
+std::pair<int, QString> textplatz(QWidget* c) {
+  QStyle* s = c->style();
+  if (auto* l = qobject_cast<QLabel*>(c)) {
+    if (l->text().isEmpty() || l->wordWrap()) return {-1, {}};
+    return {l->contentsRect().width() - 2 * std::max(l->margin(), 0), l->text()};
+  }
+  if (auto* k = qobject_cast<QCheckBox*>(c); k || qobject_cast<QRadioButton*>(c)) {
+    QStyleOptionButton o;
+    o.initFrom(c);
+    o.text = qobject_cast<QAbstractButton*>(c)->text();
+    const auto teil = k ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+    return {s->subElementRect(teil, &o, c).width(), o.text};
+  }
+  if (auto* b = qobject_cast<QPushButton*>(c)) {
+    QStyleOptionButton o;
+    o.initFrom(c);
+    o.text = b->text();
+    return {s->subElementRect(QStyle::SE_PushButtonContents, &o, c).width(), o.text};
+  }
+  if (auto* t = qobject_cast<QToolButton*>(c)) {
+    if (t->toolButtonStyle() == Qt::ToolButtonIconOnly || t->text().isEmpty()) return {-1, {}};
+    return {t->contentsRect().width() - s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, c), t->text()};
+  }
+  if (auto* g = qobject_cast<QGroupBox*>(c)) {
+    // the title may use the whole width of the box but its frame
+    return {g->width() - 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, c), g->title()};
+  }
+  return {-1, {}};
+}
+
+// Every entry of a list fits its field: none is cut when chosen.
+void ListeneintraegePruefen(QComboBox* c) {
+  QStyleOptionComboBox o;
+  o.initFrom(c);
+  o.editable = c->isEditable();
+  const int platz =
+      c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+  for (int i = 0; i < c->count(); ++i)
+    EXPECT_LE(c->fontMetrics().horizontalAdvance(c->itemText(i)), platz)
+        << name(c) << " " << c->itemText(i).toStdString();
+}
+
+void LayoutPruefen(QWidget* fenster) {
+  const QSize groesse = fenster->size();
+  SCOPED_TRACE(std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()));
+  std::vector<QWidget*> sichtbar;
+  for (QWidget* c : fenster->findChildren<QWidget*>())
+    if (c->isVisible() && !c->isWindow()) sichtbar.push_back(c);
+  ASSERT_GT(sichtbar.size(), 100u);
+
+  for (QWidget* c : sichtbar) {
+    EXPECT_TRUE(fenster->rect().contains(imFenster(c, fenster))) << name(c);
+    // inside its parent: nothing is clipped by the box it stands in
+    EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << name(c);
+    if (auto [platz, text] = textplatz(c); platz >= 0)
+      EXPECT_GE(platz, c->fontMetrics().horizontalAdvance(text))
+          << name(c) << " \"" << text.toStdString() << "\"";
+    if (auto* liste = qobject_cast<QComboBox*>(c)) ListeneintraegePruefen(liste);
+  }
+  // siblings do not overlap (a field over its unit, a label over the next box)
+  for (size_t i = 0; i < sichtbar.size(); ++i)
+    for (size_t j = i + 1; j < sichtbar.size(); ++j) {
+      QWidget *a = sichtbar[i], *b = sichtbar[j];
+      if (a->parentWidget() != b->parentWidget()) continue;
+      EXPECT_FALSE(imFenster(a, fenster).intersects(imFenster(b, fenster))) << name(a) << " / " << name(b);
+    }
+}
+
+class FensterGroesse : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(FensterGroesse, AllesLesbarNichtsUeberdeckt) {
+  Fenster w;
+  w.neuerFluegel();
+  w.f->resize(GetParam());
+  QApplication::processEvents();
+  ASSERT_EQ(w.f->size(), GetParam());
+  LayoutPruefen(w.f.get());
+
+  // the input panel stands whole: no scroll bar from 1024 pixels up
+  auto* rollbereich = w.f->findChild<QScrollArea*>("Rollbereich");
+  ASSERT_TRUE(rollbereich);
+  EXPECT_EQ(rollbereich->horizontalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(rollbereich->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(rollbereich->viewport()->rect().contains(QRect(QPoint(), w.f->eingabe().minimumSizeHint())));
+  // the chart keeps a usable height
+  EXPECT_GE(w.f->grafikbereich().Image1->height(), 230);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, FensterGroesse,
+                         ::testing::Values(QSize(1024, 640), QSize(1366, 768), QSize(1280, 800),
+                                           QSize(1920, 1080)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width()) + "x" +
+                                  std::to_string(info.param.height());
+                         });
 
 TEST(Fensterlayout, HauptfensterBei1280x800) {
   Fenster w;
@@ -60,7 +173,8 @@ TEST(Fensterlayout, HauptfensterBei1280x800) {
 
   const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO");
   if (!foto.isEmpty()) {
-    // SKAVIO_BILDSCHIRMFOTO_FLUEGEL=<wing file>: the picture shows that wing with gamma, ca and the gamma axis
+    // SKAVIO_BILDSCHIRMFOTO_FLUEGEL=<wing file>: the picture shows that wing with gamma, ca and the gamma
+    // axis
     const QByteArray fluegel = qgetenv("SKAVIO_BILDSCHIRMFOTO_FLUEGEL");
     if (!fluegel.isEmpty()) {
       w.ui.dateien = {std::filesystem::path(fluegel.toStdString())};
@@ -72,6 +186,58 @@ TEST(Fensterlayout, HauptfensterBei1280x800) {
     }
     EXPECT_TRUE(fenster->grab().save(QString::fromLocal8Bit(foto)));
   }
+}
+
+TEST(Fensterlayout, SchmalesFensterBrichtUmUndRollt) {
+  // Narrower than the layout is made for (a screen smaller than 1024 pixels): the tool strip takes
+  // a second row, the input panel keeps its size and scrolls sideways.
+  Fenster w;
+  w.neuerFluegel();
+  w.f->setMinimumSize(0, 0);
+  w.f->resize(800, 640);
+  QApplication::processEvents();
+  ASSERT_EQ(w.f->width(), 800);
+  Schaltleiste& s = w.f->schaltleiste();
+  EXPECT_GT(s.knopf(Schalter::Ansicht3D)->y(), s.knopf(Schalter::Grundriss)->y());
+  for (QToolButton* b : s.findChildren<QToolButton*>()) {
+    if (!b->isVisible()) continue;
+    EXPECT_TRUE(s.rect().contains(b->geometry())) << name(b);
+    if (auto [platz, text] = textplatz(b); platz >= 0)
+      EXPECT_GE(platz, b->fontMetrics().horizontalAdvance(text));
+  }
+  auto* rollbereich = w.f->findChild<QScrollArea*>("Rollbereich");
+  ASSERT_TRUE(rollbereich);
+  EXPECT_GT(rollbereich->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GE(w.f->eingabe().width(), w.f->eingabe().minimumSizeHint().width());
+  // the scroll bar takes no room from the panel: its whole height stays visible
+  EXPECT_GE(rollbereich->viewport()->height(), w.f->eingabe().minimumSizeHint().height());
+  EXPECT_TRUE(w.f->rect().contains(imFenster(rollbereich, w.f.get())));
+}
+
+TEST(Fensterlayout, MindestgroesseUndStartgroesse) {
+  // Free screen space (desktop panels taken off) -> size at start and smallest size. The title bar
+  // and frame (up to 48 pixels high) must still fit beside the start size.
+  struct Fall {
+    QRect verfuegbar;
+    QSize start, minimum;
+  };
+  for (const Fall& f : {Fall{QRect(0, 0, 1920, 1052), {1280, 800}, {1024, 640}},
+                        Fall{QRect(0, 27, 1366, 741), {1280, 693}, {1024, 640}},
+                        Fall{QRect(0, 0, 1366, 720), {1280, 672}, {1024, 640}},
+                        Fall{QRect(0, 0, 1280, 800), {1264, 752}, {1024, 640}},
+                        Fall{QRect(0, 0, 1024, 576), {1024, 528}, {1024, 528}}}) {
+    SCOPED_TRACE(std::to_string(f.verfuegbar.width()) + "x" + std::to_string(f.verfuegbar.height()));
+    EXPECT_EQ(Startgroesse(f.verfuegbar), f.start);
+    EXPECT_EQ(Mindestgroesse(f.verfuegbar), f.minimum);
+  }
+  // The window takes them from its screen, and its layout fits into 1024 x 640.
+  Fenster w;
+  const QRect verfuegbar = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(w.f->minimumSize(), Mindestgroesse(verfuegbar));
+  EXPECT_LE(w.f->minimumSizeHint().width(), 1024);
+  EXPECT_LE(w.f->minimumSizeHint().height(), 640);
+  auto fenster = std::make_unique<TForm1>(&w.ui);
+  EXPECT_EQ(fenster->size(), Startgroesse(verfuegbar));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// Size of the main window at start and the smallest it may become, from the screen space the
+// desktop leaves free (its panels already taken off). The title bar and frame come on top of the
+// size given to the window, so a little height is kept back for them.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace skavio::app {
+
+// The window's preferred size, 1280 x 800, where the screen has room for it, else what there is.
+QSize Startgroesse(const QRect& verfuegbar);
+// 1024 x 640, the smallest size the window is laid out for, or less on a smaller screen.
+QSize Mindestgroesse(const QRect& verfuegbar);
+
+}  // namespace skavio::app
