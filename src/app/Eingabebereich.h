@@ -7,11 +7,11 @@
 #include <QSet>
 #include <QWidget>
 
-#include "app/Flugeingaben.h"
 #include "basis/Interaktion.h"
 #include "wing/Bearbeitung.h"
 #include "wing/Bedienfreigaben.h"
 #include "wing/Fluegelzustand.h"
+#include "wing/Flugeingaben.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,6 +8,7 @@
 #include "basis/Meldungen.h"
 #include "basis/Zahltext.h"
 #include "wing/Fluegeldatei.h"
+#include "wing/Flugeingaben.h"
 
 namespace skavio::cli {
 
@@ -29,7 +30,8 @@ fs::path Programmordner() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-// Applies the options to the loaded wing; true when anything changed.
+// Applies the options to the loaded wing with the limits of the main window's fields; true when
+// anything changed.
 bool Uebernehme(const Rechenoptionen& o, Fluegelzustand& z) {
   bool geaendert = false;
   if (o.stationen) {
@@ -37,55 +39,26 @@ bool Uebernehme(const Rechenoptionen& o, Fluegelzustand& z) {
     try {
       n = GanzZahl(*o.stationen);
     } catch (const KonvertierungsFehler&) {
-      Melde(33);
+      n = 0;  // not a number: refused below like any other count
     }
-    if (n % 2 == 0 || n <= 2 || n >= 128) Melde(33);
+    if (int m = WirbelzahlFehler(n)) Melde(m);
     z.Wirbelzahl = n;
     geaendert = true;
   }
-  if (o.masse) {
-    float m = Zahl(*o.masse);
-    if (m < 0.0f) Melde(9);
-    z.masse = m;
-    geaendert = true;
-  }
-  if (o.hoehe) {
-    float h = Zahl(*o.hoehe);
-    if (h < 0.0f || h > 25000.0f) Melde(24);
-    z.flughoehe = h;
-    geaendert = true;
-  }
-  if (o.alpha) {
-    float a = Zahl(*o.alpha);
-    if (a < -89.0f || a > 89.0f) Melde(4);
-    z.anstellwinkel = a;
-    z.ziel = Auslegungsziel::Anstellwinkel;
-    geaendert = true;
-  }
-  if (o.ca) {
-    float c = Zahl(*o.ca);
-    if (c == 0.0f) Melde(22);
-    z.CA = c;
-    z.ziel = Auslegungsziel::CA;
-    geaendert = true;
-  }
-  if (o.sm) {
-    float s = Zahl(*o.sm);
-    if (s == 0.0f) Melde(23);
-    z.SM = s;
-    z.ziel = Auslegungsziel::Stabilitaetsmass;
-    geaendert = true;
-  }
-  if (o.xd) {
-    z.XD = Zahl(*o.xd);
-    z.ziel = Auslegungsziel::Schwerpunkt;
-    geaendert = true;
-  }
-  if (o.speed) {
-    float v = Zahl(*o.speed);
-    if (!(v > 0.0f)) Melde(9);  // a negative speed would silently be flown forwards
-    z.v_einsatz = v;
-    z.ziel = Auslegungsziel::Geschwindigkeit;
+  struct Feldoption {
+    const std::optional<std::string>* text;
+    Flugfeld feld;
+  };
+  const Feldoption felder[] = {{&o.masse, Flugfeld::Masse},          {&o.hoehe, Flugfeld::Flughoehe},
+                               {&o.alpha, Flugfeld::Anstellwinkel},  {&o.ca, Flugfeld::CA},
+                               {&o.sm, Flugfeld::Stabilitaetsmass},  {&o.xd, Flugfeld::Schwerpunkt},
+                               {&o.speed, Flugfeld::Geschwindigkeit}};
+  for (const Feldoption& f : felder) {
+    if (!*f.text) continue;
+    const float x = Zahl(**f.text);
+    if (int m = FlugwertFehler(f.feld, x)) Melde(m);
+    SetzeFlugwert(z, f.feld, x);
+    if (IstAuslegungsfeld(f.feld)) z.ziel = ZielVonFeld(f.feld);
     geaendert = true;
   }
   return geaendert;

@@ -1,6 +1,6 @@
-#include "app/Flugeingaben.h"
+#include "wing/Flugeingaben.h"
 
-namespace skavio::app {
+namespace skavio {
 
 int FlugwertFehler(Flugfeld feld, float x) {
   switch (feld) {
@@ -52,6 +52,10 @@ int WirbelzahlFehler(int a) {
   return (a % 2 != 0 && a > 2 && a < 128) ? 0 : 33;
 }
 
+bool IstAuslegungsfeld(Flugfeld feld) {
+  return feld != Flugfeld::Masse && feld != Flugfeld::Flughoehe;
+}
+
 Auslegungsziel ZielVonFeld(Flugfeld feld) {
   switch (feld) {
     case Flugfeld::CA:
@@ -67,4 +71,4 @@ Auslegungsziel ZielVonFeld(Flugfeld feld) {
   }
 }
 
-}  // namespace skavio::app
+}  // namespace skavio
