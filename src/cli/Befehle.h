@@ -19,10 +19,14 @@ using Einrichtung = std::function<void(CLI::App&)>;
 
 std::vector<Einrichtung>& Befehlsliste();
 
-// A command that has to draw (picture output) and runs in a build without the drawing part hands the
-// whole command line on to the build that has it. Drawing code lives in src/cli/grafik and is called
-// under #ifdef SKAVIO_CLI_GRAFIK; the #else branch calls this.
-[[noreturn]] void GrafikWeitergeben();
+// A command that is going to draw (picture output) calls this before it writes anything. In
+// skavio-cli, which loads no Qt, the whole command line goes on to skavio-cli-grafik beside it and
+// the call does not return; in skavio-cli-grafik it does nothing. Drawing code lives in
+// src/cli/grafik and is called under #ifdef SKAVIO_CLI_GRAFIK.
+void GrafikWeitergeben();
+
+// The command line as main received it (for GrafikWeitergeben).
+void BefehlszeileMerken(int argc, char** argv);
 
 // Refuses (Fehler) an output file that is one of the command's input files, also when reached
 // through a link: writing it would destroy the input.

@@ -102,6 +102,7 @@ skavio::cli::Befehl dreiD([](CLI::App& app) {
   sub->callback([o] {
     skavio::cli::AusgabeNichtEingabe(o->bild, {o->datei});
     const skavio::cli::DreiDAuftrag a = Auftrag(*o);
+    skavio::cli::GrafikWeitergeben();
     skavio::cli::Rechenoptionen r;
     r.datei = o->datei;
     if (!o->profile.empty()) r.profile = o->profile;
@@ -112,7 +113,6 @@ skavio::cli::Befehl dreiD([](CLI::App& app) {
     skavio::cli::DreiDZeichnen(z, a);
 #else
     (void)a;
-    skavio::cli::GrafikWeitergeben();
 #endif
   });
 });

@@ -92,6 +92,7 @@ void Ausfuehren(const Optionen& o) {
   v.oberflaeche = skavio::cli::OberflaechenIndex(o.oberflaeche);
   v.blasenKorrektur = !o.ohneBlasen;
   const auto [breite, hoehe] = skavio::cli::Bildgroesse(o.groesse);
+  if (o.png) skavio::cli::GrafikWeitergeben();
 
   skavio::Fluegelzustand z;
   skavio::Fluegelergebnis e;
@@ -108,7 +109,8 @@ void Ausfuehren(const Optionen& o) {
 #ifdef SKAVIO_CLI_GRAFIK
     skavio::cli::GeschwindigkeitspolarenbildSpeichern(p, *o.png, breite, hoehe);
 #else
-    skavio::cli::GrafikWeitergeben();
+    (void)breite;
+    (void)hoehe;
 #endif
   } else {
     AlsText(p);

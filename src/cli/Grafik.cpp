@@ -1,5 +1,4 @@
 // "chart": draws the main chart of a wing file after the wing calculation, as a PNG file.
-#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -11,9 +10,11 @@
 #include "basis/Meldungen.h"
 #include "cli/Befehle.h"
 #include "cli/Rechenoptionen.h"
+#ifdef SKAVIO_CLI_GRAFIK
 #include "cli/grafik/QtBereit.h"
 #include "graphics/Bildexport.h"
 #include "graphics/Hauptgrafik.h"
+#endif
 #include "wing/Fluegeldatei.h"
 
 namespace {
@@ -60,7 +61,6 @@ fs::path Programmordner() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-
 skavio::cli::Befehl grafik([](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand("chart", "Zeichnet die Flügelgrafik einer Flügeldatei als PNG-Bild");
@@ -78,6 +78,7 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
     const auto [w, h] = skavio::cli::Bildgroesse(o->groesse);
     skavio::Fluegelzustand z;
     Zeige(o->anzeige, z.anzeige);  // checked before anything is read
+    skavio::cli::GrafikWeitergeben();
     z.profilVerzeichnis = o->profile.empty() ? Programmordner() / "Profile" : fs::path(o->profile);
     skavio::Fluegelergebnis e;
     skavio::SkriptInteraktion ui;
@@ -91,11 +92,16 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
       skavio::cli::ProfilwiderstaendeRechnen(static_cast<int>(skavio::OberflaechenWert(z.oberflaeche)), true,
                                              z, e);
 
+#ifdef SKAVIO_CLI_GRAFIK
     skavio::cli::QtBereit();
     skavio::grafik::Hauptgrafik g(w, h);
     g.NeuerMassstab(z);
     g.Neuzeichnen(z, e);
     skavio::grafik::SpeicherePng(g.bild1(), o->bild);
+#else
+    (void)w;
+    (void)h;
+#endif
   });
 });
 

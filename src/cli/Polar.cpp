@@ -69,7 +69,6 @@ void Ausgaben(const Optionen& o, const skavio::EpplerPolare& polare, int breite,
 #else
   (void)breite;
   (void)hoehe;
-  skavio::cli::GrafikWeitergeben();
 #endif
 }
 
@@ -189,6 +188,7 @@ void AlsJson(const skavio::EpplerPolare& polare) {
 void Ausfuehren(const Optionen& o) {
   int breite = 0, hoehe = 0;
   BildoptionenPruefen(o, breite, hoehe);
+  if (!o.png.empty()) skavio::cli::GrafikWeitergeben();
   const skavio::PolarEinstellungen einstellungen = Einstellungen(o);
   if (!o.csv.empty()) skavio::cli::AusgabeNichtEingabe(o.csv, {o.datei});
   skavio::TAirfoil gelesen = skavio::cli::ProfilLesen(o.datei);

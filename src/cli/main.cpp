@@ -1,7 +1,12 @@
 // skavio-cli: the wing and airfoil calculations of Skavio without a window.
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "basis/Meldungen.h"
 #include "basis/Textdatei.h"
@@ -24,13 +29,42 @@ void AusgabeNichtEingabe(const std::string& ausgabe, const std::vector<std::stri
   }
 }
 
-void GrafikWeitergeben() {
-  throw Fehler("Diese Ausgabe braucht den Grafikteil von skavio-cli, der hier nicht gebaut ist.");
+namespace {
+char** befehlszeile = nullptr;
 }
+
+void BefehlszeileMerken(int, char** argv) {
+  befehlszeile = argv;
+}
+
+#ifdef SKAVIO_CLI_GRAFIK
+void GrafikWeitergeben() {}
+#else
+void GrafikWeitergeben() {
+  std::error_code ec;
+  const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::filesystem::path grafik = selbst.parent_path() / "skavio-cli-grafik";
+  if (ec || !std::filesystem::is_regular_file(grafik, ec) || !befehlszeile)
+    throw Fehler(
+        "Diese Ausgabe braucht den Grafikteil von skavio-cli (skavio-cli-grafik), der neben "
+        "dem Programm nicht zu finden ist.");
+  std::cout.flush();
+  std::cerr.flush();
+  std::vector<char*> argumente;
+  std::string pfad = grafik.string();
+  argumente.push_back(pfad.data());
+  for (char** a = befehlszeile + 1; *a; ++a) argumente.push_back(*a);
+  argumente.push_back(nullptr);
+  ::execv(pfad.c_str(), argumente.data());
+  throw Fehler("Der Grafikteil von skavio-cli (" + pfad +
+               ") lässt sich nicht starten: " + std::strerror(errno));
+}
+#endif
 
 }  // namespace skavio::cli
 
 int main(int argc, char** argv) {
+  skavio::cli::BefehlszeileMerken(argc, argv);
   CLI::App app{"Skavio – Berechnung von Nurflügeln ohne Fenster"};
   app.require_subcommand(0, 1);
   bool version = false;
