@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "Testfluegel.h"
+#include "../graphics/Testfluegel.h"
 #include "app/Bildflaeche.h"
 #include "app/Eingabebereich.h"
 #include "app/Grafikbereich.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "Testfluegel.h"
+#include "../graphics/Testfluegel.h"
 #include "app/Profilschnittfenster.h"
 #include "graphics/Profilschnitt.h"
 

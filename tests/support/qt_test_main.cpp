@@ -1,8 +1,15 @@
-// Test main for code that needs a QApplication: offscreen platform unless told otherwise.
+// Test main for code that needs a Qt application object: offscreen platform unless told otherwise.
+// Tests of the drawing code get a QGuiApplication and do not link the widgets.
+#ifdef SKAVIO_TEST_OHNE_WIDGETS
+#include <QGuiApplication>
+using Anwendung = QGuiApplication;
+#else
 #include <QApplication>
+using Anwendung = QApplication;
+#endif
+#include <gtest/gtest.h>
 #include <QSurfaceFormat>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -11,6 +18,6 @@ int main(int argc, char** argv) {
   fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
   fmt.setDepthBufferSize(24);
   QSurfaceFormat::setDefaultFormat(fmt);
-  QApplication app(argc, argv);
+  Anwendung app(argc, argv);
   return RUN_ALL_TESTS();
 }
