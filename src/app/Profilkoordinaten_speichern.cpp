@@ -11,8 +11,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "airfoil/Profilkoordinaten.h"
 #include "basis/Zahltext.h"
+#include "wing/Profilkoordinaten.h"
 
 namespace skavio::app {
 

@@ -9,6 +9,7 @@
 #include "airfoil/Profilform.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
+#include "wing/Knickstellenprofil.h"
 #include "wing/Standardprofil.h"
 #include "wing/Strak.h"
 

@@ -5,6 +5,7 @@
 #include "airfoil/Profilform.h"
 #include "basis/Interaktion.h"
 #include "basis/Zahltext.h"
+#include "wing/Knickstellenprofil.h"
 #include "wing/Strak.h"
 
 namespace skavio {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "airfoil/Profilform.h"
 #include "basis/Zahltext.h"
+#include "wing/Knickstellenprofil.h"
 
 namespace skavio {
 

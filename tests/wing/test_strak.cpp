@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "airfoil/Profilform.h"
 #include "basis/Zahltext.h"
+#include "wing/Knickstellenprofil.h"
 #include "wing/NeuerFluegel.h"
 #include "wing/Strak.h"
 

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <random>
 
-#include "airfoil/Profilkoordinaten.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "wing/NeuerFluegel.h"
+#include "wing/Profilkoordinaten.h"
 
 using namespace skavio;
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "airfoil/Profilkoordinaten.h"
+#include "wing/Profilkoordinaten.h"
 
 #include "basis/Zahltext.h"
 
