@@ -89,6 +89,16 @@ std::optional<std::filesystem::path> QtInteraktion::dateiSpeichern(const std::st
 }
 
 void QtInteraktion::fortschritt(const std::string& text, int position, int maximum) {
+  constexpr qint64 MalAbstandMs = 8;
+  if (gemalt_.isValid() && text == gemalterText_ && gemalt_.elapsed() < MalAbstandMs) {
+    if (balken_) {
+      balken_->setMaximum(maximum);
+      balken_->setValue(position);  // painted with the next event loop or the next report
+    }
+    return;
+  }
+  gemalt_.start();
+  gemalterText_ = text;
   if (text_) {
     text_->setText(QString::fromStdString(text));
     text_->adjustSize();
@@ -111,6 +121,7 @@ void QtInteraktion::fortschritt(const std::string& text, int position, int maxim
 }
 
 void QtInteraktion::fortschrittEnde() {
+  gemalt_.invalidate();
   if (text_) text_->hide();
   if (balken_) balken_->hide();
 }

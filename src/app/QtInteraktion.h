@@ -2,6 +2,7 @@
 // of the main window (Label10 and ProgressBar1).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include "basis/Interaktion.h"
@@ -33,6 +34,10 @@ class QtInteraktion : public Interaktion {
   QPointer<QWidget> eltern_;
   QPointer<QLabel> text_;
   QPointer<QProgressBar> balken_;
+  // The label and bar are painted at once, but at most every few milliseconds for the same text:
+  // a calculation reports every sweep, and painting each would cost more than the sweep.
+  QElapsedTimer gemalt_;
+  std::string gemalterText_;
 };
 
 // "Beschreibung|*.a|Andere|*.b" (or a plain pattern) as a Qt file-dialog filter.
