@@ -17,7 +17,7 @@ echo "Paket: $(basename "$deb") ($(du -h "$deb" | cut -f1))"
 
 # files: programs, menu entry, icon, MIME type, help, airfoils, example wings
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$arbeit/inhalt"
-for datei in /usr/bin/skavio /usr/bin/skavio-cli \
+for datei in /usr/bin/skavio /usr/bin/skavio-cli /usr/bin/skavio-cli-grafik \
   /usr/share/applications/skavio.desktop \
   /usr/share/icons/hicolor/scalable/apps/skavio.svg \
   /usr/share/mime/packages/skavio.xml \
@@ -37,12 +37,16 @@ done
 for paket in libqt6widgets6 libqt6openglwidgets6 qt6-qpa-plugins libjpeg62-turbo libglu1-mesa; do
   echo "$depends" | grep -q "$paket" || fehler "Abhängigkeit $paket fehlt"
 done
-dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n || fehler "qt6-translations-l10n nicht empfohlen"
+empfohlen=$(dpkg-deb -f "$deb" Recommends)
+echo "$empfohlen" | grep -q qt6-translations-l10n || fehler "qt6-translations-l10n nicht empfohlen"
 
 # the menu entry opens files and carries the MIME type that the MIME file defines
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/skavio.desktop | grep -qx 'Exec=skavio %f' ||
+# read whole before grep looks: grep -q stops early, and with pipefail the writer's SIGPIPE fails
+menue=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/skavio.desktop)
+mime=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/mime/packages/skavio.xml)
+echo "$menue" | grep -qx 'Exec=skavio %f' ||
   fehler "Exec-Zeile des Menüeintrags"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/mime/packages/skavio.xml | grep -q 'glob pattern="\*.flg"' ||
+echo "$mime" | grep -q 'glob pattern="\*.flg"' ||
   fehler "MIME-Typ ohne *.flg"
 
 # install into a scratch root and run from there
@@ -60,6 +64,10 @@ mkdir -p "$HOME"
 "$wurzel/usr/bin/skavio-cli" --version
 "$wurzel/usr/bin/skavio-cli" report "$wurzel/usr/share/skavio/Beispiele/Nurfluegel.flg" >"$arbeit/bericht.txt"
 grep -q "Stabilit" "$arbeit/bericht.txt" || fehler "Bericht des Beispielflügels"
+# a drawing command goes on to the drawing part installed beside skavio-cli
+QT_QPA_PLATFORM=offscreen "$wurzel/usr/bin/skavio-cli" chart "$wurzel/usr/share/skavio/Beispiele/Nurfluegel.flg" \
+  "$arbeit/grafik.png" --size 400x200
+[ -s "$arbeit/grafik.png" ] || fehler "Flügelgrafik aus dem Paket"
 # the unpacked program finds its data in the root's share/skavio
 ausgabe=$(QT_QPA_PLATFORM=offscreen "$wurzel/usr/bin/skavio" --version)
 echo "$ausgabe"
