@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QUrl>
 
-#include "app/Arbeitsordner.h"
 #include "app/Eingabebereich.h"
 #include "app/Hauptfenster.h"
 #include "app/Hilfefenster.h"

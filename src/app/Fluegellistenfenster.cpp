@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Listenexport.h"
 #include "basis/Textdatei.h"
+#include "wing/Listenexport.h"
 #include "wing/NeuerFluegel.h"
 
 namespace skavio::app {

@@ -22,11 +22,10 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "analysis/Balkenwerte.h"
 #include "analysis/Fluegelberechnung.h"
-#include "app/Arbeitsordner.h"
 #include "app/Bildflaeche.h"
 #include "app/Eingabebereich.h"
-#include "app/Feldwerte.h"
 #include "app/Fenstergroesse.h"
 #include "app/Fluegellistenfenster.h"
 #include "app/Grafik_3D.h"
@@ -45,6 +44,7 @@
 #include "wing/Einstellungen.h"
 #include "wing/Fluegeldatei.h"
 #include "wing/NeuerFluegel.h"
+#include "xfoil/XFoilReste.h"
 
 namespace skavio::app {
 
@@ -357,7 +357,7 @@ void TForm1::FelderAktualisieren() {
   // the section view follows the bar
   if (Form13 && Form13->isVisible()) Form13->Neuzeichnen();
   eingabe_->felderZeigen(f);
-  Edit2->setText(QString::fromStdString(Wertzeile(z_, ergebnis_)));
+  Edit2->setText(QString::fromStdString(Wertezeile(z_, ergebnis_)));
 }
 
 void TForm1::Fluegelberechnung() {

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/Arbeitsordner.h"
 #include "app/Eingabebereich.h"
 #include "app/Hauptfenster.h"
 #include "app/Information.h"

@@ -22,8 +22,8 @@
 
 #include "app/Bildflaeche.h"
 #include "app/XFoilEinstellungen.h"
-#include "basis/Arbeitsordner.h"
 #include "basis/Zahltext.h"
+#include "wing/Einstellungen.h"
 
 namespace skavio::app {
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <sstream>
 
-#include "basis/Arbeitsordner.h"
 #include "basis/Meldungen.h"
 #include "basis/Zahltext.h"
 #include "cli/Rechenoptionen.h"
+#include "wing/Einstellungen.h"
 #include "xfoil/XFoilLauf.h"
 
 namespace {

@@ -94,7 +94,8 @@ bool Installiert(const fs::path& programmVerzeichnis, const fs::path& datenVorga
   return Datenverzeichnis(programmVerzeichnis, datenVorgabe) != programmVerzeichnis;
 }
 
-Benutzerordner BenutzerordnerEinrichten(const fs::path& datenverzeichnis, const fs::path& arbeitsVerzeichnis) {
+Benutzerordner BenutzerordnerEinrichten(const fs::path& datenverzeichnis,
+                                        const fs::path& arbeitsVerzeichnis) {
   Benutzerordner b{arbeitsVerzeichnis / "Beispiele", arbeitsVerzeichnis / "Profile"};
   FehlendeKopieren(datenverzeichnis / "Beispiele", b.fluegel);
   FehlendeKopieren(datenverzeichnis / "Profile", b.profile);
@@ -102,8 +103,13 @@ Benutzerordner BenutzerordnerEinrichten(const fs::path& datenverzeichnis, const 
 }
 
 Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis) {
-  return ProgrammorteBestimmen(Installiert(programmVerzeichnis) ? fs::path{} : programmVerzeichnis, benutzerOrdner("XDG_CONFIG_HOME", ".config"),
+  return ProgrammorteBestimmen(Installiert(programmVerzeichnis) ? fs::path{} : programmVerzeichnis,
+                               benutzerOrdner("XDG_CONFIG_HOME", ".config"),
                                benutzerOrdner("XDG_DATA_HOME", fs::path(".local") / "share"));
+}
+
+fs::path Arbeitsordner(const fs::path& programmVerzeichnis) {
+  return ProgrammorteBestimmen(programmVerzeichnis).arbeitsVerzeichnis;
 }
 
 namespace {

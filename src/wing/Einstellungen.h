@@ -34,6 +34,10 @@ Programmorte ProgrammorteBestimmen(const std::filesystem::path& programmVerzeich
 // set, else below the home folder).
 Programmorte ProgrammorteBestimmen(const std::filesystem::path& programmVerzeichnis);
 
+// The scratch folder (XFoil runs among its files) as ProgrammorteBestimmen chooses it: the program
+// folder in portable use, else ~/.local/share/skavio (created when missing).
+std::filesystem::path Arbeitsordner(const std::filesystem::path& programmVerzeichnis);
+
 // Folder of the shipped data (HTML_Hilfe, Profile, Beispiele): the program folder itself when it
 // holds them (build tree, portable copy), else <prefix>/share/skavio beside the program's bin
 // folder, else the folder fixed at build time (datenVorgabe), else the program folder.
@@ -41,7 +45,8 @@ std::filesystem::path Datenverzeichnis(const std::filesystem::path& programmVerz
                                        const std::filesystem::path& datenVorgabe = {});
 // True when the program runs from an installation (its data lies elsewhere): then settings and
 // scratch files always go to the user's folders, even where the program folder is writable.
-bool Installiert(const std::filesystem::path& programmVerzeichnis, const std::filesystem::path& datenVorgabe = {});
+bool Installiert(const std::filesystem::path& programmVerzeichnis,
+                 const std::filesystem::path& datenVorgabe = {});
 
 // The user's own airfoil and wing folders of an installed program (below the scratch folder),
 // filled on first use with copies of the shipped airfoils and example wings; files the user

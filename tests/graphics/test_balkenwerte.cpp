@@ -3,10 +3,9 @@
 #include <limits>
 
 #include "Testfluegel.h"
-#include "graphics/Balkenwerte.h"
+#include "analysis/Balkenwerte.h"
 
 using namespace skavio;
-using namespace skavio::grafik;
 using namespace skavio::test;
 
 namespace {

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "Testfluegel.h"
+#include "analysis/Balkenwerte.h"
 #include "analysis/Fluegelberechnung.h"
 #include "basis/Zahltext.h"
-#include "graphics/Balkenwerte.h"
 #include "graphics/Hauptgrafik.h"
 
 using namespace skavio;
@@ -473,7 +473,7 @@ TEST(MitFluegelberechnung, StandardfluegelGamma) {
   EXPECT_NEAR(links + rechts, 1000, 2);
 
   z.anzeige[7] = true;
-  const std::string zeile = grafik::Wertezeile(z, e);
+  const std::string zeile = skavio::Wertezeile(z, e);
   EXPECT_EQ(zeile.rfind(" /Gamma=" + KommaText(e.gamma[16]), 0), 0u) << zeile;
 }
 

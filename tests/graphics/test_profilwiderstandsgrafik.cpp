@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Testfluegel.h"
+#include "analysis/Balkenwerte.h"
 #include "analysis/Fluegelberechnung.h"
 #include "analysis/Profilwiderstaende.h"
-#include "graphics/Balkenwerte.h"
 #include "graphics/Hauptgrafik.h"
 
 using namespace skavio;

@@ -1,18 +1,15 @@
 // Values of the shown distributions at the marker bar: the numbers behind the value line under the chart.
-// Plain arithmetic on the tables and the results, no drawing.
+// Plain arithmetic on the tables and the results; the chart, the main window and the command line
+// read the same values. The distributions themselves are read with WertAnStelle.
 #pragma once
 
 #include <string>
 
 #include "analysis/Fluegelergebnis.h"
+#include "analysis/WertAnStelle.h"
 #include "wing/Fluegelzustand.h"
 
-namespace skavio::grafik {
-
-// A per-station distribution at the spanwise position y (m), interpolated linearly in eta between the
-// two stations around y. Between the right tip and station 1 the value runs from 0 at the tip; between
-// station N and the left tip it runs towards the stored entry N+1. N = Wirbelzahl, s = half span.
-float WertAnStelle(float y, const Stationswerte& werte, int N, float s);
+namespace skavio {
 
 // Reynolds number at the bar: the local chord from the wing table, interpolated in y, times the speed
 // times 70000, rounded. 0 when the bar lies outside the table's span.
@@ -23,4 +20,4 @@ float ReAnBalken(const Zelltabelle& fluegelliste, float balkenPosition, float v_
 // calculation; profile and total drag only while z.profilwiderstaendeVorhanden.
 std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e);
 
-}  // namespace skavio::grafik
+}  // namespace skavio

@@ -1,26 +1,13 @@
-#include "graphics/Balkenwerte.h"
+#include "analysis/Balkenwerte.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "analysis/Fluegelberechnung.h"
 #include "analysis/WertAnStelle.h"
 #include "basis/Zahltext.h"
 
-namespace skavio::grafik {
-
-namespace {
-
-constexpr float Pi = std::numbers::pi_v<float>;
-
-// Table cell as a number; a cell that is not a number counts as missing.
-
-}  // namespace
-
-float WertAnStelle(float y, const Stationswerte& werte, int N, float s) {
-  return skavio::WertAnStelle(y, werte, N, s);
-}
+namespace skavio {
 
 float ReAnBalken(const Zelltabelle& fl, float bar, float v_einsatz) {
   for (int i = 1; i + 1 < fl.zeilenzahl(); ++i) {
@@ -61,4 +48,4 @@ std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
   return zeile;
 }
 
-}  // namespace skavio::grafik
+}  // namespace skavio

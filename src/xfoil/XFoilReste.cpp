@@ -1,31 +1,10 @@
-#include "app/Arbeitsordner.h"
+#include "xfoil/XFoilReste.h"
 
-#include <unistd.h>
-#include <cstdlib>
 #include <system_error>
 
-#include "wing/Einstellungen.h"
-
-namespace skavio::app {
+namespace skavio {
 
 namespace fs = std::filesystem;
-
-fs::path Arbeitsordner(const fs::path& programmVerzeichnis) {
-  if (!programmVerzeichnis.empty() && !Installiert(programmVerzeichnis) &&
-      ::access(programmVerzeichnis.c_str(), W_OK) == 0)
-    return programmVerzeichnis;
-  fs::path basis;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    basis = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    basis = fs::path(home) / ".local" / "share";
-  else
-    return programmVerzeichnis;
-  fs::path ordner = basis / "skavio";
-  std::error_code fehler;
-  fs::create_directories(ordner, fehler);
-  return ordner;
-}
 
 bool IstXFoilRest(const std::string& name) {
   if (name == "fertig" || name == "xfin.txt") return true;
@@ -52,4 +31,4 @@ int XFoilResteLoeschen(const fs::path& ordner) {
   return anzahl;
 }
 
-}  // namespace skavio::app
+}  // namespace skavio

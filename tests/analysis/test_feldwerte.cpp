@@ -4,13 +4,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Arbeitsordner.h"
-#include "app/Feldwerte.h"
-#include "app/Listenexport.h"
+#include "analysis/Balkenwerte.h"
 #include "basis/Interaktion.h"
+#include "wing/Balkenstelle.h"
+#include "wing/Listenexport.h"
 #include "wing/NeuerFluegel.h"
+#include "xfoil/XFoilReste.h"
 
-namespace skavio::app {
+namespace skavio {
 namespace {
 
 Fluegelzustand standardfluegel() {
@@ -101,7 +102,7 @@ TEST(Balken, ZeileUndKlappenfeld) {
 TEST(Wertzeile, WerteDerGezeigtenKurvenInFesterReihenfolge) {
   Fluegelzustand z = standardfluegel();
   Fluegelergebnis e;
-  EXPECT_EQ(Wertzeile(z, e), "");  // nothing calculated yet
+  EXPECT_EQ(Wertezeile(z, e), "");  // nothing calculated yet
 
   e.berechnet = true;
   e.Wirbelzahl = 3;
@@ -114,20 +115,20 @@ TEST(Wertzeile, WerteDerGezeigtenKurvenInFesterReihenfolge) {
   e.ai[2] = 0.01f;  // radians: 0,573 degrees with 57,3 degrees per radian
   e.xd[2] = 0.05f;
   for (int nr : {17, 14, 11, 7, 6}) z.anzeige[nr] = true;
-  EXPECT_EQ(Wertzeile(z, e), "Re=140000 /Gamma=0,1235 /ca=0,5 /ai=0,573 Grad /xd=0,05 m");
+  EXPECT_EQ(Wertezeile(z, e), "Re=140000 /Gamma=0,1235 /ca=0,5 /ai=0,573 Grad /xd=0,05 m");
 
   // the pressure point behind the neutral point is unstable, whatever is shown
   for (int nr : {17, 14, 11, 7, 6}) z.anzeige[nr] = false;
   e.XD = 0.06f;
-  EXPECT_EQ(Wertzeile(z, e), "   //Instabiler Flug");
+  EXPECT_EQ(Wertezeile(z, e), "   //Instabiler Flug");
 
   // profile and total drag only while they belong to the state
   z.anzeige[15] = true;
   e.XD = 0.0f;
-  EXPECT_EQ(Wertzeile(z, e), "");
+  EXPECT_EQ(Wertezeile(z, e), "");
   z.profilwiderstaendeVorhanden = true;
   e.cwp[2] = 0.008f;
-  EXPECT_EQ(Wertzeile(z, e), " /cwp=0,008");
+  EXPECT_EQ(Wertezeile(z, e), " /cwp=0,008");
 }
 
 TEST(Spannweite, AusDerLetztenZeile) {
@@ -179,4 +180,4 @@ TEST(Listenexport, VorgeschlagenerDateiname) {
 }
 
 }  // namespace
-}  // namespace skavio::app
+}  // namespace skavio

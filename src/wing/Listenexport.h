@@ -7,7 +7,7 @@
 
 #include "wing/Zelltabelle.h"
 
-namespace skavio::app {
+namespace skavio {
 
 // One line per row, header row included; every cell text followed by ";".
 std::vector<std::string> ListenZeilen(const Zelltabelle& tabelle);
@@ -18,4 +18,4 @@ std::filesystem::path ListenVorschlag(const std::string& fluegelDatei,
                                       const std::filesystem::path& fluegelVerzeichnis,
                                       const std::string& endung);
 
-}  // namespace skavio::app
+}  // namespace skavio

@@ -1,6 +1,6 @@
-#include "app/Listenexport.h"
+#include "wing/Listenexport.h"
 
-namespace skavio::app {
+namespace skavio {
 
 std::vector<std::string> ListenZeilen(const Zelltabelle& tabelle) {
   std::vector<std::string> zeilen;
@@ -25,4 +25,4 @@ std::filesystem::path ListenVorschlag(const std::string& fluegelDatei,
   return p;
 }
 
-}  // namespace skavio::app
+}  // namespace skavio
