@@ -26,7 +26,9 @@ einrichten() {
 
 bauen() {
   # only warnings and errors of the configure step are shown
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING
+  # SKAVIO_WERROR=ON (set by CI) turns every compiler warning into an error
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING \
+    -DSKAVIO_WERROR="${SKAVIO_WERROR:-OFF}"
   cmake --build build -j2
 }
 

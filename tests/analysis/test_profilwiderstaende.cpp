@@ -164,7 +164,9 @@ TEST(Profilwiderstand, OhneBlasenberuecksichtigungDerWertDerAnalyse) {
     const Stationsergebnis s = StationsWiderstand(p, alpha, ohne.e.re[nu], 0, 0, 0, false);
     EXPECT_EQ(ohne.e.cwpRoh[nu], s.cw) << nu;
     EXPECT_GE(mit.e.cwpRoh[nu], ohne.e.cwpRoh[nu]) << nu;
-    if (!mit.e.blaseOben[nu] && !mit.e.blaseUnten[nu]) EXPECT_EQ(mit.e.cwpRoh[nu], ohne.e.cwpRoh[nu]) << nu;
+    if (!mit.e.blaseOben[nu] && !mit.e.blaseUnten[nu]) {
+      EXPECT_EQ(mit.e.cwpRoh[nu], ohne.e.cwpRoh[nu]) << nu;
+    }
   }
 }
 

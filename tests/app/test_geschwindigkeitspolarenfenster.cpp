@@ -122,7 +122,9 @@ TEST_F(Polarfenster, RechnetZeigtAbUndSpeichert) {
   fs::remove_all(ordner);
 
   const QByteArray foto = qgetenv("SKAVIO_POLARFOTO");
-  if (!foto.isEmpty()) EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(foto)));
+  if (!foto.isEmpty()) {
+    EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(foto)));
+  }
 }
 
 TEST_F(Polarfenster, AbbrechenUndNichtTrimmbarePunkte) {
