@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/Fluegelberechnung.h"
 #include "app/Freischaltung.h"
@@ -56,7 +57,8 @@ QLineEdit* zahlenfeld(const char* name, const QString& hinweis = {}, int breite 
 QPushButton* knopf(const char* name, const QString& text, int breite = 0) {
   auto* b = new QPushButton(text);
   b->setObjectName(name);
-  if (breite > 0) b->setFixedWidth(breite);
+  // narrow buttons, but never narrower than their caption in the font in use
+  if (breite > 0) b->setFixedWidth(std::max(breite, b->fontMetrics().horizontalAdvance(text) + 10));
   b->setAutoDefault(false);
   return b;
 }

@@ -6,11 +6,18 @@
 #include <QRect>
 #include <QSize>
 
+class QMainWindow;
+
 namespace skavio::app {
 
 // The window's preferred size, 1280 x 800, where the screen has room for it, else what there is.
 QSize Startgroesse(const QRect& verfuegbar);
 // 1024 x 640, the smallest size the window is laid out for, or less on a smaller screen.
 QSize Mindestgroesse(const QRect& verfuegbar);
+
+// Keeps the window at least as large as boden and at least as high as its layout needs at the
+// present width (a tool strip in two rows, a scrolling input panel, a large font): an explicit
+// minimum size would otherwise let the window cut off its lower part.
+void MindestgroesseHalten(QMainWindow* fenster, QSize boden);
 
 }  // namespace skavio::app

@@ -105,7 +105,7 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
 
   QRect verfuegbar(0, 0, 1920, 1080);
   if (QScreen* bildschirm = QGuiApplication::primaryScreen()) verfuegbar = bildschirm->availableGeometry();
-  setMinimumSize(Mindestgroesse(verfuegbar));
+  MindestgroesseHalten(this, Mindestgroesse(verfuegbar));
   resize(Startgroesse(verfuegbar));
 }
 

@@ -2,7 +2,8 @@
 // is shown whole (measured with the widget's own font), nothing overlaps, the input panel needs no
 // scrolling, the chart keeps a usable height. Narrower windows wrap the tool strip and scroll the
 // input panel instead of squeezing them.
-// With SKAVIO_BILDSCHIRMFOTO=<file> the window after "Neuer Flügel" is also saved as a picture.
+// With SKAVIO_BILDSCHIRMFOTO=<file> the window at 1280 x 800 after "Neuer Flügel" is also saved as a
+// picture, with SKAVIO_BILDSCHIRMFOTO_1024=<file> the window at 1024 x 640.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -81,7 +82,9 @@ void ListeneintraegePruefen(QComboBox* c) {
         << name(c) << " " << c->itemText(i).toStdString();
 }
 
-void LayoutPruefen(QWidget* fenster) {
+// rollt: the input panel may be wider than the window (it scrolls); its parts are then only checked
+// for whole texts and overlaps, not for standing inside the window.
+void LayoutPruefen(QWidget* fenster, bool rollt = false) {
   const QSize groesse = fenster->size();
   SCOPED_TRACE(std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()));
   std::vector<QWidget*> sichtbar;
@@ -89,13 +92,17 @@ void LayoutPruefen(QWidget* fenster) {
     if (c->isVisible() && !c->isWindow()) sichtbar.push_back(c);
   ASSERT_GT(sichtbar.size(), 100u);
 
+  QWidget* rollbereich = fenster->findChild<QScrollArea*>("Rollbereich");
   for (QWidget* c : sichtbar) {
-    EXPECT_TRUE(fenster->rect().contains(imFenster(c, fenster))) << name(c);
-    // inside its parent: nothing is clipped by the box it stands in
-    EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << name(c);
-    if (auto [platz, text] = textplatz(c); platz >= 0)
+    if (!rollt || !rollbereich->isAncestorOf(c)) {
+      EXPECT_TRUE(fenster->rect().contains(imFenster(c, fenster))) << name(c);
+      // inside its parent: nothing is clipped by the box it stands in
+      EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << name(c);
+    }
+    if (auto [platz, text] = textplatz(c); platz >= 0) {
       EXPECT_GE(platz, c->fontMetrics().horizontalAdvance(text))
           << name(c) << " \"" << text.toStdString() << "\"";
+    }
     if (auto* liste = qobject_cast<QComboBox*>(c)) ListeneintraegePruefen(liste);
   }
   // siblings do not overlap (a field over its unit, a label over the next box)
@@ -105,6 +112,22 @@ void LayoutPruefen(QWidget* fenster) {
       if (a->parentWidget() != b->parentWidget()) continue;
       EXPECT_FALSE(imFenster(a, fenster).intersects(imFenster(b, fenster))) << name(a) << " / " << name(b);
     }
+}
+
+// The window as a picture for the README (when a file is given): with SKAVIO_BILDSCHIRMFOTO_FLUEGEL=<wing
+// file> it shows that wing with gamma, ca and the gamma axis.
+void FotoSpeichern(Fenster& w, const QByteArray& foto) {
+  if (foto.isEmpty()) return;
+  const QByteArray fluegel = qgetenv("SKAVIO_BILDSCHIRMFOTO_FLUEGEL");
+  if (!fluegel.isEmpty()) {
+    w.ui.dateien = {std::filesystem::path(fluegel.toStdString())};
+    w.f->Fluegelladen1->trigger();
+    for (int nr : {7, 11, 25})
+      if (!w.f->schaltleiste().SpeedButton[nr]->isChecked()) w.f->schaltleiste().SpeedButton[nr]->click();
+    if (w.f->schaltleiste().SpeedButton[19]->isChecked()) w.f->schaltleiste().SpeedButton[19]->click();
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(w.f->grab().save(QString::fromLocal8Bit(foto)));
 }
 
 class FensterGroesse : public ::testing::TestWithParam<QSize> {};
@@ -125,6 +148,7 @@ TEST_P(FensterGroesse, AllesLesbarNichtsUeberdeckt) {
   EXPECT_TRUE(rollbereich->viewport()->rect().contains(QRect(QPoint(), w.f->eingabe().minimumSizeHint())));
   // the chart keeps a usable height
   EXPECT_GE(w.f->grafikbereich().Image1->height(), 230);
+  if (GetParam() == QSize(1024, 640)) FotoSpeichern(w, qgetenv("SKAVIO_BILDSCHIRMFOTO_1024"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, FensterGroesse,
@@ -171,21 +195,7 @@ TEST(Fensterlayout, HauptfensterBei1280x800) {
   EXPECT_EQ(w.f->grafikbereich().Image2->height(), 16);
   EXPECT_EQ(w.f->grafikbereich().Image1->bild.size(), w.f->grafikbereich().Image1->size());
 
-  const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO");
-  if (!foto.isEmpty()) {
-    // SKAVIO_BILDSCHIRMFOTO_FLUEGEL=<wing file>: the picture shows that wing with gamma, ca and the gamma
-    // axis
-    const QByteArray fluegel = qgetenv("SKAVIO_BILDSCHIRMFOTO_FLUEGEL");
-    if (!fluegel.isEmpty()) {
-      w.ui.dateien = {std::filesystem::path(fluegel.toStdString())};
-      w.f->Fluegelladen1->trigger();
-      for (int nr : {7, 11, 25})
-        if (!w.f->schaltleiste().SpeedButton[nr]->isChecked()) w.f->schaltleiste().SpeedButton[nr]->click();
-      if (w.f->schaltleiste().SpeedButton[19]->isChecked()) w.f->schaltleiste().SpeedButton[19]->click();
-      QApplication::processEvents();
-    }
-    EXPECT_TRUE(fenster->grab().save(QString::fromLocal8Bit(foto)));
-  }
+  FotoSpeichern(w, qgetenv("SKAVIO_BILDSCHIRMFOTO"));
 }
 
 TEST(Fensterlayout, SchmalesFensterBrichtUmUndRollt) {
@@ -202,8 +212,9 @@ TEST(Fensterlayout, SchmalesFensterBrichtUmUndRollt) {
   for (QToolButton* b : s.findChildren<QToolButton*>()) {
     if (!b->isVisible()) continue;
     EXPECT_TRUE(s.rect().contains(b->geometry())) << name(b);
-    if (auto [platz, text] = textplatz(b); platz >= 0)
+    if (auto [platz, text] = textplatz(b); platz >= 0) {
       EXPECT_GE(platz, b->fontMetrics().horizontalAdvance(text));
+    }
   }
   auto* rollbereich = w.f->findChild<QScrollArea*>("Rollbereich");
   ASSERT_TRUE(rollbereich);
@@ -230,14 +241,41 @@ TEST(Fensterlayout, MindestgroesseUndStartgroesse) {
     EXPECT_EQ(Startgroesse(f.verfuegbar), f.start);
     EXPECT_EQ(Mindestgroesse(f.verfuegbar), f.minimum);
   }
-  // The window takes them from its screen, and its layout fits into 1024 x 640.
+  // The window takes them from its screen (never less than its layout needs), and its layout fits
+  // into 1024 x 640.
   Fenster w;
   const QRect verfuegbar = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(w.f->minimumSize(), Mindestgroesse(verfuegbar));
+  QApplication::processEvents();
+  EXPECT_EQ(w.f->minimumWidth(), Mindestgroesse(verfuegbar).width());
+  EXPECT_GE(w.f->minimumHeight(), Mindestgroesse(verfuegbar).height());
   EXPECT_LE(w.f->minimumSizeHint().width(), 1024);
   EXPECT_LE(w.f->minimumSizeHint().height(), 640);
+  EXPECT_LE(w.f->minimumHeight(), 640);
   auto fenster = std::make_unique<TForm1>(&w.ui);
   EXPECT_EQ(fenster->size(), Startgroesse(verfuegbar));
+}
+
+TEST(Fensterlayout, GrosseSchrift) {
+  // A desktop with a larger font than the layout was planned for: the window grows in height rather
+  // than cutting off the inputs, the captions and buttons grow with their texts, the panel scrolls.
+  const QFont vorher = QApplication::font();
+  QFont gross = vorher;
+  gross.setPointSizeF(vorher.pointSizeF() * 1.25);
+  QApplication::setFont(gross);
+  {
+    Fenster w;
+    w.neuerFluegel();
+    w.f->resize(1024, 640);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(w.f->width(), 1024);
+    EXPECT_GT(w.f->height(), 640);
+    EXPECT_GE(w.f->height(), w.f->minimumSizeHint().height());
+    LayoutPruefen(w.f.get(), true);
+    auto* rollbereich = w.f->findChild<QScrollArea*>("Rollbereich");
+    EXPECT_GT(rollbereich->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(rollbereich->viewport()->height(), w.f->eingabe().minimumSizeHint().height());
+  }
+  QApplication::setFont(vorher);
 }
 
 }  // namespace
