@@ -34,16 +34,18 @@ std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
   auto wert = [&](const Stationswerte& w) { return KommaText(WertAnStelle(y, w, N, s)); };
 
   std::string zeile;
-  if (an[6]) zeile += "Re=" + GleitText(std::fabs(ReAnBalken(z.fluegelliste, y, e.v_einsatz)));
-  if (an[7]) zeile += " /Gamma=" + wert(e.gamma);
-  if (an[11]) zeile += " /ca=" + wert(e.ca);
-  if (an[12]) zeile += " /cwi=" + wert(e.cwi);
+  if (an[Schalter::ReVerteilung])
+    zeile += "Re=" + GleitText(std::fabs(ReAnBalken(z.fluegelliste, y, e.v_einsatz)));
+  if (an[Schalter::Gamma]) zeile += " /Gamma=" + wert(e.gamma);
+  if (an[Schalter::CaVerteilung]) zeile += " /ca=" + wert(e.ca);
+  if (an[Schalter::InduzierterWiderstand]) zeile += " /cwi=" + wert(e.cwi);
   // profile and total drag only while they belong to the current wing
-  if (an[15] && z.profilwiderstaendeVorhanden) zeile += " /cwp=" + wert(e.cwp);
-  if (an[16] && z.profilwiderstaendeVorhanden) zeile += " /cwg=" + wert(e.cwg);
-  if (an[13]) zeile += " /Mü=" + wert(e.mue);
-  if (an[14]) zeile += " /ai=" + KommaText(WertAnStelle(y, e.ai, N, s) * 57.3f) + " Grad";
-  if (an[17]) zeile += " /xd=" + wert(e.xd) + " m";
+  if (an[Schalter::Profilwiderstand] && z.profilwiderstaendeVorhanden) zeile += " /cwp=" + wert(e.cwp);
+  if (an[Schalter::Gesamtwiderstand] && z.profilwiderstaendeVorhanden) zeile += " /cwg=" + wert(e.cwg);
+  if (an[Schalter::Nickmoment]) zeile += " /Mü=" + wert(e.mue);
+  if (an[Schalter::InduzierterWinkel])
+    zeile += " /ai=" + KommaText(WertAnStelle(y, e.ai, N, s) * 57.3f) + " Grad";
+  if (an[Schalter::OertlicheDruckpunkte]) zeile += " /xd=" + wert(e.xd) + " m";
   if (InstabilerFlug(e)) zeile += InstabilText;
   return zeile;
 }

@@ -23,11 +23,27 @@ namespace fs = std::filesystem;
 using skavio::cli::Fehler;
 
 // Names of the shown elements and their toggle buttons.
-const std::map<std::string, int>& Anzeigenamen() {
-  static const std::map<std::string, int> namen{
-      {"planform", 1}, {"xc", 2},       {"xe", 3},        {"xn", 4},   {"xd", 5},   {"rotation", 10},
-      {"re", 6},       {"gamma", 7},    {"preset", 8},    {"ca", 11},  {"cwi", 12}, {"mue", 13},
-      {"ai", 14},      {"xdlocal", 17}, {"stations", 19}, {"cwp", 15}, {"cwg", 16}, {"blw", 18},
+const std::map<std::string, skavio::Schalter>& Anzeigenamen() {
+  using S = skavio::Schalter;
+  static const std::map<std::string, S> namen{
+      {"planform", S::Grundriss},
+      {"xc", S::XC},
+      {"xe", S::XE},
+      {"xn", S::XN},
+      {"xd", S::XD},
+      {"rotation", S::Drehrichtungen},
+      {"re", S::ReVerteilung},
+      {"gamma", S::Gamma},
+      {"preset", S::GammaVorgabe},
+      {"ca", S::CaVerteilung},
+      {"cwi", S::InduzierterWiderstand},
+      {"mue", S::Nickmoment},
+      {"ai", S::InduzierterWinkel},
+      {"xdlocal", S::OertlicheDruckpunkte},
+      {"stations", S::Stuetzstellen},
+      {"cwp", S::Profilwiderstand},
+      {"cwg", S::Gesamtwiderstand},
+      {"blw", S::Blasenwarnung},
   };
   return namen;
 }
@@ -40,7 +56,7 @@ struct Optionen {
 };
 
 void Zeige(const std::string& liste, skavio::Anzeige& anzeige) {
-  for (int i = 0; i < 32; ++i) anzeige[i] = false;
+  anzeige.gedrueckt.fill(false);
   std::stringstream s(liste);
   std::string name;
   while (std::getline(s, name, ',')) {
@@ -88,7 +104,8 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
     for (const auto& m : ui.gezeigt) std::cerr << skavio::MeldungZeilen(m.text) << '\n';
     Zeige(o->anzeige, z.anzeige);  // the file brought its own toggles
     z.balkenPosition = 0.0f;
-    if (z.anzeige[15] || z.anzeige[16] || z.anzeige[18])
+    if (z.anzeige[skavio::Schalter::Profilwiderstand] || z.anzeige[skavio::Schalter::Gesamtwiderstand] ||
+        z.anzeige[skavio::Schalter::Blasenwarnung])
       skavio::cli::ProfilwiderstaendeRechnen(static_cast<int>(skavio::OberflaechenWert(z.oberflaeche)), true,
                                              z, e);
 

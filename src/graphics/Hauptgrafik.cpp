@@ -464,7 +464,7 @@ void Hauptgrafik::ZeichneWerteAchse(int spalte, bool mitBeschriftung, const Flue
     werte = &e.ai, farbe = Farbe::Kastanie, titel = "  ai   ", grad = true;
   } else if (aktiv(30)) {
     farbe = Farbe::Lila;
-    if (an[12]) {
+    if (an[Schalter::InduzierterWiderstand]) {
       werte = &e.cwi, titel = "  cwi  ";
     } else if (aktiv(15)) {
       werte = &e.cwp, titel = "  cwp  ";
@@ -515,45 +515,47 @@ void Hauptgrafik::Neuzeichnen(const Fluegelzustand& z, const Fluegelergebnis& e)
 
   LoescheGrafik(bild1_, true);
 
-  if (an[1]) {
+  if (an[Schalter::Grundriss]) {
     ZeichneGrundriss(bild1_, z);
     if (kurven) {
-      if (an[10]) ZeichneDrehrichtungen(bild1_, e);
-      if (an[2]) ZeichneMarke(bild1_, Marke::XC, e);
-      if (an[3]) ZeichneMarke(bild1_, Marke::XE, e);
-      if (an[4]) ZeichneMarke(bild1_, Marke::XN, e);
-      if (an[5]) ZeichneMarke(bild1_, Marke::XD, e);
+      if (an[Schalter::Drehrichtungen]) ZeichneDrehrichtungen(bild1_, e);
+      if (an[Schalter::XC]) ZeichneMarke(bild1_, Marke::XC, e);
+      if (an[Schalter::XE]) ZeichneMarke(bild1_, Marke::XE, e);
+      if (an[Schalter::XN]) ZeichneMarke(bild1_, Marke::XN, e);
+      if (an[Schalter::XD]) ZeichneMarke(bild1_, Marke::XD, e);
     }
   }
 
-  if (an[7] && kurven) {
-    if (an[8]) {
+  if (an[Schalter::Gamma] && kurven) {
+    if (an[Schalter::GammaVorgabe]) {
       BerechneGammaVorgabe(z, e);
       ZeichneVerteilung(bild1_, gammaVorgabe, Farbe::Rot, ModusVorgabe, e);
     }
     ZeichneVerteilung(bild1_, e.gamma, Farbe::Rot, ModusKurve, e);
   }
 
-  if (an[11] && kurven) ZeichneVerteilung(bild1_, e.ca, Farbe::Gruen, ModusCa, e);
+  if (an[Schalter::CaVerteilung] && kurven) ZeichneVerteilung(bild1_, e.ca, Farbe::Gruen, ModusCa, e);
 
   const bool profil = z.profilwiderstaendeVorhanden;
-  if (an[19] && kurven) ZeichneStuetzstellen(bild1_, e);
+  if (an[Schalter::Stuetzstellen] && kurven) ZeichneStuetzstellen(bild1_, e);
 
-  if (profil && an[18] && kurven) ZeichneBlasenwarnung(bild1_, e);
+  if (profil && an[Schalter::Blasenwarnung] && kurven) ZeichneBlasenwarnung(bild1_, e);
 
-  const bool cwp = frei[15] && an[15], cwg = frei[16] && an[16];
+  const bool cwp = frei[Nummer(Schalter::Profilwiderstand)] && an[Schalter::Profilwiderstand],
+             cwg = frei[Nummer(Schalter::Gesamtwiderstand)] && an[Schalter::Gesamtwiderstand];
   if (kurven) {
-    if (an[12]) ZeichneVerteilung(bild1_, e.cwi, Farbe::Lila, ModusKurve, e);
+    if (an[Schalter::InduzierterWiderstand]) ZeichneVerteilung(bild1_, e.cwi, Farbe::Lila, ModusKurve, e);
     if (cwp) ZeichneVerteilung(bild1_, e.cwp, Farbe::Lila, ModusKurve, e);
     if (cwg) ZeichneVerteilung(bild1_, e.cwg, Farbe::Lila, ModusKurve, e);
   }
 
-  if (an[13] && kurven) ZeichneVerteilung(bild1_, e.mue, Farbe::Aqua, ModusKurve, e);
-  if (an[14] && kurven) ZeichneVerteilung(bild1_, e.ai, Farbe::Kastanie, ModusKurve, e);
+  if (an[Schalter::Nickmoment] && kurven) ZeichneVerteilung(bild1_, e.mue, Farbe::Aqua, ModusKurve, e);
+  if (an[Schalter::InduzierterWinkel] && kurven)
+    ZeichneVerteilung(bild1_, e.ai, Farbe::Kastanie, ModusKurve, e);
 
-  if (an[17] && kurven) ZeichneDruckpunktlinie(bild1_, e);
+  if (an[Schalter::OertlicheDruckpunkte] && kurven) ZeichneDruckpunktlinie(bild1_, e);
 
-  if (an[6] && kurven) ZeichneReVerteilung(bild1_, Farbe::Blau, e);
+  if (an[Schalter::ReVerteilung] && kurven) ZeichneReVerteilung(bild1_, Farbe::Blau, e);
 
   ZeichneBalken(bild1_, z.balkenPosition, z.fluegelVorhanden);
   if (z.balkenAlsKreuz) ZeichneKreuzlinie(kreuzY);
@@ -562,7 +564,7 @@ void Hauptgrafik::Neuzeichnen(const Fluegelzustand& z, const Fluegelergebnis& e)
   ZeichneAchsenMarke(achsenPosition);
 
   bool achse = false;
-  for (int nr : {24, 25, 27, 28, 29, 30}) achse = achse || (an[nr] && frei[static_cast<size_t>(nr)]);
+  for (Schalter s : AchsenSchalter) achse = achse || (an[s] && frei[static_cast<size_t>(Nummer(s))]);
   if (achse) ZeichneWerteAchse(achsenPosition, true, z, e);
 }
 

@@ -58,7 +58,7 @@ bool NeuerFluegel(Fluegelzustand& z, Interaktion& ui) {
   z.fluegelVorhanden = true;
 
   for (int nr : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 19}) z.anzeige[nr] = false;
-  z.anzeige[1] = true;
+  z.anzeige[Schalter::Grundriss] = true;
 
   z.balkenPosition = 0.0f;
   z.spannBedingung = 5;
@@ -71,4 +71,4 @@ bool NeuerFluegel(Fluegelzustand& z, Interaktion& ui) {
   return true;
 }
 
-} // namespace skavio
+}  // namespace skavio
