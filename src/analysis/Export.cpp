@@ -53,22 +53,11 @@ fs::path TabellenDateiVorschlag(const Fluegelzustand& z) {
   return Vorschlag(z, "_Berechnete_Werte.csv");
 }
 
-std::vector<std::string> Gesamttabelle(const Fluegelergebnis& e, const std::string& fluegelDatei,
-                                       const std::function<void(int)>& fortschritt) {
-  auto melde = [&](int p) {
-    if (fortschritt) fortschritt(p);
-  };
-  const int n = Stationszahl(e);
-  std::vector<std::string> m;
-  melde(0);
+namespace {
 
-  // station numbers down the first column
-  m.push_back("Wirbelstellen");
-  for (int nu = 1; nu <= n; ++nu) m.push_back(I(nu));
-  m.push_back("---");
-  melde(5);
-
-  // the wing values below the stations
+// The wing values below the stations.
+void FluegelwerteAnhaengen(std::vector<std::string>& m, const Fluegelergebnis& e,
+                           const std::string& fluegelDatei) {
   m.push_back("Name des Flügels;" + FluegelName(fluegelDatei));
   m.push_back(" ");
   m.push_back("Flächeninhalt (F);" + F4(e.F) + ";m^2");
@@ -102,6 +91,26 @@ std::vector<std::string> Gesamttabelle(const Fluegelergebnis& e, const std::stri
   m.push_back("");
   m.push_back("Info Normierung !");
   m.push_back("Normierter Wert = Orginal Wert * t / 2 / b! ");
+}
+
+}  // namespace
+
+std::vector<std::string> Gesamttabelle(const Fluegelergebnis& e, const std::string& fluegelDatei,
+                                       const std::function<void(int)>& fortschritt) {
+  auto melde = [&](int p) {
+    if (fortschritt) fortschritt(p);
+  };
+  const int n = Stationszahl(e);
+  std::vector<std::string> m;
+  melde(0);
+
+  // station numbers down the first column
+  m.push_back("Wirbelstellen");
+  for (int nu = 1; nu <= n; ++nu) m.push_back(I(nu));
+  m.push_back("---");
+  melde(5);
+
+  FluegelwerteAnhaengen(m, e, fluegelDatei);
 
   // one column per distribution, heading in line 0
   struct Spalte {

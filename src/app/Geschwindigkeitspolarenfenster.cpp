@@ -78,12 +78,7 @@ void Polarflaeche::mouseMoveEvent(QMouseEvent* ereignis) {
 
 // ------------------------------------------------------------------ window
 
-Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzustand& z, Interaktion& ui,
-                                                               QWidget* parent)
-    : QWidget(parent, Qt::Window), z_(z), ui_(ui), polare_(std::make_unique<Geschwindigkeitspolare>()) {
-  setWindowTitle(QStringLiteral("Geschwindigkeitspolare"));
-  setObjectName("Geschwindigkeitspolarenfenster");
-
+QWidget* Geschwindigkeitspolarenfenster::PolarpunkteGruppe() {
   auto* vorgabe = new QGroupBox(QStringLiteral("Polarpunkte"));
   auto* g = new QGridLayout(vorgabe);
   RadioCA = Benannt(new QRadioButton(QStringLiteral("Auftriebsbeiwert CA")), "RadioCA");
@@ -100,7 +95,10 @@ Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzust
   g->addWidget(EditBis, 0, 4);
   g->addWidget(new QLabel(QStringLiteral("Schritt")), 0, 5);
   g->addWidget(EditSchritt, 0, 6);
+  return vorgabe;
+}
 
+QWidget* Geschwindigkeitspolarenfenster::FlugzustandGruppe() {
   auto* flug = new QGroupBox(QStringLiteral("Flugzustand"));
   auto* f = new QGridLayout(flug);
   EditMasse = Benannt(new QLineEdit, "EditMasse");
@@ -118,6 +116,14 @@ Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzust
   f->addWidget(EditWirbelzahl, 1, 1);
   f->addWidget(ComboOberflaeche, 1, 2);
   f->addWidget(CheckBlasen, 1, 3);
+  return flug;
+}
+
+Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzustand& z, Interaktion& ui,
+                                                               QWidget* parent)
+    : QWidget(parent, Qt::Window), z_(z), ui_(ui), polare_(std::make_unique<Geschwindigkeitspolare>()) {
+  setWindowTitle(QStringLiteral("Geschwindigkeitspolare"));
+  setObjectName("Geschwindigkeitspolarenfenster");
 
   ButtonBerechnen = Benannt(new QPushButton(QStringLiteral("Berechnen")), "ButtonBerechnen");
   ButtonAbbrechen = Benannt(new QPushButton(QStringLiteral("Abbrechen")), "ButtonAbbrechen");
@@ -134,8 +140,8 @@ Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzust
   knoepfe->addWidget(ButtonCsv);
 
   auto* eingaben = new QHBoxLayout;
-  eingaben->addWidget(vorgabe);
-  eingaben->addWidget(flug);
+  eingaben->addWidget(PolarpunkteGruppe());
+  eingaben->addWidget(FlugzustandGruppe());
 
   Diagramm = Benannt(new Polarflaeche, "Diagramm");
   Ablesung = Benannt(new QLabel(QStringLiteral(" ")), "Ablesung");

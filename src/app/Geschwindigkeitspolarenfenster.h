@@ -82,6 +82,8 @@ class Geschwindigkeitspolarenfenster : public QWidget {
   void fertig();  // a computation has ended (finished or cancelled)
 
  private:
+  QWidget* PolarpunkteGruppe();  // CA or speed: from, to, step
+  QWidget* FlugzustandGruppe();  // mass, altitude, stations, surface, bubbles
   void Ergebnis(Geschwindigkeitspolare p);
   void SchalterSetzen();
 

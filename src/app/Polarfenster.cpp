@@ -167,11 +167,8 @@ void TForm12::SeitenAnlegen() {
   PageControl1->addTab(RichEdit1, "Eppler-Listing");
 }
 
-QWidget* TForm12::ProfilauswahlSeite() {
-  auto* seite = Benannt(new QWidget(this), "Panel10");
-  auto* l = new QHBoxLayout(seite);
-
-  // GroupBox8: folder tree and file list, rooted at the airfoil directory.
+QWidget* TForm12::Dateiauswahl(QWidget* seite) {
+  // folder tree and file list, rooted at the airfoil directory
   auto* browser = Benannt(new QGroupBox("Profildateien", seite), "GroupBox8");
   auto* bl = new QVBoxLayout(browser);
   ordnerModell_ = new QFileSystemModel(this);
@@ -191,7 +188,42 @@ QWidget* TForm12::ProfilauswahlSeite() {
   teiler->addWidget(ShellTreeView1);
   teiler->addWidget(ShellListView1);
   bl->addWidget(teiler);
-  l->addWidget(browser, 2);
+  return browser;
+}
+
+QWidget* TForm12::Einbauknoepfe(QWidget* rechts) {
+  auto* knoepfe = Benannt(new QWidget(rechts), "Panel15");
+  auto* kn = new QVBoxLayout(knoepfe);
+  GroupBox3 = Benannt(new QGroupBox("Berechnen", knoepfe), "GroupBox3");
+  auto* g3 = new QVBoxLayout(GroupBox3);
+  RadioButton5 = Benannt(new QRadioButton("Profil der Knickstelle berechnen", GroupBox3), "RadioButton5");
+  RadioButton6 = Benannt(new QRadioButton("neues gewähltes Profil berechnen", GroupBox3), "RadioButton6");
+  g3->addWidget(RadioButton5);
+  g3->addWidget(RadioButton6);
+  GroupBox6 = Benannt(new QGroupBox("Einbauen", knoepfe), "GroupBox6");
+  auto* g6 = new QVBoxLayout(GroupBox6);
+  RadioButton10 = Benannt(new QRadioButton("Profil glätten auf 61 Koordinaten", GroupBox6), "RadioButton10");
+  RadioButton11 =
+      Benannt(new QRadioButton("Profil linear interpolieren auf 61 Koordinaten", GroupBox6), "RadioButton11");
+  RadioButton10->setChecked(true);
+  Button1 = Benannt(new QPushButton("gewähltes Profil in Flügel einbauen", GroupBox6), "Button1");
+  Button2 = Benannt(new QPushButton("Strak ( Zwischenprofil ) in Flügel einbauen", GroupBox6), "Button2");
+  for (QWidget* w : std::initializer_list<QWidget*>{RadioButton10, RadioButton11, Button1, Button2})
+    g6->addWidget(w);
+  Button3 = Benannt(new QPushButton("Abbruch", knoepfe), "Button3");
+  for (QPushButton* b : {Button1, Button2, Button3}) b->setAutoDefault(false);
+  kn->addWidget(GroupBox3);
+  kn->addWidget(GroupBox6);
+  kn->addStretch(1);
+  kn->addWidget(Button3);
+  return knoepfe;
+}
+
+QWidget* TForm12::ProfilauswahlSeite() {
+  auto* seite = Benannt(new QWidget(this), "Panel10");
+  auto* l = new QHBoxLayout(seite);
+
+  l->addWidget(Dateiauswahl(seite), 2);
 
   auto* rechts = Benannt(new QWidget(seite), "Panel11");
   auto* rl = new QGridLayout(rechts);
@@ -220,33 +252,9 @@ QWidget* TForm12::ProfilauswahlSeite() {
   kl->addWidget(PaintBox7, 1);
   kl->addWidget(ListBox2, 2);
 
-  auto* knoepfe = Benannt(new QWidget(rechts), "Panel15");
-  auto* kn = new QVBoxLayout(knoepfe);
-  GroupBox3 = Benannt(new QGroupBox("Berechnen", knoepfe), "GroupBox3");
-  auto* g3 = new QVBoxLayout(GroupBox3);
-  RadioButton5 = Benannt(new QRadioButton("Profil der Knickstelle berechnen", GroupBox3), "RadioButton5");
-  RadioButton6 = Benannt(new QRadioButton("neues gewähltes Profil berechnen", GroupBox3), "RadioButton6");
-  g3->addWidget(RadioButton5);
-  g3->addWidget(RadioButton6);
-  GroupBox6 = Benannt(new QGroupBox("Einbauen", knoepfe), "GroupBox6");
-  auto* g6 = new QVBoxLayout(GroupBox6);
-  RadioButton10 = Benannt(new QRadioButton("Profil glätten auf 61 Koordinaten", GroupBox6), "RadioButton10");
-  RadioButton11 =
-      Benannt(new QRadioButton("Profil linear interpolieren auf 61 Koordinaten", GroupBox6), "RadioButton11");
-  RadioButton10->setChecked(true);
-  Button1 = Benannt(new QPushButton("gewähltes Profil in Flügel einbauen", GroupBox6), "Button1");
-  Button2 = Benannt(new QPushButton("Strak ( Zwischenprofil ) in Flügel einbauen", GroupBox6), "Button2");
-  for (QWidget* w : std::initializer_list<QWidget*>{RadioButton10, RadioButton11, Button1, Button2})
-    g6->addWidget(w);
-  Button3 = Benannt(new QPushButton("Abbruch", knoepfe), "Button3");
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setAutoDefault(false);
-  kn->addWidget(GroupBox3);
-  kn->addWidget(GroupBox6);
-  kn->addStretch(1);
-  kn->addWidget(Button3);
   rl->addWidget(neu, 0, 0);
   rl->addWidget(knick, 0, 1);
-  rl->addWidget(knoepfe, 0, 2);
+  rl->addWidget(Einbauknoepfe(rechts), 0, 2);
   l->addWidget(rechts, 3);
   return seite;
 }

@@ -120,6 +120,8 @@ class TForm12 : public QDialog {
  private:
   void SeitenAnlegen();
   QWidget* ProfilauswahlSeite();
+  QWidget* Dateiauswahl(QWidget* seite);    // GroupBox8: folder tree and file list
+  QWidget* Einbauknoepfe(QWidget* rechts);  // Panel15: compute and build-in choices
   QWidget* EinstellungenSeite();
   QWidget* DiagrammSeite(int nummer);
   QWidget* Werkzeugleiste();

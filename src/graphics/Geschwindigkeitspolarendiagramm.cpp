@@ -136,7 +136,13 @@ void Geschwindigkeitspolarendiagramm::Zeichne(QImage& bild, const Geschwindigkei
          QStringLiteral("Geschwindigkeit v in m/s"));
   Achsen(g, unten_, vMin_, vMax_, eMax_, false, QStringLiteral("Gleitzahl E"),
          QStringLiteral("Geschwindigkeit v in m/s"));
+  ZeichneKurven(g, p);
+  const int ohneV = ZeichneUnstetigePunkte(g, p);
+  ZeichneMarken(g, p, markiert);
+  ZeichneLegende(g, p, ohneV);
+}
 
+void Geschwindigkeitspolarendiagramm::ZeichneKurven(QPainter& g, const Geschwindigkeitspolare& p) const {
   // the polar itself: points of steady flight joined in the order of the speed
   const std::vector<int> folge = StationaerNachV(p);
   for (int panel = 0; panel < 2; ++panel) {
@@ -156,8 +162,11 @@ void Geschwindigkeitspolarendiagramm::Zeichne(QImage& bild, const Geschwindigkei
       g.drawEllipse(panel == 0 ? SinkPunkt(q.v, q.vs) : GleitPunkt(q.v, q.gleitzahl), 2.5, 2.5);
     }
   }
+}
 
-  // points that are not steady flight, shown as what they are
+// Points that are not steady flight, shown as what they are; returns those without a speed.
+int Geschwindigkeitspolarendiagramm::ZeichneUnstetigePunkte(QPainter& g,
+                                                            const Geschwindigkeitspolare& p) const {
   int ohneV = 0;
   for (const Polarpunkt& q : p.punkte) {
     if (q.status == Punktstatus::Totalabloesung && Endlich(q.vs) && Endlich(q.gleitzahl)) {
@@ -179,6 +188,11 @@ void Geschwindigkeitspolarendiagramm::Zeichne(QImage& bild, const Geschwindigkei
     }
   }
 
+  return ohneV;
+}
+
+void Geschwindigkeitspolarendiagramm::ZeichneMarken(QPainter& g, const Geschwindigkeitspolare& p,
+                                                    int markiert) const {
   if (p.besteGleitzahl >= 0) {
     const Polarpunkt& q = p.punkte[size_t(p.besteGleitzahl)];
     Ring(g, GleitPunkt(q.v, q.gleitzahl), QStringLiteral("beste Gleitzahl E = ") + Zahl(q.gleitzahl, 2),
@@ -198,8 +212,11 @@ void Geschwindigkeitspolarendiagramm::Zeichne(QImage& bild, const Geschwindigkei
       if (Endlich(q.v)) g.drawLine(QPointF(x, f.top() + 1), QPointF(x, f.bottom() - 1));
     }
   }
+}
 
-  // legend under the lower panel
+void Geschwindigkeitspolarendiagramm::ZeichneLegende(QPainter& g, const Geschwindigkeitspolare& p,
+                                                     int ohneV) const {
+  // under the lower panel
   const QFontMetrics fm = g.fontMetrics();
   int x = unten_.left();
   const int y = unten_.bottom() + 2 * fm.height() + 4;

@@ -11,6 +11,8 @@
 
 #include "analysis/Geschwindigkeitspolare.h"
 
+class QPainter;
+
 namespace skavio::grafik {
 
 class Geschwindigkeitspolarendiagramm {
@@ -35,6 +37,11 @@ class Geschwindigkeitspolarendiagramm {
   QPointF GleitPunkt(float v, float E) const;
 
  private:
+  // The steps of Zeichne.
+  void ZeichneKurven(QPainter& g, const Geschwindigkeitspolare& p) const;
+  int ZeichneUnstetigePunkte(QPainter& g, const Geschwindigkeitspolare& p) const;  // points without v
+  void ZeichneMarken(QPainter& g, const Geschwindigkeitspolare& p, int markiert) const;
+  void ZeichneLegende(QPainter& g, const Geschwindigkeitspolare& p, int ohneV) const;
   QRect oben_, unten_;
   double vMin_ = 0, vMax_ = 1, vsMax_ = 1, eMax_ = 1;
 };
