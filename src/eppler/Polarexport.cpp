@@ -1,5 +1,6 @@
 #include "eppler/Polarexport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -55,8 +56,10 @@ std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, float ober
   };
   for (int j = 0; j < p.winkelAnzahl; ++j) {
     if (!Vollstaendig(p, re, j)) continue;
-    z.push_back(Format("%8.3f%9.4f%10.5f%10.5f%9.4f%9.4f%9.4f", p.winkel[j], p.ca[re][j], p.cw[re][j], 0.0,
-                       p.cm[re][j], 1.0f - p.UT[re][j], 1.0f - p.LT[re][j]));
+    // XFoil's column widths; the blank before each column keeps a value too wide for its column
+    // from running into the one before it.
+    z.push_back(Format("%8.3f %8.4f %9.5f %9.5f %8.4f %8.4f %8.4f", p.winkel[j], p.ca[re][j], p.cw[re][j],
+                       0.0, p.cm[re][j], 1.0f - p.UT[re][j], 1.0f - p.LT[re][j]));
   }
   return z;
 }
@@ -65,8 +68,11 @@ std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, flo
                                                          const std::string& praefix) {
   std::vector<std::filesystem::path> dateien;
   for (int i = 0; i < p.reAnzahl; ++i) {
-    const std::filesystem::path datei =
-        praefix + "_Re" + std::to_string(static_cast<long long>(std::trunc(p.re[i]))) + ".pol";
+    std::string name = praefix + "_Re" + std::to_string(static_cast<long long>(std::trunc(p.re[i])));
+    // two Reynolds numbers with the same whole part must not share (and overwrite) one file
+    if (std::find(dateien.begin(), dateien.end(), name + ".pol") != dateien.end())
+      name += "_" + std::to_string(i + 1);
+    const std::filesystem::path datei = name + ".pol";
     SchreibeZeilen(datei, XfoilPolarZeilen(p, i, oberflaechenCode));
     dateien.push_back(datei);
   }

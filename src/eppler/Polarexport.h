@@ -18,7 +18,8 @@ std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, float ober
 // Ncrit that XFoil users take for the surface: 9 clean, lower for dirt and ice.
 float NcritFuerOberflaeche(float oberflaechenCode);
 
-// Writes PREFIX_Re<Re>.pol for every Reynolds number; returns the files. Throws DateiFehler.
+// Writes PREFIX_Re<Re>.pol for every Reynolds number (the n-th as PREFIX_Re<Re>_<n>.pol when an
+// earlier one has the same whole number); returns the files. Throws DateiFehler.
 std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, float oberflaechenCode,
                                                          const std::string& praefix);
 

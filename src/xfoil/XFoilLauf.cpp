@@ -78,8 +78,12 @@ bool ViskoseNullwerte(const std::vector<XFoilPolarpunkt>& polare, float& alpha0,
   const double a0 = (sc - steigung * sa) / n;
   const double mSteigung = (n * sam - sa * sm) / nenner;
   const double m0 = (sm - mSteigung * sa) / n;
-  alpha0 = static_cast<float>(-a0 / steigung);
-  cm0 = static_cast<float>(m0 + mSteigung * (-a0 / steigung));
+  // A polar far outside any airfoil's range can put the zero-lift angle beyond what a float holds.
+  const float a = static_cast<float>(-a0 / steigung);
+  const float m = static_cast<float>(m0 + mSteigung * (-a0 / steigung));
+  if (!std::isfinite(a) || !std::isfinite(m)) return false;
+  alpha0 = a;
+  cm0 = m;
   return true;
 }
 

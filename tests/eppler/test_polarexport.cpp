@@ -151,6 +151,30 @@ TEST(Polarexport, WerteZurueckgelesen) {
   EXPECT_LT(NcritFuerOberflaeche(9), NcritFuerOberflaeche(5));
 }
 
+// A value wider than its column (an analysis far outside its range) must not run into the column
+// before it: every row keeps its seven numbers.
+TEST(Polarexport, BreiteWerteBleibenGetrennt) {
+  struct Fall {
+    float winkel, ca, cw, cm;
+  };
+  const Fall faelle[] = {{-98.0f, -12345.5f, 0.25f, -0.5f},
+                         {5.0f, 0.5f, -1234.25f, -0.5f},
+                         {5.0f, 0.5f, 0.25f, -1234.5f},
+                         {-50.0f, -1000.25f, -999.5f, -1000.5f}};
+  for (const Fall& f : faelle) {
+    auto p = Handpolare();
+    p->winkel[0] = f.winkel, p->ca[0][0] = f.ca, p->cw[0][0] = f.cw, p->cm[0][0] = f.cm;
+    const Gelesen g = PolarLesen(XfoilPolarZeilen(*p, 0, 0));
+    ASSERT_EQ(g.zeilen.size(), 4u);
+    const auto& z = g.zeilen[0];
+    ASSERT_EQ(z.size(), 7u) << f.ca << " " << f.cw << " " << f.cm;
+    EXPECT_EQ(z[0], f.winkel);  // all values are exact in binary and in the printed decimals
+    EXPECT_EQ(z[1], f.ca);
+    EXPECT_EQ(z[2], f.cw);
+    EXPECT_EQ(z[4], f.cm);
+  }
+}
+
 TEST(Polarexport, CsvMitSemikolonUndKomma) {
   const auto p = Handpolare();
   const std::vector<std::string> z = PolarCsvZeilen(*p);
@@ -179,6 +203,21 @@ TEST(Polarexport, CsvMitSemikolonUndKomma) {
 }
 
 class PolarexportCli : public test::CliOrdner {};
+
+// Two Reynolds numbers with the same whole part wrote the same file name: the second polar replaced
+// the first.
+TEST_F(PolarexportCli, GleicheGanzeReZahlUeberschreibtNichts) {
+  auto p = Handpolare();
+  p->re[0] = 100000.25f, p->re[1] = 100000.75f;
+  p->ca[1][0] = 1.5f;  // tells the two polars apart
+  const auto dateien = XfoilPolarenSpeichern(*p, 0, (ordner / "n").string());
+  ASSERT_EQ(dateien.size(), 2u);
+  EXPECT_EQ(dateien[0], ordner / "n_Re100000.pol");
+  EXPECT_EQ(dateien[1], ordner / "n_Re100000_2.pol");
+  // 0.2371 + 0.10734567 * (-4.25) = -0.21912, printed to four decimals
+  EXPECT_DOUBLE_EQ(PolarLesen(LeseZeilen(dateien[0])).zeilen[0][1], -0.2191);
+  EXPECT_DOUBLE_EQ(PolarLesen(LeseZeilen(dateien[1])).zeilen[0][1], 1.5);
+}
 
 // The command writes one polar file per Reynolds number, the CSV and the chart; its numbers are those
 // of the JSON output of the same computation.

@@ -141,6 +141,13 @@ TEST(Auswertung, ViskoseNullwerteAusDerGeraden) {
   EXPECT_NEAR(cm0, -0.052f, 1e-6);
   for (auto& q : p) q.ca = 1.0f - 0.1f * q.alpha;  // falling lift: no zero-lift angle
   EXPECT_FALSE(ViskoseNullwerte(p, a0, cm0));
+  // a slope of 1.19e-7 / 2e32 puts the zero-lift angle at -1.7e39 degrees, beyond a float: none,
+  // and the previous values stay
+  a0 = 1.0f, cm0 = 2.0f;
+  const std::vector<XFoilPolarpunkt> fern{{-1e32f, 1.0f, 0.01f, 0.0f}, {1e32f, 1.0000001f, 0.01f, 0.0f}};
+  EXPECT_FALSE(ViskoseNullwerte(fern, a0, cm0));
+  EXPECT_EQ(a0, 1.0f);
+  EXPECT_EQ(cm0, 2.0f);
 }
 
 TEST(Auswertung, KorrekturLinearZwischenDenMarkierungen) {
