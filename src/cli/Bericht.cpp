@@ -151,7 +151,7 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
     bool json = false;
     std::optional<std::string> abschnitte;
     bool profilwiderstand = false;
-    int oberflaeche = 0;
+    std::string oberflaeche = "0";
     bool ohneBlasen = false;
   };
   auto o = std::make_shared<Optionen>();
@@ -172,10 +172,11 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
   sub->callback([o] {
     const skavio::Berichtsauswahl auswahl =
         o->abschnitte ? Abschnitte(*o->abschnitte) : skavio::VolleAuswahl();
+    const int oberflaeche = skavio::cli::OberflaechenCode(o->oberflaeche);
     skavio::Fluegelzustand z;
     skavio::Fluegelergebnis e;
     skavio::cli::FluegelRechnen(o->rechnung, z, e);
-    if (o->profilwiderstand) skavio::cli::ProfilwiderstaendeRechnen(o->oberflaeche, !o->ohneBlasen, z, e);
+    if (o->profilwiderstand) skavio::cli::ProfilwiderstaendeRechnen(oberflaeche, !o->ohneBlasen, z, e);
     if (o->json) {
       std::cout << AlsJson(e).dump(2) << '\n';
       return;

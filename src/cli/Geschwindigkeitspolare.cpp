@@ -19,7 +19,7 @@ using skavio::cli::Fehler;
 struct Optionen {
   skavio::cli::Rechenoptionen rechnung;  // only FILE, --stations, --mass, --altitude, --airfoils
   std::optional<std::string> ca, speed;
-  int oberflaeche = 0;
+  std::string oberflaeche = "0";
   bool ohneBlasen = false;
   bool json = false;
   std::optional<std::string> csv, png;
@@ -35,7 +35,7 @@ std::vector<float> Folge(const std::string& text, const char* option) {
   if (teile.size() != 3)
     throw Fehler(std::string(option) + ": erwartet wird ERSTER:LETZTER:SCHRITT, z. B. 0,2:1:0,1.");
   float w[3];
-  for (int i = 0; i < 3; ++i) w[i] = skavio::KommaZahl(teile[static_cast<size_t>(i)]);
+  for (int i = 0; i < 3; ++i) w[i] = skavio::EingabeZahl(teile[static_cast<size_t>(i)]);
   const std::vector<float> f = skavio::PolarStellen(w[0], w[1], w[2]);
   if (f.empty())
     throw Fehler(std::string(option) + ": ERSTER <= LETZTER und SCHRITT > 0 (höchstens " +
@@ -89,7 +89,7 @@ void Ausfuehren(const Optionen& o) {
   skavio::Polarvorgaben v;
   v.nachGeschwindigkeit = o.speed.has_value();
   v.stellen = o.speed ? Folge(*o.speed, "--speed") : Folge(*o.ca, "--ca");
-  v.oberflaeche = skavio::cli::OberflaechenIndex(o.oberflaeche);
+  v.oberflaeche = skavio::cli::OberflaechenIndex(skavio::cli::OberflaechenCode(o.oberflaeche));
   v.blasenKorrektur = !o.ohneBlasen;
   const auto [breite, hoehe] = skavio::cli::Bildgroesse(o.groesse);
   if (o.png) skavio::cli::GrafikWeitergeben();

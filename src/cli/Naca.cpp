@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "airfoil/Naca.h"
+#include "basis/Zahltext.h"
 #include "cli/Befehle.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 struct Optionen {
   std::string code;
   std::string datei;
-  int punkte = skavio::NacaStandardPunkte;
+  std::string punkte = std::to_string(skavio::NacaStandardPunkte);
   bool geschlossen = false;
   bool ueberschreiben = false;
 };
@@ -20,7 +21,7 @@ struct Optionen {
 void Ausfuehren(const Optionen& o) {
   skavio::TAirfoil profil;
   try {
-    profil = skavio::NacaProfil(o.code, o.punkte, o.geschlossen);
+    profil = skavio::NacaProfil(o.code, skavio::GanzZahl(o.punkte), o.geschlossen);
   } catch (const skavio::NacaFehler& e) {
     throw skavio::cli::Fehler(e.what());
   }

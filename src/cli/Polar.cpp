@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "airfoil/Airfoils.h"
 #include "basis/Interaktion.h"
@@ -14,6 +15,7 @@
 #include "basis/Zahltext.h"
 #include "cli/Befehle.h"
 #include "cli/Profildatei.h"
+#include "cli/Rechenoptionen.h"
 #include "eppler/Polare.h"
 #include "eppler/Polarexport.h"
 #ifdef SKAVIO_CLI_GRAFIK
@@ -33,13 +35,13 @@ struct Optionen {
   bool json = false;
   // outputs besides the listing
   std::string diagramm, png, groesse = "1000x500", gitter = "none";
-  int cdMax = 4;
+  std::string cdMax = "4";
   bool abgeloesteZeigen = false;
   std::string polarPraefix, csv;
 };
 
 // Chart options are checked before anything is computed.
-void BildoptionenPruefen(const Optionen& o, int& breite, int& hoehe) {
+void BildoptionenPruefen(const Optionen& o, int& breite, int& hoehe, int& cdMax) {
   using skavio::cli::Fehler;
   if (o.diagramm.empty() != o.png.empty()) throw Fehler("--chart und --png werden nur zusammen angegeben.");
   static const std::vector<std::string> arten{"v", "cd-ca", "alfa-ca", "alfa-cm", "ut-lt"};
@@ -48,15 +50,16 @@ void BildoptionenPruefen(const Optionen& o, int& breite, int& hoehe) {
                  "\"; möglich sind: v, cd-ca, alfa-ca, alfa-cm, ut-lt.");
   if (o.gitter != "none" && o.gitter != "punkte" && o.gitter != "linien")
     throw Fehler("Unbekanntes Gitter \"" + o.gitter + "\"; möglich sind: none, punkte, linien.");
-  if (o.cdMax < 4 || o.cdMax > 100) throw Fehler("--cd-max liegt zwischen 4 und 100 (Prozent).");
-  char x = 0, rest = 0;
-  if (std::sscanf(o.groesse.c_str(), "%d%c%d%c", &breite, &x, &hoehe, &rest) != 3 || (x != 'x' && x != 'X') ||
-      breite < 100 || hoehe < 100 || breite > 10000 || hoehe > 10000)
-    throw Fehler("Ungültige Bildgröße \"" + o.groesse +
-                 "\": erwartet wird Breite x Höhe zwischen 100 und 10000 Pixeln, z. B. 1000x500.");
+  cdMax = 0;
+  try {
+    cdMax = skavio::GanzZahl(o.cdMax);
+  } catch (const skavio::KonvertierungsFehler&) {
+  }
+  if (cdMax < 4 || cdMax > 100) throw Fehler("--cd-max liegt zwischen 4 und 100 (Prozent).");
+  std::tie(breite, hoehe) = skavio::cli::Bildgroesse(o.groesse);
 }
 
-void Ausgaben(const Optionen& o, const skavio::EpplerPolare& polare, int breite, int hoehe) {
+void Ausgaben(const Optionen& o, const skavio::EpplerPolare& polare, int breite, int hoehe, int cdMax) {
   const skavio::polartype& p = polare.PolarErgebnis();
   if (!o.polarPraefix.empty())
     for (const auto& datei : skavio::XfoilPolarenSpeichern(p, polare.oberflaechenCode, o.polarPraefix))
@@ -65,10 +68,11 @@ void Ausgaben(const Optionen& o, const skavio::EpplerPolare& polare, int breite,
   if (o.png.empty()) return;
 #ifdef SKAVIO_CLI_GRAFIK
   skavio::cli::PolarBildSpeichern(
-      polare, {o.diagramm, o.png, breite, hoehe, o.gitter, o.cdMax, o.abgeloesteZeigen}, !o.ohneBlasen);
+      polare, {o.diagramm, o.png, breite, hoehe, o.gitter, cdMax, o.abgeloesteZeigen}, !o.ohneBlasen);
 #else
   (void)breite;
   (void)hoehe;
+  (void)cdMax;
 #endif
 }
 
@@ -186,8 +190,8 @@ void AlsJson(const skavio::EpplerPolare& polare) {
 }
 
 void Ausfuehren(const Optionen& o) {
-  int breite = 0, hoehe = 0;
-  BildoptionenPruefen(o, breite, hoehe);
+  int breite = 0, hoehe = 0, cdMax = 4;
+  BildoptionenPruefen(o, breite, hoehe, cdMax);
   if (!o.png.empty()) skavio::cli::GrafikWeitergeben();
   const skavio::PolarEinstellungen einstellungen = Einstellungen(o);
   if (!o.csv.empty()) skavio::cli::AusgabeNichtEingabe(o.csv, {o.datei});
@@ -208,7 +212,7 @@ void Ausfuehren(const Optionen& o) {
   if (!lauf.berechnet) throw skavio::cli::Fehler(meldungen);
   if (!meldungen.empty()) std::cerr << skavio::MeldungZeilen(meldungen) << '\n';
 
-  Ausgaben(o, polare, breite, hoehe);
+  Ausgaben(o, polare, breite, hoehe, cdMax);
   if (o.json) {
     AlsJson(polare);
   } else if (o.png.empty() && o.polarPraefix.empty() && o.csv.empty()) {

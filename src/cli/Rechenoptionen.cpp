@@ -139,6 +139,16 @@ int OberflaechenIndex(int code) {
   }
 }
 
+int OberflaechenCode(const std::string& text) {
+  int code = -1;
+  try {
+    code = GanzZahl(text);
+  } catch (const KonvertierungsFehler&) {
+  }
+  OberflaechenIndex(code);
+  return code;
+}
+
 void ProfilwiderstaendeRechnen(int oberflaechenCode, bool blasen, Fluegelzustand& z, Fluegelergebnis& e) {
   z.oberflaeche = OberflaechenIndex(oberflaechenCode);
   SkriptInteraktion ui;

@@ -32,6 +32,8 @@ std::pair<int, int> Bildgroesse(const std::string& text, int kleinste = 100, int
 
 // --surface 0|5|7|9 -> the index of the surface list; anything else throws Fehler.
 int OberflaechenIndex(int code);
+// The text of --surface as its code 0, 5, 7 or 9; anything else throws Fehler.
+int OberflaechenCode(const std::string& text);
 
 // Profile drag at the stations of the calculated wing (surface code 0, 5, 7 or 9); a warning of
 // the analysis goes to standard error.

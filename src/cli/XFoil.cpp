@@ -58,7 +58,7 @@ skavio::Markierungsliste Markierungen(const std::string& text, const skavio::Flu
   std::stringstream ein(text);
   std::string teil;
   while (std::getline(ein, teil, ',')) {
-    const float y = skavio::KommaZahl(teil);
+    const float y = skavio::EingabeZahl(teil);
     if (std::fabs(y) > z.halbspannweite)
       throw Fehler("Die Markierung " + teil + " liegt außerhalb der Spannweite (±" +
                    skavio::KommaText(z.halbspannweite) + " m).");
@@ -70,15 +70,15 @@ skavio::Markierungsliste Markierungen(const std::string& text, const skavio::Flu
 
 skavio::XFoilOptionen XFoilOptionen(const Optionen& o, const skavio::Fluegelzustand& z) {
   skavio::XFoilOptionen x;
-  x.parameter.ncrit = skavio::KommaZahl(o.ncrit);
+  x.parameter.ncrit = skavio::EingabeZahl(o.ncrit);
   x.parameter.iter = skavio::GanzZahl(o.iter);
-  x.parameter.vacc = skavio::KommaZahl(o.vacc);
+  x.parameter.vacc = skavio::EingabeZahl(o.vacc);
   x.zeitlimit = skavio::GanzZahl(o.zeitlimit);
   if (!(x.parameter.ncrit > 0.0f) || x.parameter.iter < 1 || !(x.parameter.vacc > 0.0f) || x.zeitlimit < 1)
     throw Fehler("--ncrit, --vacc, --iter und --timeout brauchen Werte größer als 0.");
   if (o.iteration) {
     x.iteration = true;
-    x.naeherung = skavio::KommaZahl(*o.iteration);
+    x.naeherung = skavio::EingabeZahl(*o.iteration);
     if (!(x.naeherung > 0.0f)) throw Fehler("--iterate braucht eine Näherung in % größer als 0.");
   }
   if (o.behalten) x.aufbewahren = *o.behalten;

@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Tabellenhilfe.h"
 #include "Fensterhilfe.h"
+#include "Tabellenhilfe.h"
 #include "app/Information.h"
 #include "app/KlappenGruppenFarbe.h"
 #include "app/Verzeichnisfenster.h"
@@ -363,23 +363,55 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
       {w.f->eingabe().Edit29, "0,125"},
       {w.f->eingabe().Edit8, "0,125"},
       {w.f->eingabe().Edit30, "0,125"},
+      // flight values and the number of stations
+      {w.f->eingabe().Edit35, "0,25"},
+      {w.f->eingabe().Edit3, "0,25"},
+      {w.f->eingabe().Edit4, "0,25"},
+      {w.f->eingabe().Edit5, "0,25"},
+      {w.f->eingabe().Edit11, "0,25"},
+      {w.f->eingabe().Edit22, "0,25"},
+      {w.f->eingabe().Edit17, "0,25"},
+      {w.f->eingabe().ComboBox6->lineEdit(), "0,25"},
   };
+  // "-0" is a number: a field may take it; the others are no usable number anywhere
+  const std::string lang(1000, '9');
+  const QString texte[] = {"",  "abc", "1e40", "nan", "-1e40", "inf", "1,2,3", QString::fromStdString(lang),
+                           "-0"};
   for (const Feld& f : felder) {
-    for (const char* text : {"", "abc", "1e40", "nan"}) {
+    for (const QString& text : texte) {
       balken(w, f.balken);
       w.ui.gezeigt.clear();
+      w.z().gespeichert = true;
       const Zelltabelle fl = w.z().fluegelliste, kl = w.z().klappenliste;
-      const float b = w.z().balkenPosition;
+      const Fluegelzustand v = w.z();
+      // a span refused by its limits still brings the bar to the centre (SpannweiteAusserhalbDerGrenzen)
+      const bool balkenZurMitte = f.feld == w.f->eingabe().Edit1 && text == "-0";
       ASSERT_TRUE(f.feld->isEnabled()) << f.feld->objectName().toStdString();
       Fenster::tippe(f.feld, text);
       QWidget* benannt = f.feld->objectName().isEmpty() ? f.feld->parentWidget() : f.feld;
-      const std::string name = benannt->objectName().toStdString() + " '" + text + "'";
+      const std::string name = benannt->objectName().toStdString() + " '" + text.left(20).toStdString() + "'";
+      if (text == "-0" && w.ui.gezeigt.empty()) {  // taken as 0; the next field starts from the wing before
+        w.z() = v;
+        w.f->FelderAktualisieren();
+        continue;
+      }
       ASSERT_EQ(w.ui.gezeigt.size(), 1u) << name;
-      EXPECT_EQ(w.ui.gezeigt[0].nummer, 0) << name;
+      if (text != "-0") {
+        EXPECT_EQ(w.ui.gezeigt[0].nummer, 0) << name;
+      }
+      EXPECT_LT(w.ui.gezeigt[0].text.size(), 400u) << name;  // a long input is not echoed whole
       EXPECT_EQ(w.z().fluegelliste, fl) << name;
       EXPECT_EQ(w.z().klappenliste, kl) << name;
-      EXPECT_EQ(w.z().balkenPosition, b) << name;
-      EXPECT_TRUE(w.z().gespeichert) << name;
+      if (!balkenZurMitte) {
+        EXPECT_EQ(w.z().balkenPosition, v.balkenPosition) << name;
+        EXPECT_TRUE(w.z().gespeichert) << name;
+      }
+      EXPECT_EQ(w.z().spannweite, v.spannweite) << name;
+      EXPECT_EQ(w.z().Wirbelzahl, v.Wirbelzahl) << name;
+      for (float Fluegelzustand::*wert :
+           {&Fluegelzustand::anstellwinkel, &Fluegelzustand::CA, &Fluegelzustand::SM, &Fluegelzustand::XD,
+            &Fluegelzustand::v_einsatz, &Fluegelzustand::masse, &Fluegelzustand::flughoehe})
+        EXPECT_EQ(w.z().*wert, v.*wert) << name;
       w.f->FelderAktualisieren();
       w.f->eingabe().ComboBox3->setCurrentText("0");
       w.f->eingabe().ComboBox5->setCurrentText("0");

@@ -3,6 +3,7 @@
 // windows, so the table covers those fields' rules as well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -35,7 +36,7 @@ struct SchlechteEingabe : skavio::test::CliOrdner {
     CliOrdner::SetUp();
     fluegel = ordner / "w.flg";
     profil = ordner / "p.dat";
-    aus = ordner / "ergebnis.out";
+    aus = ordner / "ergebnis.png";  // a picture name, so that only the value can be refused
     fs::copy_file(Daten / "edit_fluegel.flg", fluegel);
     fs::copy_file(Daten / "eppler_naca2412.dat", profil);
     fs::permissions(fluegel, fs::perms::owner_write, fs::perm_options::add);
@@ -53,7 +54,13 @@ struct SchlechteEingabe : skavio::test::CliOrdner {
       arg.push_back(w);
       anzeige += w.substr(0, 60) + " ";
     }
-    if (muster[2] == "--sections" && wert == "1,2,3") return;  // a list of sections is its form
+    // a list of numbers is the form of these options
+    static const std::vector<std::string> listen = {"--sections", "--rotation", "--wing-colour",
+                                                    "--background", "--markers"};
+    for (size_t i = 1; i < muster.size(); ++i)
+      if (muster[i] == "WERT" && wert == "1,2,3" &&
+          std::find(listen.begin(), listen.end(), muster[i - 1]) != listen.end())
+        return;
     std::ofstream(aus) << "alt";
     const Ablauf a = Starte(arg);
     if (wert == "-0" && a.code == 0) return;
@@ -99,6 +106,60 @@ TEST_F(SchlechteEingabe, PolarenUndBilder) {
   };
   for (const auto& m : muster)
     for (const std::string& wert : Schlecht) Pruefe(m, wert, m[0] == "chart");
+}
+
+// The options of the remaining commands, numbers and words alike. XFoil runs get a time limit of
+// one second, so an option that is wrongly taken ends the run quickly instead of hanging the test.
+TEST_F(SchlechteEingabe, UebrigeBefehle) {
+  const std::string P = profil.string(), W = fluegel.string(), A = aus.string();
+  const std::vector<std::vector<std::string>> muster = {
+      {"report", W, "--profile-drag", "--surface", "WERT"},
+      {"speedpolar", W, "--ca", "WERT:0,6:0,1"},
+      {"speedpolar", W, "--ca", "0,2:WERT:0,1"},
+      {"speedpolar", W, "--ca", "0,2:0,6:WERT"},
+      {"speedpolar", W, "--speed", "WERT:20:1"},
+      {"speedpolar", W, "--speed", "8:20:WERT"},
+      {"speedpolar", W, "--ca", "0,2:0,6:0,1", "--mass", "WERT"},
+      {"speedpolar", W, "--ca", "0,2:0,6:0,1", "--altitude", "WERT"},
+      {"speedpolar", W, "--ca", "0,2:0,6:0,1", "--stations", "WERT"},
+      {"speedpolar", W, "--ca", "0,2:0,6:0,1", "--surface", "WERT"},
+      {"speedpolar", W, "--ca", "0,2:0,6:0,1", "--png", A, "--size", "WERT"},
+      {"3d", W, A, "--size", "WERT"},
+      {"3d", W, A, "--rotation", "WERT"},
+      {"3d", W, A, "--rotation", "20,WERT,0"},
+      {"3d", W, A, "--shift", "WERT"},
+      {"3d", W, A, "--distance", "WERT"},
+      {"3d", W, A, "--wing-colour", "WERT"},
+      {"3d", W, A, "--background", "WERT"},
+      {"naca", "WERT", A, "--force"},
+      {"naca", "2412", A, "--force", "--points", "WERT"},
+      {"polar", P, "--re", "200000", "--alpha", "0:2:1", "--chart", "WERT", "--png", A},
+      {"polar", P, "--re", "200000", "--alpha", "0:2:1", "--chart", "v", "--png", A, "--size", "WERT"},
+      {"polar", P, "--re", "200000", "--alpha", "0:2:1", "--chart", "v", "--png", A, "--grid", "WERT"},
+      {"polar", P, "--re", "200000", "--alpha", "0:2:1", "--chart", "v", "--png", A, "--cd-max", "WERT"},
+      {"xfoil", W, "--timeout", "1", "--markers", "WERT"},
+      {"xfoil", W, "--timeout", "1", "--markers", "0,1,WERT"},
+      {"xfoil", W, "--timeout", "1", "--markers", "stations=WERT"},
+      {"xfoil", W, "--timeout", "1", "--ncrit", "WERT"},
+      {"xfoil", W, "--timeout", "1", "--iter", "WERT"},
+      {"xfoil", W, "--timeout", "1", "--vacc", "WERT"},
+      {"xfoil", W, "--timeout", "WERT"},
+      {"xfoil", W, "--timeout", "1", "--iterate", "WERT"},
+  };
+  for (const auto& m : muster)
+    for (const std::string& wert : MitGrenzwerten()) {
+      const bool ausgabe = m[0] == "3d" || m[0] == "naca" || m[0] == "polar" ||
+                           std::find(m.begin(), m.end(), "--png") != m.end();
+      Pruefe(m, wert, ausgabe);
+    }
+}
+
+// The steps of edit that choose from a list take its words only.
+TEST_F(SchlechteEingabe, BearbeitungsschritteMitAuswahl) {
+  const std::string W = fluegel.string(), A = aus.string();
+  for (const char* schritt : {"bedingung", "loesch-bedingung", "flaeche-erhalten", "profil", "profil-linear"})
+    for (const std::string& wert : MitGrenzwerten())
+      Pruefe({"edit", W, A, "--do", "bar=0,25", "--do", std::string(schritt) + "=WERT"}, wert, true);
 }
 
 TEST_F(SchlechteEingabe, BearbeitungsschritteMitZahl) {
