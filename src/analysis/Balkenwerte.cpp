@@ -5,6 +5,7 @@
 
 #include "analysis/Fluegelberechnung.h"
 #include "analysis/WertAnStelle.h"
+#include "basis/Winkel.h"
 #include "basis/Zahltext.h"
 
 namespace skavio {
@@ -20,7 +21,7 @@ float ReAnBalken(const Zelltabelle& fl, float bar, float v_einsatz) {
     const float f = (y1 > y0) ? (bar - y0) / (y1 - y0) : 0.0f;
     const float nase = x0 + (x1 - x0) * f;
     const float ende = (x0 + t0) + ((x1 + t1) - (x0 + t0)) * f;
-    return std::nearbyint(v_einsatz * (ende - nase) * 70000.0f);
+    return std::nearbyint(v_einsatz * (ende - nase) * ReynoldsFaktor);
   }
   return 0.0f;
 }
@@ -44,7 +45,7 @@ std::string Wertezeile(const Fluegelzustand& z, const Fluegelergebnis& e) {
   if (an[Schalter::Gesamtwiderstand] && z.profilwiderstaendeVorhanden) zeile += " /cwg=" + wert(e.cwg);
   if (an[Schalter::Nickmoment]) zeile += " /Mü=" + wert(e.mue);
   if (an[Schalter::InduzierterWinkel])
-    zeile += " /ai=" + KommaText(WertAnStelle(y, e.ai, N, s) * 57.3f) + " Grad";
+    zeile += " /ai=" + KommaText(WertAnStelle(y, e.ai, N, s) * GradProRad) + " Grad";
   if (an[Schalter::OertlicheDruckpunkte]) zeile += " /xd=" + wert(e.xd) + " m";
   if (InstabilerFlug(e)) zeile += InstabilText;
   return zeile;

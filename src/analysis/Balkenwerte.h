@@ -12,7 +12,7 @@
 namespace skavio {
 
 // Reynolds number at the bar: the local chord from the wing table, interpolated in y, times the speed
-// times 70000, rounded. 0 when the bar lies outside the table's span.
+// times ReynoldsFaktor, rounded. 0 when the bar lies outside the table's span.
 float ReAnBalken(const Zelltabelle& fluegelliste, float balkenPosition, float v_einsatz);
 
 // The value line "Werte an der Balkenposition": one entry per pressed curve button, then

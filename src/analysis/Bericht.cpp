@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "basis/Winkel.h"
 #include "basis/Zahltext.h"
 
 namespace skavio {
@@ -63,7 +64,6 @@ std::string FluegelName(const std::string& fluegelDatei) {
 
 namespace {
 
-constexpr float GradProRad = 57.3f;
 const char* const NichtVerfuegbar = "nicht verfügbar";
 
 // "text = value unit"; a value that cannot be formed reads "nicht verfügbar" and drops the unit.

@@ -7,6 +7,7 @@
 
 #include "analysis/Bericht.h"
 #include "basis/Textdatei.h"
+#include "basis/Winkel.h"
 #include "basis/Zahltext.h"
 
 namespace skavio {
@@ -14,8 +15,6 @@ namespace skavio {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr float GradProRad = 57.3f;
 
 int Stationszahl(const Fluegelergebnis& e) {
   return std::clamp(e.Wirbelzahl, 0, MaxStationen - 2);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "analysis/MulthoppSystem.h"
+#include "basis/Winkel.h"
 #include "basis/Zahltext.h"
 
 namespace skavio {
@@ -15,7 +16,6 @@ namespace {
 constexpr int Dim = MulthoppSystem::Dim;
 constexpr int Halb = MulthoppSystem::Halb;
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float GradProRad = 57.3f;
 
 // State of the Gauss-Seidel iteration, beside the system it solves.
 struct Iteration {

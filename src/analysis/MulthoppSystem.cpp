@@ -5,13 +5,13 @@
 
 #include "analysis/EllipticIntegrale.h"
 #include "analysis/MulthoppKerne.h"
+#include "basis/Winkel.h"
 
 namespace skavio {
 
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float GradProRad = 57.3f;
 
 }  // namespace
 

@@ -8,14 +8,13 @@
 
 #include "analysis/Fluegelberechnung.h"
 #include "basis/Parallel.h"
+#include "basis/Winkel.h"
 #include "eppler/EpplerAnalyse.h"
 #include "eppler/Polare.h"
 
 namespace skavio {
 
 namespace {
-
-constexpr float GradProRad = 57.3f;
 
 // What one station needs, read from the tables and the results before the threads start.
 struct Stationsauftrag {

@@ -1,4 +1,5 @@
 #include "analysis/Stationsgeometrie.h"
+#include "basis/Winkel.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,8 +7,6 @@
 namespace skavio {
 
 namespace {
-
-constexpr float GradProRad = 57.3f;
 
 // Planform integrals over the panels between consecutive kink rows.
 void Flaechenwerte(const Fluegelgeometrie& g, float masse, Fluegelergebnis& e) {

@@ -1,4 +1,5 @@
 #include "analysis/WertAnStelle.h"
+#include "basis/Winkel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ float WertAnStelle(float y, const Stationswerte& werte, int N, float s) {
     k = N;
   } else {
     // asin in degrees over the station spacing in degrees gives the station count from the centre
-    const float grad = std::asin(eta) * (180.0f / Pi);
+    const float grad = std::asin(eta) * GradProRadGenau;
     k = (N + 1) / 2 - static_cast<int>(std::nearbyint(grad / (180.0f / static_cast<float>(N + 1)) + 0.5f));
   }
   if (k < 0) k = 0;  // only outside the span

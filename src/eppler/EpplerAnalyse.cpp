@@ -24,9 +24,9 @@ void Hinterkantenwinkel(const Kontur& k, float& oben, float& unten) {
   unten = 0.0f;
   const int n = k.n;
   for (int i = 2; i <= n / 4; ++i) {
-    if (k.x[i] > 0.94f * k.x[1]) oben = (k.y[i] - k.y[1]) / ((k.x[1] - k.x[i]) * GradZuRad);
+    if (k.x[i] > 0.94f * k.x[1]) oben = (k.y[i] - k.y[1]) / ((k.x[1] - k.x[i]) * RadProGrad);
     const int j = n - i + 1;
-    if (k.x[j] > 0.94f * k.x[n]) unten = (k.y[n] - k.y[j]) / ((k.x[n] - k.x[j]) * GradZuRad);
+    if (k.x[j] > 0.94f * k.x[n]) unten = (k.y[n] - k.y[j]) / ((k.x[n] - k.x[j]) * RadProGrad);
   }
 }
 

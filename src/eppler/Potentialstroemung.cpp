@@ -243,7 +243,7 @@ bool VerrundungFuellen(Kontur& k, int i) {
 
 Klappenergebnis KlappeAnsetzen(Kontur& k, float laengeProzent, float ausschlagGrad, Klappenlage* lage) {
   const float L = std::clamp(laengeProzent, 5.0f, 95.0f);
-  const float delta = ausschlagGrad * GradZuRad;
+  const float delta = ausschlagGrad * RadProGrad;
   const int n = k.n;
   const float x1 = k.x[1];
 
@@ -666,7 +666,7 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
   }
   p.ca0 = G0 / x1;
   p.anstieg = G90 / x1;
-  p.nullwinkel = -std::atan2(p.ca0, p.anstieg) / GradZuRad;
+  p.nullwinkel = -std::atan2(p.ca0, p.anstieg) / RadProGrad;
 }
 
 void Geschwindigkeiten(const Panelloesung& p, float alphaGrad, Feld& v) {

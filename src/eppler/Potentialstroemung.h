@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "basis/Winkel.h"
 #include "eppler/EpplerAnalyse.h"
 
 namespace skavio {
@@ -15,7 +16,6 @@ class Interaktion;
 namespace skavio::eppler {
 
 constexpr float Pi = 3.1415927f;
-constexpr float GradZuRad = 0.017453292f;             // pi/180, single precision
 constexpr double GradZuRadDoppelt = 0.0174532925199;  // for sines and cosines of angles in degrees
 
 using Feld = std::array<float, MaxPunkte + 2>;

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "basis/Winkel.h"
 #include "basis/Zahltext.h"
 #include "graphics/Drehrichtungsbilder.h"
 #include "graphics/Farben.h"
 #include "graphics/Schrift.h"
 #include "graphics/XorStift.h"
+#include "wing/Bearbeitung.h"
 
 namespace skavio::grafik {
 
@@ -89,21 +91,19 @@ int Hauptgrafik::Zeile(float x) const {
 
 // ------------------------------------------------------------------ scale
 
-float Hauptgrafik::BerechneMassstab(Fluegelzustand& z) {
+float Hauptgrafik::BerechneMassstab(const Fluegelzustand& z) {
   const Zelltabelle& fl = z.fluegelliste;
-  float s = 0.0f, xmin = 0.0f, xmax = 0.0f;
+  float xmin = 0.0f, xmax = 0.0f;
   for (int i = 1; i < fl.zeilenzahl(); ++i) {
-    float y, x, t;
-    if (!fl.lies(FL::Y, i, y) || !fl.lies(FL::X, i, x) || !fl.lies(FL::Tiefe, i, t)) continue;
-    s = y;
+    float x, t;
+    if (!fl.lies(FL::X, i, x) || !fl.lies(FL::Tiefe, i, t)) continue;
     xmin = std::min(xmin, x);
     xmax = std::max(xmax, x + t);
   }
-  z.halbspannweite = s;
-  z.spannweite = 2.0f * s;
+  const float spannweite = 2.0f * Halbspannweite(z);
   const float tiefe = std::fabs(xmin) + std::fabs(xmax);
-  if (!(tiefe > 0.0f && z.spannweite > 0.0f)) return 1.0f;
-  const float sx = static_cast<float>(breite() - 2 * Rand) / z.spannweite;
+  if (!(tiefe > 0.0f && spannweite > 0.0f)) return 1.0f;
+  const float sx = static_cast<float>(breite() - 2 * Rand) / spannweite;
   const float sy = static_cast<float>(hoehe() - 2 * Rand) / tiefe;
   const float m = sx > sy ? sy : sx;
   nullpunktX = Runde(breite() / 2.0);
@@ -478,7 +478,7 @@ void Hauptgrafik::ZeichneWerteAchse(int spalte, bool mitBeschriftung, const Flue
   const int von = mitSpitzen ? 0 : 1, bis = mitSpitzen ? N + 1 : N;
   for (int j = von; j <= bis; ++j) {
     float v = (*werte)[static_cast<size_t>(j)];
-    if (grad) v *= 180.0f / Pi;
+    if (grad) v *= GradProRadGenau;
     vmax = std::max(vmax, v);
     vmin = std::min(vmin, v);
   }

@@ -60,9 +60,9 @@ class Hauptgrafik {
 
   // Fits the planform into the chart with a 30-pixel margin on each side; sets the offsets and the
   // half span and span of z, returns the scale (1.0 and old offsets when span or depth is not positive).
-  float BerechneMassstab(Fluegelzustand& z);
+  float BerechneMassstab(const Fluegelzustand& z);
   // BerechneMassstab and keep the result: run once after every wing calculation.
-  void NeuerMassstab(Fluegelzustand& z) { massstab = BerechneMassstab(z); }
+  void NeuerMassstab(const Fluegelzustand& z) { massstab = BerechneMassstab(z); }
 
   // The full redraw sequence on both images; recalculates nothing except the circulation preset.
   // Profile and total drag count as available while z.profilwiderstaendeVorhanden.

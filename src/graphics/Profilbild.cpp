@@ -4,6 +4,7 @@
 #include <QPolygon>
 #include <cmath>
 
+#include "basis/Winkel.h"
 #include "graphics/Schrift.h"
 
 namespace skavio::grafik {
@@ -35,9 +36,9 @@ void KlappeDrehen(TAirfoil& klappe, double h, double ym, double ausschlag) {
     TCoord& c = *klappe.Coord(i);
     const double R = std::sqrt((c.Y - ym) * (c.Y - ym) + (c.X - h) * (c.X - h));
     if (c.X == h) c.X = h + 0.0000001;
-    const double phi = std::atan((c.Y - ym) / (c.X - h)) * 57.3 - ausschlag;
-    c.X = R * std::cos(phi / 57.3) + h;
-    c.Y = R * std::sin(phi / 57.3) + ym;
+    const double phi = std::atan((c.Y - ym) / (c.X - h)) * GradProRadDoppelt - ausschlag;
+    c.X = R * std::cos(phi / GradProRadDoppelt) + h;
+    c.Y = R * std::sin(phi / GradProRadDoppelt) + ym;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "airfoil/Airfoils.h"
+#include "basis/Winkel.h"
 #include "basis/Zahltext.h"
 #include "graphics/Schrift.h"
 #include "graphics/XorStift.h"
@@ -13,8 +14,6 @@
 namespace skavio::grafik {
 
 namespace {
-
-constexpr float GradJeRad = 57.3f;
 
 // Nearest pixel; values far outside any picture (or NaN from a degenerate section) are pinned to
 // a large number, so the cast stays defined and a line towards them is clipped at the border.
@@ -95,9 +94,9 @@ Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel
   auto drehe = [&](Schnittpunkt p, bool scharnier) {
     if (p.x == d) d += 0.0001f;
     const float g = std::sqrt((p.x - d) * (p.x - d) + p.y * p.y);
-    const float phi = std::atan(p.y / (d - p.x)) * GradJeRad + s.tw + anstellwinkel;
-    float sn = std::sin(phi / GradJeRad) * g;
-    float k2 = std::cos(phi / GradJeRad) * g;
+    const float phi = std::atan(p.y / (d - p.x)) * GradProRad + s.tw + anstellwinkel;
+    float sn = std::sin(phi / GradProRad) * g;
+    float k2 = std::cos(phi / GradProRad) * g;
     if (scharnier ? p.x <= d : p.x < d) sn = -sn, k2 = -k2;
     return Schnittpunkt{d + k2, sn};
   };
@@ -106,9 +105,9 @@ Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel
   auto lenke = [&](Schnittpunkt q) {
     if (q.x == hx) hx += 0.0001f;
     const float g = std::sqrt((q.x - hx) * (q.x - hx) + (q.y - hy) * (q.y - hy));
-    const float phi = std::atan((q.y - hy) / (hx - q.x)) * GradJeRad - s.beta;
-    float sn = std::sin(phi / GradJeRad) * g;
-    float k2 = std::cos(phi / GradJeRad) * g;
+    const float phi = std::atan((q.y - hy) / (hx - q.x)) * GradProRad - s.beta;
+    float sn = std::sin(phi / GradProRad) * g;
+    float k2 = std::cos(phi / GradProRad) * g;
     if (q.x < hx) sn = -sn, k2 = -k2;
     return Schnittpunkt{hx + k2, hy - sn};
   };

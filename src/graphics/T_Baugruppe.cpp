@@ -1,4 +1,5 @@
 #include "graphics/T_Baugruppe.h"
+#include "basis/Winkel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,7 @@ TPunkt3D Fluegelpunkt(const Zelltabelle& fl, int r, int c) {
   const float yc = Zellwert(fl, c, r);
   TPunkt3D p;
   p.X = x + t * xc;
-  p.Y = t * yc - t * xc * std::sin(tw / 57.3f);
+  p.Y = t * yc - t * xc * std::sin(tw / GradProRad);
   p.Z = -y;
   return p;
 }

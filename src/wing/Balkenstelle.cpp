@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "basis/Winkel.h"
 #include "basis/Zahltext.h"
+#include "wing/Bearbeitung.h"
 
 namespace skavio {
 
@@ -29,8 +31,6 @@ bool AnKnickstelle(const Zelltabelle& fl, int zeile, float y) {
 
 namespace {
 
-constexpr float GradProRad = static_cast<float>(180.0 / std::numbers::pi);
-
 // Reference point x + f*t of row i.
 std::optional<float> Bezugspunkt(const Zelltabelle& fl, int i, float f) {
   auto x = ZellWert(fl, FL::X, i);
@@ -48,9 +48,9 @@ std::optional<float> Pfeil(const Zelltabelle& fl, int i, int nachbar, float f) {
   if (!ri || !rn || !yi || !yn) return std::nullopt;
   float winkel = 0.0f;
   if (nachbar > i)
-    winkel = std::atan((*rn - *ri) / (*yn - *yi)) * GradProRad;
+    winkel = std::atan((*rn - *ri) / (*yn - *yi)) * GradProRadGenau;
   else
-    winkel = std::atan((*ri - *rn) / (*yn - *yi)) * GradProRad;
+    winkel = std::atan((*ri - *rn) / (*yn - *yi)) * GradProRadGenau;
   return RundeAufStellen(winkel, 1);
 }
 
@@ -79,12 +79,11 @@ bool HatKlappe(const Zelltabelle& kl, int k) {
 }
 
 void SpannweiteAusTabelle(Fluegelzustand& z) {
-  const int letzte = z.fluegelliste.zeilenzahl() - 1;
-  if (letzte < 1) return;
-  if (auto s = ZellWert(z.fluegelliste, FL::Y, letzte)) {
-    z.halbspannweite = *s;
-    z.spannweite = 2.0f * *s;
-  }
+  if (z.fluegelliste.zeilenzahl() < 2) return;
+  const float s = Halbspannweite(z);
+  if (std::isnan(s)) return;
+  z.halbspannweite = s;
+  z.spannweite = 2.0f * s;
 }
 
 Balkenlage BalkenlageBestimmen(const Fluegelzustand& z, float pfeilBezug) {

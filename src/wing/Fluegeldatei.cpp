@@ -9,6 +9,7 @@
 #include "airfoil/Profilform.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
+#include "wing/Bearbeitung.h"
 #include "wing/Knickstellenprofil.h"
 #include "wing/Standardprofil.h"
 #include "wing/Strak.h"
@@ -22,12 +23,6 @@ namespace {
 const char* const KopfGeometrie = "[Tragflaechengeometrie]";
 const char* const KopfKlappen = "[Klappendaten]";
 const char* const KopfEinstellungen = "[Umgebungseinstellungen]";
-
-const char* const SpannBedingungen[6] = {
-    "Ansetzen / Abschneiden", "Nasenwinkel erhalten",           "t/4 Winkel erhalten",
-    "Endwinkel erhalten",     "X-Koordinaten & Tiefe erhalten", "Varia"};
-const char* const LoeschBedingungen[3] = {"linke Kl. übernehmen", "rechte Kl übernehmen",
-                                          "beide Kl. löschen"};
 
 struct Schalterschluessel {
   const char* schluessel;

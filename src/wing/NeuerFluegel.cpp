@@ -1,6 +1,7 @@
 #include "wing/NeuerFluegel.h"
 
 #include "basis/Zahltext.h"
+#include "wing/Balkenstelle.h"
 #include "wing/Standardprofil.h"
 
 namespace skavio {
@@ -60,6 +61,7 @@ bool NeuerFluegel(Fluegelzustand& z, Interaktion& ui) {
   for (int nr : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 19}) z.anzeige[nr] = false;
   z.anzeige[Schalter::Grundriss] = true;
 
+  SpannweiteAusTabelle(z);
   z.balkenPosition = 0.0f;
   z.spannBedingung = 5;
   z.loeschBedingung = 2;

@@ -8,14 +8,13 @@
 
 #include "analysis/WertAnStelle.h"
 #include "basis/Textdatei.h"
+#include "basis/Winkel.h"
 #include "basis/Zahltext.h"
 #include "wing/Fluegeldatei.h"
 
 namespace skavio {
 
 namespace {
-
-constexpr float GradProRad = 57.3f;
 
 std::string MitPunkt(std::string s) {
   for (char& c : s)
