@@ -66,6 +66,12 @@ float OberflaechenWert(int index) {
   }
 }
 
+std::optional<int> OberflaechenIndexVonWert(float code) {
+  for (int i = 0; i < 4; ++i)
+    if (OberflaechenWert(i) == code) return i;
+  return std::nullopt;
+}
+
 Stationsprofil StationsProfil(const Zelltabelle& fl, float y) {
   Stationsprofil p;
   const int zeilen = fl.zeilenzahl();

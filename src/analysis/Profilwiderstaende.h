@@ -20,11 +20,13 @@
 // Building blocks, exposed for tests and the speed polar
 //   StationsProfil(fluegelliste, y)   the 61-point airfoil at span position y
 //   OberflaechenWert(index)           ComboBox8 index -> surface code 0, 5, 7, 9
+//   OberflaechenIndexVonWert(code)    and back
 //   StationsWiderstand(...)           one station: drag, bubble flags, total separation
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <string>
 
 #include "analysis/Fluegelergebnis.h"
@@ -63,6 +65,8 @@ struct Stationsprofil {
 Stationsprofil StationsProfil(const Zelltabelle& fluegelliste, float y);
 
 float OberflaechenWert(int index);
+// The index of a surface code (0, 5, 7, 9); none for any other value.
+std::optional<int> OberflaechenIndexVonWert(float code);
 
 struct Stationsergebnis {
   float cw = 0;  // with the bubble increments when asked for

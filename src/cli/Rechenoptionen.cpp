@@ -125,18 +125,8 @@ std::pair<int, int> Bildgroesse(const std::string& text, int kleinste, int groes
 }
 
 int OberflaechenIndex(int code) {
-  switch (code) {
-    case 0:
-      return 0;
-    case 5:
-      return 1;
-    case 7:
-      return 2;
-    case 9:
-      return 3;
-    default:
-      throw Fehler("Die Oberflächen-Beschaffenheit ist 0, 5, 7 oder 9.");
-  }
+  if (auto index = OberflaechenIndexVonWert(static_cast<float>(code))) return *index;
+  throw Fehler("Die Oberflächen-Beschaffenheit ist 0, 5, 7 oder 9.");
 }
 
 int OberflaechenCode(const std::string& text) {
