@@ -130,4 +130,10 @@ std::string PunktText(double x) {
   return std::string(buf.data(), res.ptr);
 }
 
+std::string MitPunkt(std::string s) {
+  for (char& c : s)
+    if (c == ',') c = '.';
+  return s;
+}
+
 }  // namespace skavio

@@ -62,4 +62,7 @@ std::optional<int> GanzImBereich(float x, int lo, int hi, bool ganz = true);
 // Shortest round-trip text of a double with a decimal point (files for other programs).
 std::string PunktText(double x);
 
+// The text with every decimal comma turned into a point (lines for other programs).
+std::string MitPunkt(std::string s);
+
 }  // namespace skavio

@@ -16,12 +16,6 @@ namespace skavio {
 
 namespace {
 
-std::string MitPunkt(std::string s) {
-  for (char& c : s)
-    if (c == ',') c = '.';
-  return s;
-}
-
 struct Punkt {
   float x = 0, y = 0;
 };

@@ -9,12 +9,6 @@ namespace skavio {
 
 namespace {
 
-std::string MitPunkt(std::string s) {
-  for (char& c : s)
-    if (c == ',') c = '.';
-  return s;
-}
-
 std::string Zahl(float x) {
   return MitPunkt(GleitText(x));
 }
