@@ -52,8 +52,9 @@ TEST_F(NacaFensterTest, VorschauWerteUndSpeichern) {
   EXPECT_TRUE(werte.contains(QStringLiteral("81 Punkte"))) << werte.toStdString();
 
   // SKAVIO_BILDSCHIRMFOTO_NACA=<file>: the dialog as a picture for the README
-  if (const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO_NACA"); !foto.isEmpty())
+  if (const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO_NACA"); !foto.isEmpty()) {
     EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(foto)));
+  }
 
   w->NacaSpeichern->click();
   const fs::path datei = ordner / "naca23112.dat";
