@@ -52,4 +52,4 @@ void BM_NacaProfil(benchmark::State& state) {
 }
 BENCHMARK(BM_NacaProfil)->Arg(121)->Arg(2499)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -42,4 +42,4 @@ struct Fluegelergebnis {
   bool berechnet = false;  // a calculation has filled this record
 };
 
-} // namespace skavio
+}  // namespace skavio

@@ -26,8 +26,7 @@ int SkriptInteraktion::hinweis(const std::string& text, MeldungsArt, Knoepfe kno
   return naechsteAntwort(knoepfe);
 }
 
-std::optional<std::filesystem::path> SkriptInteraktion::dateiOeffnen(const std::string&,
-                                                                     const std::string&,
+std::optional<std::filesystem::path> SkriptInteraktion::dateiOeffnen(const std::string&, const std::string&,
                                                                      const std::filesystem::path&) {
   if (dateien.empty()) return std::nullopt;
   auto d = dateien.front();
@@ -52,4 +51,4 @@ std::vector<int> SkriptInteraktion::nummern() const {
   return n;
 }
 
-} // namespace skavio
+}  // namespace skavio

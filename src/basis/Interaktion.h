@@ -12,7 +12,7 @@
 namespace skavio {
 
 class Interaktion {
-public:
+ public:
   virtual ~Interaktion() = default;
 
   // Shows message n of the table and returns the button pressed (KnopfOk, KnopfJa, KnopfNein).
@@ -38,19 +38,19 @@ public:
 
 // Answers from a script and remembers everything that was shown. Used by tests and the CLI.
 class SkriptInteraktion : public Interaktion {
-public:
+ public:
   struct Eintrag {
-    int nummer = 0;     // message number, 0 for a free text
-    std::string text;   // text as shown
+    int nummer = 0;    // message number, 0 for a free text
+    std::string text;  // text as shown
   };
 
-  std::vector<Eintrag> gezeigt;                      // every message, in order
-  std::vector<int> antworten;                        // buttons to press, front first
-  int standardAntwort = KnopfJa;                     // when the script has run out
+  std::vector<Eintrag> gezeigt;                               // every message, in order
+  std::vector<int> antworten;                                 // buttons to press, front first
+  int standardAntwort = KnopfJa;                              // when the script has run out
   std::vector<std::optional<std::filesystem::path>> dateien;  // answers to file dialogs
   std::vector<std::string> fortschrittsTexte;
   int letzteFortschrittsPosition = -1;
-  bool aufStderr = false;                            // CLI: also print messages to stderr
+  bool aufStderr = false;  // CLI: also print messages to stderr
 
   int meldung(int n) override;
   int hinweis(const std::string& text, MeldungsArt art, Knoepfe knoepfe) override;
@@ -64,8 +64,8 @@ public:
   // Numbers of the table messages shown so far.
   std::vector<int> nummern() const;
 
-private:
+ private:
   int naechsteAntwort(Knoepfe knoepfe);
 };
 
-} // namespace skavio
+}  // namespace skavio

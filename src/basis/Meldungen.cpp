@@ -6,7 +6,7 @@ namespace {
 const MeldungEintrag meldungen[MeldungAnzahl] = {
 #include "basis/MeldungsTexte.inc"
 };
-} // namespace
+}  // namespace
 
 const MeldungEintrag* MeldungText(int n) {
   if (n < 1 || n > MeldungAnzahl) return nullptr;
@@ -20,4 +20,4 @@ std::string MeldungZeilen(const std::string& text) {
   return s;
 }
 
-} // namespace skavio
+}  // namespace skavio

@@ -25,4 +25,4 @@ const MeldungEintrag* MeldungText(int n);
 // The text with "\r" turned into "\n" for display in a box or on a terminal.
 std::string MeldungZeilen(const std::string& text);
 
-} // namespace skavio
+}  // namespace skavio

@@ -28,10 +28,10 @@ Bedienfreigaben BedienfreigabenBestimmen(const Fluegelzustand& z, const Bedienla
   if (!z.fluegelVorhanden) return f;
 
   const bool g = lage.gerechnet;
-  for (E e : {E::FluegelSpeichern, E::ProfilKoordinaten, E::GrafikSpeichern, E::AusgabeStatik,
-              E::Fluegelliste, E::ZirkulationsVorgabe, E::BalkenSchritte, E::Eingabemodus, E::Oberflaeche,
-              E::KlappenfeldWahl, E::WiderstandAutomatisch, E::Auslegung, E::NichtRechnen,
-              E::Fluegelwerkzeuge})
+  for (E e :
+       {E::FluegelSpeichern, E::ProfilKoordinaten, E::GrafikSpeichern, E::AusgabeStatik, E::Fluegelliste,
+        E::ZirkulationsVorgabe, E::BalkenSchritte, E::Eingabemodus, E::Oberflaeche, E::KlappenfeldWahl,
+        E::WiderstandAutomatisch, E::Auslegung, E::NichtRechnen, E::Fluegelwerkzeuge})
     setze(e, g);
   setze(E::WiderstandManuell, g && !lage.widerstandAutomatisch);
   setze(E::BerechneteWerte, g && !lage.nichtRechnen);

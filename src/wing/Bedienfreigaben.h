@@ -42,8 +42,8 @@ enum class Bedienelement {
   Auslegung,              // design target choice and its fields
   Masse,
   Flughoehe,
-  NichtRechnen,     // "nicht rechnen"
-  BerechneteWerte,  // "Berechnete Werte"
+  NichtRechnen,      // "nicht rechnen"
+  BerechneteWerte,   // "Berechnete Werte"
   Fluegelwerkzeuge,  // windows of "Zubehör" that work on the calculated wing
   Anzahl
 };

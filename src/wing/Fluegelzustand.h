@@ -14,7 +14,13 @@
 namespace skavio {
 
 // Design target chosen by the radio buttons of "Auslegungseinstellungen".
-enum class Auslegungsziel { Anstellwinkel = 1, CA = 2, Stabilitaetsmass = 3, Schwerpunkt = 4, Geschwindigkeit = 5 };
+enum class Auslegungsziel {
+  Anstellwinkel = 1,
+  CA = 2,
+  Stabilitaetsmass = 3,
+  Schwerpunkt = 4,
+  Geschwindigkeit = 5
+};
 
 // Zero-lift angles (degrees) and zero-lift moments of the wing sections as XFoil computed them, at
 // spanwise positions (m); between them linear in y, beyond them constant. They replace the airfoil
@@ -54,10 +60,10 @@ struct Fluegelzustand {
   bool profilwiderstaendeVorhanden = false;
 
   // Controls that travel with the wing file.
-  int spannBedingung = 5;     // ComboBox1 index ("Varia")
-  int loeschBedingung = 2;    // ComboBox2 index ("beide Kl. löschen")
-  int oberflaeche = 0;        // ComboBox8 index ("Sauberer Flügel")
-  bool symmetrisch = true;    // ComboBox9
+  int spannBedingung = 5;          // ComboBox1 index ("Varia")
+  int loeschBedingung = 2;         // ComboBox2 index ("beide Kl. löschen")
+  int oberflaeche = 0;             // ComboBox8 index ("Sauberer Flügel")
+  bool symmetrisch = true;         // ComboBox9
   std::string gammaVorgabe = "1";  // exponent of the circulation preset (TForm4.Edit1)
   Anzeige anzeige;
   ViskoseKorrektur viskoseKorrektur;  // from the XFoil iteration; empty: none
@@ -82,4 +88,4 @@ struct Fluegelzustand {
 extern const char* const FluegellistenKopf[9];
 extern const char* const KlappenlistenKopf[7];
 
-} // namespace skavio
+}  // namespace skavio

@@ -15,4 +15,4 @@ bool NeuerFluegel(Fluegelzustand& z, Interaktion& ui);
 // The empty tables the program starts with (no wing yet).
 void LeereTabellen(Fluegelzustand& z);
 
-} // namespace skavio
+}  // namespace skavio

@@ -21,11 +21,11 @@ std::array<Profilpunkt, 61> baue() {
   return p;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<Profilpunkt, 61>& Standardprofil() {
   static const std::array<Profilpunkt, 61> tabelle = baue();
   return tabelle;
 }
 
-} // namespace skavio
+}  // namespace skavio

@@ -16,4 +16,4 @@ const std::array<Profilpunkt, 61>& Standardprofil();
 
 inline constexpr const char* StandardprofilName = "ebene_platte.dat";
 
-} // namespace skavio
+}  // namespace skavio

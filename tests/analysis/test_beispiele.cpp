@@ -53,7 +53,7 @@ TEST(Beispiele, WasSieZeigen) {
   EXPECT_EQ(fl.zelle(FL::Profil, (n + 1) / 2), "naca23112.dat");
   EXPECT_EQ(fl.zelle(FL::Profil, n), "naca22109.dat");
   EXPECT_LT(fl.zahl(FL::Winkel, n), -2.0f);  // washout
-  EXPECT_GT(fl.zahl(FL::X, n), 0.3f);         // sweep
+  EXPECT_GT(fl.zahl(FL::X, n), 0.3f);        // sweep
 
   // Plank: straight, one reflexed section, trailing-edge flaps set slightly up for the positive
   // zero moment a straight wing needs.

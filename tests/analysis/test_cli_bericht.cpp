@@ -16,8 +16,7 @@ namespace {
 
 using skavio::test::Ablauf;
 
-struct CliTest : skavio::test::CliOrdner {
-};
+struct CliTest : skavio::test::CliOrdner {};
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 #include "Testfluegel.h"
 #include "analysis/Fluegelberechnung.h"
-#include "wing/NeuerFluegel.h"
 #include "analysis/Stationsgeometrie.h"
+#include "wing/NeuerFluegel.h"
 
 using namespace skavio;
 using namespace skavio::test;
@@ -258,8 +258,8 @@ TEST(Fluegelberechnung, InstabilNurWasDieFelderZeigen) {
     float hinter;  // XD − XN in m
     bool instabil;
   };
-  for (const Fall& f : {Fall{1e-6f, false}, Fall{9e-6f, false}, Fall{2e-5f, true}, Fall{0.01f, true},
-                        Fall{-0.01f, false}}) {
+  for (const Fall& f :
+       {Fall{1e-6f, false}, Fall{9e-6f, false}, Fall{2e-5f, true}, Fall{0.01f, true}, Fall{-0.01f, false}}) {
     h.XD = h.XN + f.hinter;
     EXPECT_EQ(InstabilerFlug(h), f.instabil) << f.hinter;
   }

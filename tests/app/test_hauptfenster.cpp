@@ -1,5 +1,4 @@
 // The main window driven as a user does: new wing, flight inputs, design target, help, closing.
-#include <cmath>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <QAction>
@@ -12,6 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -32,7 +32,8 @@ TEST(Hauptfenster, StartOhneFluegel) {
   Fenster w;
   EXPECT_EQ(w.f->windowTitle(), QString("Skavio_LAZ   "));
   EXPECT_FALSE(w.z().fluegelVorhanden);
-  for (QLineEdit* e : {w.f->eingabe().Edit1, w.f->Edit2, w.f->eingabe().Edit3, w.f->eingabe().Edit6, w.f->eingabe().Edit7, w.f->eingabe().Edit22, w.f->eingabe().Edit35})
+  for (QLineEdit* e : {w.f->eingabe().Edit1, w.f->Edit2, w.f->eingabe().Edit3, w.f->eingabe().Edit6,
+                       w.f->eingabe().Edit7, w.f->eingabe().Edit22, w.f->eingabe().Edit35})
     EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
   EXPECT_EQ(w.f->eingabe().ComboBox6->currentText(), QString("15"));
   EXPECT_EQ(w.f->eingabe().ComboBox1->currentText(), QString("Varia"));
@@ -321,7 +322,8 @@ TEST(Hauptfenster, NichtRechnen) {
 TEST(Hauptfenster, Profilwiderstandsknoepfe) {
   Fenster w;
   w.neuerFluegel();
-  for (QObject* o : {static_cast<QObject*>(w.f->eingabe().Button14), static_cast<QObject*>(w.f->eingabe().CheckBox1)})
+  for (QObject* o :
+       {static_cast<QObject*>(w.f->eingabe().Button14), static_cast<QObject*>(w.f->eingabe().CheckBox1)})
     w.f->freischalten(o);
   w.f->Neuberechnung(true);
   EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
@@ -390,8 +392,9 @@ TEST(Hauptfenster, FelderAmBalken) {
   z.balkenPosition = 0.25f;
   w.f->FelderAktualisieren();
   EXPECT_EQ(text(w.f->eingabe().Edit6), "0,25");
-  for (QWidget* feld : std::initializer_list<QWidget*>{w.f->eingabe().Edit7, w.f->eingabe().Edit13, w.f->eingabe().ComboBox4, w.f->eingabe().Edit10,
-                                                       w.f->eingabe().Edit9, w.f->eingabe().Edit14, w.f->eingabe().button6})
+  for (QWidget* feld : std::initializer_list<QWidget*>{
+           w.f->eingabe().Edit7, w.f->eingabe().Edit13, w.f->eingabe().ComboBox4, w.f->eingabe().Edit10,
+           w.f->eingabe().Edit9, w.f->eingabe().Edit14, w.f->eingabe().button6})
     EXPECT_FALSE(feld->isEnabled()) << feld->objectName().toStdString();
   EXPECT_TRUE(text(w.f->eingabe().Edit7).isEmpty());
   EXPECT_TRUE(w.f->eingabe().Button5->isEnabled());

@@ -14,8 +14,8 @@
 #include "app/Eingabebereich.h"
 #include "app/Grafikbereich.h"
 #include "app/Hauptfenster.h"
-#include "app/Schaltleiste.h"
 #include "app/Profilschnittfenster.h"
+#include "app/Schaltleiste.h"
 #include "basis/Zahltext.h"
 #include "graphics/Profilschnitt.h"
 
@@ -73,7 +73,8 @@ TEST(HauptfensterGrafik, BalkenMitDerMaus) {
   QTest::mouseRelease(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
 
   // back to the centre: the chart is as before
-  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(w.g().Spalte(0.0f), 40));
+  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(w.g().Spalte(0.0f), 40));
   EXPECT_EQ(w.z().balkenPosition, 0.0f);
   EXPECT_EQ(w.bild1(), vorher);
 
@@ -104,7 +105,8 @@ TEST(HauptfensterGrafik, ProfilschnittFolgtDemBalken) {
   ASSERT_TRUE(w.f->Form13->isVisible());
   EXPECT_EQ(w.f->Form13->windowTitle(), "Profilschnitt");
 
-  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(w.g().Spalte(0.25f), 40));
+  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(w.g().Spalte(0.25f), 40));
   QApplication::processEvents();
   const QImage gezeigt = w.f->Form13->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage erwartet(gezeigt.size(), QImage::Format_RGB32);

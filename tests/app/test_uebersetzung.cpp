@@ -18,7 +18,9 @@ TEST(Uebersetzung, QtDialogeAufDeutsch) {
   // Buttons of every dialog box.
   QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save |
                            QDialogButtonBox::Open);
-  auto text = [&](QDialogButtonBox::StandardButton b) { return knoepfe.button(b)->text().remove(QLatin1Char('&')); };
+  auto text = [&](QDialogButtonBox::StandardButton b) {
+    return knoepfe.button(b)->text().remove(QLatin1Char('&'));
+  };
   EXPECT_EQ(text(QDialogButtonBox::Cancel), QStringLiteral("Abbrechen"));
   EXPECT_EQ(text(QDialogButtonBox::Save), QStringLiteral("Speichern"));
   EXPECT_EQ(text(QDialogButtonBox::Open), QStringLiteral("Öffnen"));

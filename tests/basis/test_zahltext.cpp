@@ -10,11 +10,14 @@ TEST(KommaText, RundetAufVierStellenHalbZuGerade) {
     float x;
     const char* text;
   };
+  // 0.00005: the product is 0.5 in single precision, a tie that goes to the even 0
+  // clang-format off
   const Fall faelle[] = {
-      {0.5f, "0,5"},       {2.0f, "2"},          {140.0f, "140"},    {0.0f, "0"},
-      {1.23456f, "1,2346"}, {-0.00004f, "0"},     {0.00005f, "0"},  // product 0.5 in single precision, tie to even
-      {12.5f, "12,5"}, {0.00015f, "0,0002"}, {0.00025f, "0,0002"},     {-3.14159f, "-3,1416"}, {0.00004f, "0"},
+      {0.5f, "0,5"},        {2.0f, "2"},          {140.0f, "140"},      {0.0f, "0"},
+      {1.23456f, "1,2346"}, {-0.00004f, "0"},     {0.00005f, "0"},      {12.5f, "12,5"},
+      {0.00015f, "0,0002"}, {0.00025f, "0,0002"}, {-3.14159f, "-3,1416"}, {0.00004f, "0"},
   };
+  // clang-format on
   for (const auto& f : faelle) EXPECT_EQ(KommaText(f.x), f.text) << f.x;
 }
 
@@ -58,9 +61,11 @@ TEST(Meldung, TabelleVollstaendig) {
   for (int n = 1; n <= 48; ++n) ASSERT_NE(MeldungText(n), nullptr) << n;
   EXPECT_EQ(MeldungText(0), nullptr);
   EXPECT_EQ(MeldungText(49), nullptr);
-  EXPECT_STREQ(MeldungText(33)->text, "Falscheingabe: Bitte nur ungerade Zahlen zwischen 3 und 127 eingeben !");
-  EXPECT_STREQ(MeldungText(4)->text,
-               "Achtung Bereichsüberschreitung.\rBitte nur Werte größer -89 Grad und kleiner 89 Grad eingeben.");
+  EXPECT_STREQ(MeldungText(33)->text,
+               "Falscheingabe: Bitte nur ungerade Zahlen zwischen 3 und 127 eingeben !");
+  EXPECT_STREQ(
+      MeldungText(4)->text,
+      "Achtung Bereichsüberschreitung.\rBitte nur Werte größer -89 Grad und kleiner 89 Grad eingeben.");
   EXPECT_EQ(MeldungText(12)->art, MeldungsArt::Warnung);
   EXPECT_EQ(MeldungText(5)->knoepfe, Knoepfe::JaNein);
   EXPECT_EQ(MeldungText(6)->knoepfe, Knoepfe::JaNein);

@@ -1,7 +1,6 @@
 // skavio-cli chart, run as the user runs it.
 #include <gtest/gtest.h>
 
-
 #include <QImage>
 #include <filesystem>
 #include <fstream>

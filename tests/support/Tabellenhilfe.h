@@ -10,7 +10,9 @@
 
 namespace skavio::test {
 
-inline float W(const Zelltabelle& t, int spalte, int zeile) { return KommaZahl(t.zelle(spalte, zeile)); }
+inline float W(const Zelltabelle& t, int spalte, int zeile) {
+  return KommaZahl(t.zelle(spalte, zeile));
+}
 
 // One column over the rows 1..n.
 inline std::vector<float> Spalte(const Zelltabelle& t, int spalte) {

@@ -136,7 +136,8 @@ TEST(Einstellungen, DatenEinerInstallation) {
 TEST(Einstellungen, ZuletztGeoeffnet) {
   const fs::path ordner = TempOrdner("zuletzt");
   std::vector<fs::path> liste;
-  for (int i = 1; i <= 10; ++i) liste = ZuletztGeoeffnetVorne(liste, ordner / ("f" + std::to_string(i) + ".flg"));
+  for (int i = 1; i <= 10; ++i)
+    liste = ZuletztGeoeffnetVorne(liste, ordner / ("f" + std::to_string(i) + ".flg"));
   ASSERT_EQ(liste.size(), 8u);
   EXPECT_EQ(liste.front(), ordner / "f10.flg");
   EXPECT_EQ(liste.back(), ordner / "f3.flg");

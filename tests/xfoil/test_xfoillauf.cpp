@@ -198,15 +198,16 @@ TEST_F(IterationTest, OhneNaeherungNachZehnRundenMeldung31) {
   // A stand-in whose sections swap their zero-lift angle between +1 and -1 degrees on every run
   // (lift slope 0.1 per degree): the trim angle jumps each round and never settles.
   const fs::path zaehler = ordner / "laeufe.txt";
-  o.programm = Attrappe("xfoil_springt", "n=$(cat '" + zaehler.string() +
-                                             "' 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > '" +
-                                             zaehler.string() +
-                                             "'\na0=$(( (n % 2) * 2 - 1 ))\n"
-                                             "awk -v a0=$a0 '{ sub(/\\r$/, \"\") } vor==\"pacc\" && ($0 ~ /\\.pol$/ || $0==\"fertig\") {"
-                                             " for (k = 0; k < 12; k++) print \"Kopf\" > $0;"
-                                             " for (a = -10; a <= 10; a += 0.5)"
-                                             " printf \"%.3f %.4f 0.0100 0.0050 -0.0500\\n\", a, 0.1 * (a - a0) > $0;"
-                                             " close($0) } { vor = $0 }'");
+  o.programm = Attrappe(
+      "xfoil_springt",
+      "n=$(cat '" + zaehler.string() + "' 2>/dev/null || echo 0)\nn=$((n+1))\necho $n > '" +
+          zaehler.string() +
+          "'\na0=$(( (n % 2) * 2 - 1 ))\n"
+          "awk -v a0=$a0 '{ sub(/\\r$/, \"\") } vor==\"pacc\" && ($0 ~ /\\.pol$/ || $0==\"fertig\") {"
+          " for (k = 0; k < 12; k++) print \"Kopf\" > $0;"
+          " for (a = -10; a <= 10; a += 0.5)"
+          " printf \"%.3f %.4f 0.0100 0.0050 -0.0500\\n\", a, 0.1 * (a - a0) > $0;"
+          " close($0) } { vor = $0 }'");
   o.naeherung = 5.0f;
   XFoilRechnung r(z, e, ui);
   ASSERT_TRUE(r.starte({0.0f, 0.9f, -0.9f}, o));

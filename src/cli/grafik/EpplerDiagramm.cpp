@@ -30,7 +30,6 @@ const std::map<std::string, Gitter>& Gitterarten() {
   return arten;
 }
 
-
 }  // namespace
 
 void PolarBildSpeichern(const EpplerPolare& polare, const PolarBild& b, bool blasen) {
