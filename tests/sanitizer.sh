@@ -3,13 +3,21 @@
 # whole test suite there. The first report of either sanitizer ends the test that caused it.
 #   tests/sanitizer.sh            build and run all tests
 #   tests/sanitizer.sh -R Muster  only the tests whose names match (passed on to ctest)
+#   SKAVIO_SAN_PROGRAMME="test_basis test_xfoil" tests/sanitizer.sh
+#                                 only these test programs (and the command-line programs they call)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # -O1 with line tables only: quick to build, still readable stack traces.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" \
   -DSKAVIO_SANITIZE=ON -DSKAVIO_WITH_BENCH=OFF >/dev/null
-nice -n 5 cmake --build build-sanitize -j2
+programme=()
+if [ -n "${SKAVIO_SAN_PROGRAMME:-}" ]; then
+  read -r -a programme <<<"$SKAVIO_SAN_PROGRAMME"
+  nice -n 5 cmake --build build-sanitize -j2 --target "${programme[@]}" skavio_data skavio-cli skavio-cli-grafik
+else
+  nice -n 5 cmake --build build-sanitize -j2
+fi
 
 cd build-sanitize
 export QT_QPA_PLATFORM=offscreen
@@ -18,4 +26,9 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --output-on-failure -j2 "$@"
+if [ ${#programme[@]} -gt 0 ]; then
+  label=$(IFS='|'; echo "^(${programme[*]})\$")
+  ctest --output-on-failure -j2 -L "$label" "$@"
+else
+  ctest --output-on-failure -j2 "$@"
+fi
