@@ -3,17 +3,14 @@
 # Apply the format with:  tools/formatpruefung.sh --anwenden
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t dateien < <(find src tests bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+mapfile -t dateien < <(find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
 if [ "${1:-}" = "--anwenden" ]; then
   clang-format -i "${dateien[@]}"
   exit 0
 fi
-fehler=0
-for f in "${dateien[@]}"; do
-  if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then
-    echo "nicht formatiert: $f"
-    fehler=1
-  fi
-done
-[ $fehler -eq 0 ] && echo "${#dateien[@]} Dateien geprüft, alle formatiert."
-exit $fehler
+if befund=$(clang-format --dry-run --Werror "${dateien[@]}" 2>&1); then
+  echo "${#dateien[@]} Dateien geprüft, alle formatiert."
+  exit 0
+fi
+echo "$befund" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/nicht formatiert: \1/p' | sort -u
+exit 1
