@@ -1,6 +1,8 @@
 // Speed of the wing calculation (stations, three Gauss-Seidel solves, estimates) from a cold start.
 #include <benchmark/benchmark.h>
 
+#include "StilleInteraktion.h"
+
 #include "analysis/Fluegelberechnung.h"
 #include "basis/Zahltext.h"
 #include "wing/NeuerFluegel.h"
@@ -9,25 +11,9 @@ namespace {
 
 using namespace skavio;
 
-// Interaction that shows nothing.
-struct Still : Interaktion {
-  int meldung(int) override { return KnopfOk; }
-  int hinweis(const std::string&, MeldungsArt, Knoepfe) override { return KnopfOk; }
-  std::optional<std::filesystem::path> dateiOeffnen(const std::string&, const std::string&,
-                                                    const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> dateiSpeichern(const std::string&, const std::string&,
-                                                      const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  void fortschritt(const std::string&, int, int) override {}
-  void fortschrittEnde() override {}
-};
-
 Fluegelzustand Standardfluegel() {
   Fluegelzustand z;
-  Still ui;
+  StilleInteraktion ui;
   NeuerFluegel(z, ui);
   return z;
 }
@@ -65,7 +51,7 @@ Fluegelzustand Nurfluegel() {
 void Rechne(benchmark::State& state, Fluegelzustand z) {
   z.Wirbelzahl = static_cast<int>(state.range(0));
   Fluegelergebnis e;
-  Still ui;
+  StilleInteraktion ui;
   long sweeps = 0;
   for (auto _ : state) {
     e.gamma.fill(0.0f);  // cold start: no solution left from the previous run

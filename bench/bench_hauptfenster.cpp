@@ -3,6 +3,8 @@
 // 16 ms.
 #include <benchmark/benchmark.h>
 
+#include "StilleInteraktion.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <memory>
@@ -13,22 +15,6 @@
 namespace {
 
 using namespace skavio;
-
-// Interaction that shows nothing.
-struct Still : Interaktion {
-  int meldung(int) override { return KnopfOk; }
-  int hinweis(const std::string&, MeldungsArt, Knoepfe) override { return KnopfOk; }
-  std::optional<std::filesystem::path> dateiOeffnen(const std::string&, const std::string&,
-                                                    const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> dateiSpeichern(const std::string&, const std::string&,
-                                                      const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  void fortschritt(const std::string&, int, int) override {}
-  void fortschrittEnde() override {}
-};
 
 QApplication& Anwendung() {
   static int argc = 1;
@@ -41,7 +27,7 @@ QApplication& Anwendung() {
 
 void Neuberechnung(benchmark::State& state) {
   Anwendung();
-  Still ui;
+  StilleInteraktion ui;
   // range(2): the window's own interaction, which paints the progress label and bar
   auto f = std::make_unique<app::TForm1>(state.range(2) ? nullptr : &ui);
   f->resize(1280, 800);

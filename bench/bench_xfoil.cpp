@@ -2,6 +2,8 @@
 // file and the evaluation of the polar files. XFoil's own time is not measured.
 #include <benchmark/benchmark.h>
 
+#include "StilleInteraktion.h"
+
 #include <filesystem>
 
 #include "analysis/Fluegelberechnung.h"
@@ -27,20 +29,6 @@ struct Beispiel {
   }
 };
 
-// Interaction that shows nothing and keeps nothing.
-struct Still : Interaktion {
-  int meldung(int) override { return KnopfOk; }
-  int hinweis(const std::string&, MeldungsArt, Knoepfe) override { return KnopfOk; }
-  std::optional<fs::path> dateiOeffnen(const std::string&, const std::string&, const fs::path&) override {
-    return std::nullopt;
-  }
-  std::optional<fs::path> dateiSpeichern(const std::string&, const std::string&, const fs::path&) override {
-    return std::nullopt;
-  }
-  void fortschritt(const std::string&, int, int) override {}
-  void fortschrittEnde() override {}
-};
-
 const Beispiel& Fluegel() {
   static const Beispiel b;
   return b;
@@ -48,7 +36,7 @@ const Beispiel& Fluegel() {
 
 void BM_ProfilAufStationen(benchmark::State& state) {
   const auto zeilen = LeseZeilen(fs::path(SKAVIO_AIRFOILS) / "naca2412.dat");
-  Still ui;
+  StilleInteraktion ui;
   XFoilProfil y{};
   for (auto _ : state) {
     ProfilAufStationen(zeilen, y, ui);
@@ -61,7 +49,7 @@ BENCHMARK(BM_ProfilAufStationen);
 void BM_Markierungsprofile(benchmark::State& state) {
   const Beispiel& b = Fluegel();
   const auto liste = *MarkierungenAnStuetzstellen(static_cast<int>(state.range(0)), b.z.halbspannweite);
-  Still ui;
+  StilleInteraktion ui;
   for (auto _ : state) {
     auto dateien = ErzeugeMarkierungsprofile(b.z.fluegelliste, b.z.profilVerzeichnis, liste, ui);
     auto daten = BerechneMarkierungsdaten(b.z, liste, SichereAusgangswerte(b.e));
