@@ -7,7 +7,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace skavio {
@@ -52,12 +54,22 @@ class IniDatei {
     int abschnitt = -1;  // line of the section header, -1 if missing
     int zeile = -1;      // line of the key, -1 if missing
   };
+  // Where the sections and keys stand, found in one pass over the lines at the first lookup and
+  // kept up to date while keys are added; names in ASCII lower case.
+  struct Verzeichnis {
+    std::unordered_map<std::string, int> kopf;        // section -> its (first) header line
+    std::unordered_map<std::string, int> ende;        // section -> line after its last key line
+    std::unordered_map<std::string, int> schluessel;  // section '\n' key -> line
+  };
+  const Verzeichnis& verzeichnis() const;
   Fundstelle suche(const std::string& abschnitt, const std::string& schluessel) const;
-  int abschnittsEnde(int kopfzeile) const;  // line after the last non-blank line of the section
+  // A key line was inserted at `zeile` at the end of its section.
+  void schluesselEingefuegt(const std::string& abschnitt, int zeile);
 
   std::filesystem::path datei_;
   std::vector<std::string> zeilen_;
   bool geaendert_ = false;
+  mutable std::optional<Verzeichnis> verzeichnis_;
 };
 
 }  // namespace skavio

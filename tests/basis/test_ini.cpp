@@ -157,3 +157,32 @@ TEST(IniDatei, NurDerErsteAbschnittGleichenNamensZaehlt) {
   EXPECT_EQ(ini.leseGanzzahl("A", "z", 0), 0);
   EXPECT_EQ(ini.leseGanzzahl("B", "y", 0), 2);
 }
+
+// Keys added to a section in front of others move those sections down; every value is found again
+// where it stands, before and after writing, and the first section of a name keeps the new keys.
+TEST(IniDatei, NeueSchluesselVerschiebenDieFolgendenAbschnitte) {
+  fs::path p = TempDatei("wachsend.ini");
+  Schreibe(p, "[A]\na=1\n\n; Kommentar\n[b]\nY=2\n[A]\nq=9\n");
+  IniDatei ini(p);
+  for (int i = 0; i < 50; ++i) ini.schreibeGanzzahl("a", "k" + std::to_string(i), i);
+  ini.schreibeText("C", "c", "3");
+  ini.schreibeText("B", "neu", "4");
+  ini.schreibeGanzzahl("A", "k7", 70);
+  const auto pruefe = [](const IniDatei& d) {
+    EXPECT_EQ(d.leseGanzzahl("A", "a", 0), 1);
+    EXPECT_EQ(d.leseGanzzahl("A", "K49", 0), 49);
+    EXPECT_EQ(d.leseGanzzahl("A", "k7", 0), 70);
+    EXPECT_EQ(d.leseGanzzahl("A", "q", 0), 0);
+    EXPECT_EQ(d.leseGanzzahl("B", "y", 0), 2);
+    EXPECT_EQ(d.leseGanzzahl("B", "neu", 0), 4);
+    EXPECT_EQ(d.leseGanzzahl("c", "C", 0), 3);
+  };
+  pruefe(ini);
+  ASSERT_GE(ini.zeilen().size(), 53u);
+  EXPECT_EQ(ini.zeilen()[1], "a=1");
+  EXPECT_EQ(ini.zeilen()[2], "k0=0");
+  EXPECT_EQ(ini.zeilen()[51], "k49=49");
+  EXPECT_EQ(ini.zeilen()[52], "");
+  ini.speichern();
+  pruefe(IniDatei(p));
+}
