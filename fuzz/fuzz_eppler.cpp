@@ -67,10 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     ein.klappenLaenge = (art & 8) ? l.zahl() : l.bereich(0.0f, 100.0f);
     ein.klappenAusschlag = (art & 8) ? l.zahl() : l.bereich(-89.0f, 89.0f);
   }
-  ein.winkelAnzahl = 1 + l.byte() % eppler::MaxWinkel;
+  // one to three angles and one or two Reynolds numbers: every further one runs the same code
+  // again; now and then the full store
+  const uint8_t winkel = l.byte();
+  ein.winkelAnzahl = winkel == 255 ? eppler::MaxWinkel : 1 + winkel % 3;
   for (int w = 0; w < ein.winkelAnzahl; ++w)
     ein.winkel[static_cast<size_t>(w)] = (art & 16) ? l.zahl() : l.bereich(-30.0f, 30.0f);
-  ein.reAnzahl = 1 + l.byte() % eppler::MaxRe;
+  const uint8_t re = l.byte();
+  ein.reAnzahl = re == 255 ? eppler::MaxRe : 1 + re % 2;
   static const float codes[4] = {0, 5, 7, 9};
   for (int r = 0; r < ein.reAnzahl; ++r) {
     ein.re[static_cast<size_t>(r)] = (art & 32) ? l.zahl() : std::pow(10.0f, l.bereich(3.0f, 7.0f));

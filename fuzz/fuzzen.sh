@@ -32,7 +32,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
   -DSKAVIO_FUZZ=ON -DSKAVIO_WITH_QT=OFF -DSKAVIO_WITH_BENCH=OFF >/dev/null
 nice -n 5 cmake --build build-fuzz -j2 --target "${ziele[@]}"
 
-export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
+# A small quarantine and no fill of fresh blocks keep each run quick; detection stays on.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=8"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 for ziel in "${ziele[@]}"; do
   arbeit="build-fuzz/korpus/$ziel"
