@@ -7,12 +7,15 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "basis/Textdatei.h"
+#include "basis/Zahltext.h"
 #include "wing/Listenexport.h"
 #include "wing/NeuerFluegel.h"
+#include "wing/Zelleingabe.h"
 
 namespace skavio::app {
 
@@ -38,7 +41,10 @@ QVariant ZelltabellenModell::headerData(int abschnitt, Qt::Orientation richtung,
 
 bool ZelltabellenModell::setData(const QModelIndex& index, const QVariant& wert, int rolle) {
   if (!index.isValid() || rolle != Qt::EditRole) return false;
-  t_.setzeZelle(index.column(), index.row() + 1, wert.toString().toStdString());
+  std::string text = wert.toString().toStdString();
+  if (text == t_.zelle(index.column(), index.row() + 1)) return true;
+  if (pruefen_ && !pruefen_(index.column(), text)) return false;
+  t_.setzeZelle(index.column(), index.row() + 1, text);
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -100,8 +106,12 @@ TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSch
   // FormCreate: the tables start empty, the wing counts as saved
   LeereTabellen(z_);
 
-  modell1_ = new ZelltabellenModell(z_.fluegelliste, this);
-  modell2_ = new ZelltabellenModell(z_.klappenliste, this);
+  modell1_ = new ZelltabellenModell(z_.fluegelliste, this, [this](int spalte, std::string& text) {
+    return ZelleGueltig(false, spalte, text);
+  });
+  modell2_ = new ZelltabellenModell(z_.klappenliste, this, [this](int spalte, std::string& text) {
+    return ZelleGueltig(true, spalte, text);
+  });
 
   Splitter1 = new QSplitter(Qt::Vertical);
   Splitter1->setObjectName("Splitter1");
@@ -145,6 +155,26 @@ void TForm2::ListeAbspeichern(const Zelltabelle& tabelle, const char* endung) {
     ui_.hinweis(std::string("Die Datei konnte nicht geschrieben werden:\r") + datei->string() + "\r" +
                 f.what());
   }
+}
+
+// A refused text: the cell keeps what it held, and its message follows once the grid has closed its
+// editor (a box opened inside the commit would take the editor's focus and commit it again).
+bool TForm2::ZelleGueltig(bool klappenliste, int spalte, std::string& text) {
+  int meldung = 0;
+  std::string hinweis;
+  try {
+    meldung = ZelleingabePruefen(klappenliste, spalte, text);
+    if (meldung == 0) return true;
+  } catch (const KonvertierungsFehler& f) {
+    hinweis = f.what();
+  }
+  QTimer::singleShot(0, this, [this, meldung, hinweis] {
+    if (meldung != 0)
+      ui_.meldung(meldung);
+    else
+      ui_.hinweis(hinweis);
+  });
+  return false;
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {

@@ -15,12 +15,13 @@ class QSplitter;
 namespace skavio::app {
 
 // A table of text cells as a grid: row 0 is the fixed header, rows 1.. the data. Edits go straight
-// into the table, without checks.
+// into the table once `pruefen` (when set) has let the text pass for its column.
 class ZelltabellenModell : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit ZelltabellenModell(Zelltabelle& tabelle, QObject* parent = nullptr)
-      : QAbstractTableModel(parent), t_(tabelle) {}
+  using Pruefung = std::function<bool(int spalte, std::string& text)>;  // may tidy the text
+  explicit ZelltabellenModell(Zelltabelle& tabelle, QObject* parent = nullptr, Pruefung pruefen = {})
+      : QAbstractTableModel(parent), t_(tabelle), pruefen_(std::move(pruefen)) {}
 
   int rowCount(const QModelIndex& eltern = {}) const override;
   int columnCount(const QModelIndex& eltern = {}) const override;
@@ -34,6 +35,7 @@ class ZelltabellenModell : public QAbstractTableModel {
 
  private:
   Zelltabelle& t_;
+  Pruefung pruefen_;
 };
 
 class TForm2 : public QWidget {
@@ -59,6 +61,7 @@ class TForm2 : public QWidget {
 
  private:
   void ListeAbspeichern(const Zelltabelle& tabelle, const char* endung);
+  bool ZelleGueltig(bool klappenliste, int spalte, std::string& text);
 
   Fluegelzustand& z_;
   Interaktion& ui_;

@@ -16,6 +16,12 @@
 
 namespace skavio::app::test {
 
+// What users type into number fields by mistake or on purpose: nothing of it is a usable number,
+// except "-0", which a field may take as 0.
+inline std::vector<QString> SchlechteZahltexte() {
+  return {"", "abc", "1e40", "nan", "-1e40", "inf", "1,2,3", QString(1000, QLatin1Char('9')), "-0"};
+}
+
 // The main window with a scripted interaction; help pages are recorded instead of opened.
 class Fenster {
  public:

@@ -162,5 +162,64 @@ TEST_F(Listenfenster, NichtSchreibbaresZielWirdGemeldet) {
   EXPECT_NE(ui.gezeigt[0].text.find("a.csv"), std::string::npos);
 }
 
+// Every number column of both tables with the texts users get wrong, typed into the cell and confirmed
+// with Enter: one message, both tables and the wing's saved state stay. The airfoil name stays free text.
+TEST_F(Listenfenster, SchlechteEingabenInJederZahlenspalte) {
+  w->neuerFluegel();
+  listen->show();
+  struct Spalte {
+    QTableView* raster;
+    int spalte;
+  };
+  std::vector<Spalte> spalten;
+  for (int s : {FL::Y, FL::X, FL::Z, FL::Tiefe, FL::Winkel, FL::Ruecklage, FL::Alpha0, FL::Cm0,
+                FL::ErsterPunkt, FL::ErsterPunkt + 30, FL::Spalten - 1})
+    spalten.push_back({listen->StringGrid1, s});
+  for (int s = 0; s < KL::Spalten; ++s) spalten.push_back({listen->StringGrid2, s});
+  for (const Spalte& sp : spalten)
+    for (const QString& text : SchlechteZahltexte()) {
+      const std::string name = sp.raster->objectName().toStdString() + " Spalte " +
+                               std::to_string(sp.spalte) + " '" + text.left(20).toStdString() + "'";
+      const Zelltabelle fl = w->z().fluegelliste, kl = w->z().klappenliste;
+      w->z().gespeichert = true;
+      ui.gezeigt.clear();
+      const QModelIndex zelle = sp.raster->model()->index(1, sp.spalte);  // centre station, right flap
+      sp.raster->setCurrentIndex(zelle);
+      sp.raster->edit(zelle);
+      auto* editor = qobject_cast<QLineEdit*>(sp.raster->indexWidget(zelle));
+      ASSERT_NE(editor, nullptr) << name;
+      editor->clear();
+      QTest::keyClicks(editor, text);
+      QTest::keyClick(editor, Qt::Key_Return);
+      // the grid commits from its queue; the message follows once the editor has closed
+      for (int i = 0; i < 5; ++i) QApplication::processEvents();
+      if (text == "-0" && ui.gezeigt.empty()) {  // taken as 0; the next cell starts from the wing before
+        w->z().fluegelliste = fl;
+        w->z().klappenliste = kl;
+        listen->TabellenNeuLaden();
+        continue;
+      }
+      ASSERT_EQ(ui.gezeigt.size(), 1u) << name;
+      EXPECT_LT(ui.gezeigt[0].text.size(), 400u) << name;
+      EXPECT_EQ(w->z().fluegelliste, fl) << name;
+      EXPECT_EQ(w->z().klappenliste, kl) << name;
+      EXPECT_TRUE(w->z().gespeichert) << name;
+      EXPECT_EQ(sp.raster->model()->data(zelle).toString().toStdString(),
+                (sp.raster == listen->StringGrid1 ? fl : kl).zelle(sp.spalte, 2))
+          << name;  // the grid shows the old text again
+    }
+  // numbers in range go in; whole numbers as plain digits
+  auto* m2 = listen->StringGrid2->model();
+  EXPECT_TRUE(m2->setData(m2->index(0, KL::Gruppe), "+7"));
+  EXPECT_EQ(w->z().klappenliste.zelle(KL::Gruppe, 1), "7");
+  auto* m1 = listen->StringGrid1->model();
+  EXPECT_TRUE(m1->setData(m1->index(0, FL::Tiefe), "0,3"));
+  EXPECT_EQ(w->z().fluegelliste.zelle(FL::Tiefe, 1), "0,3");
+  EXPECT_FALSE(m1->setData(m1->index(0, FL::Tiefe), "0"));  // no chord: message 2
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(ui.nummern().back(), 2);
+  EXPECT_EQ(w->z().fluegelliste.zelle(FL::Tiefe, 1), "0,3");
+}
+
 }  // namespace
 }  // namespace skavio::app::test
