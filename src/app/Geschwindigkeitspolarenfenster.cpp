@@ -196,9 +196,9 @@ void Geschwindigkeitspolarenfenster::BerechnenClick() {
   try {
     v.nachGeschwindigkeit = RadioV->isChecked();
     v.stellen =
-        PolarStellen(KommaZahl(Text(EditVon)), KommaZahl(Text(EditBis)), KommaZahl(Text(EditSchritt)));
-    v.masse = KommaZahl(Text(EditMasse));
-    v.flughoehe = KommaZahl(Text(EditHoehe));
+        PolarStellen(EingabeZahl(Text(EditVon)), EingabeZahl(Text(EditBis)), EingabeZahl(Text(EditSchritt)));
+    v.masse = EingabeZahl(Text(EditMasse));
+    v.flughoehe = EingabeZahl(Text(EditHoehe));
     v.Wirbelzahl = GanzZahl(Text(EditWirbelzahl));
   } catch (const KonvertierungsFehler& f) {
     ui_.hinweis(f.what(), MeldungsArt::Warnung);

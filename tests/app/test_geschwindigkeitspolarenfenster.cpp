@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 #include "../analysis/Rechteckfluegel.h"
+#include "Fensterhilfe.h"
 #include "app/Geschwindigkeitspolarenfenster.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
@@ -73,6 +74,55 @@ TEST_F(Polarfenster, FelderVomFluegelUndFalscheEingaben) {
     fall.feld->setText(vorher);
   }
   EXPECT_TRUE(f->polare().punkte.empty());
+}
+
+// Every input field with the texts users get wrong, confirmed with "Berechnen": one message, no run,
+// the polar of the last run and the wing stay as they were. "-0" m is a flight altitude the window takes.
+TEST_F(Polarfenster, SchlechteEingabenInJedemFeld) {
+  f->EditVon->setText("0,3");
+  f->EditBis->setText("0,5");
+  f->EditSchritt->setText("0,2");
+  ASSERT_TRUE(rechne());
+  ASSERT_EQ(f->polare().punkte.size(), 2u);
+  const Fluegelzustand vorher = z;
+  for (QLineEdit* feld :
+       {f->EditVon, f->EditBis, f->EditSchritt, f->EditMasse, f->EditHoehe, f->EditWirbelzahl})
+    for (const QString& text : test::SchlechteZahltexte()) {
+      const std::string name = feld->objectName().toStdString() + " '" + text.left(20).toStdString() + "'";
+      const QString alt = feld->text();
+      const std::vector<Polarpunkt> punkte = f->polare().punkte;
+      ui.gezeigt.clear();
+      test::Fenster::tippe(feld, text);
+      if (feld == f->EditHoehe && text == "-0") {
+        ASSERT_TRUE(rechne()) << name;
+        EXPECT_TRUE(ui.gezeigt.empty()) << name;
+        EXPECT_EQ(f->polare().flughoehe, 0.0f) << name;
+      } else {
+        f->ButtonBerechnen->click();
+        EXPECT_FALSE(f->rechnetGerade()) << name;
+        ASSERT_EQ(ui.gezeigt.size(), 1u) << name;
+        EXPECT_LT(ui.gezeigt[0].text.size(), 400u) << name;
+        EXPECT_EQ(f->polare().punkte.size(), punkte.size()) << name;
+        EXPECT_EQ(f->polare().punkte[0].v, punkte[0].v) << name;
+      }
+      EXPECT_EQ(z.fluegelliste, vorher.fluegelliste) << name;
+      EXPECT_EQ(z.klappenliste, vorher.klappenliste) << name;
+      EXPECT_EQ(z.masse, vorher.masse) << name;
+      EXPECT_EQ(z.flughoehe, vorher.flughoehe) << name;
+      EXPECT_EQ(z.Wirbelzahl, vorher.Wirbelzahl) << name;
+      feld->setText(alt);
+    }
+  // beyond the input limit of every other field of the program: no mass or speed a wing can have
+  for (QLineEdit* feld : {f->EditMasse, f->EditBis, f->EditHoehe}) {
+    const QString alt = feld->text();
+    ui.gezeigt.clear();
+    test::Fenster::tippe(feld, "2e6");
+    f->ButtonBerechnen->click();
+    EXPECT_FALSE(f->rechnetGerade());
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << feld->objectName().toStdString();
+    EXPECT_NE(ui.gezeigt[0].text.find("Bereichsüberschreitung"), std::string::npos) << ui.gezeigt[0].text;
+    feld->setText(alt);
+  }
 }
 
 TEST_F(Polarfenster, RechnetZeigtAbUndSpeichert) {
