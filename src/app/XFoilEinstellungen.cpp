@@ -42,9 +42,9 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 XFoilParameter TForm11::Parameter() const {
   XFoilParameter p;
-  p.ncrit = KommaZahl(Edit1->text().toStdString());
+  p.ncrit = EingabeZahl(Edit1->text().toStdString());
   p.iter = GanzZahl(Edit2->text().toStdString());
-  p.vacc = KommaZahl(Edit3->text().toStdString());
+  p.vacc = EingabeZahl(Edit3->text().toStdString());
   if (!(p.ncrit > 0.0f) || p.iter < 1 || !(p.vacc > 0.0f))
     throw std::invalid_argument("Ncrit, Iter und Vacc müssen größer als 0 sein.");
   return p;

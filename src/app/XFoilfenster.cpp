@@ -240,6 +240,7 @@ QWidget* TForm10::markierungsGruppe() {
   ComboBox1 = new QComboBox(stuetz);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);  // a typed count is used, not added to the choices
   ComboBox1->addItems({"7", "15", "31", "63", "127"});
   ComboBox1->setCurrentText("15");
   Button11 = Knopf(stuetz, "Button11", "setzen", "Markierung an den vorgegebenen Stützstellen setzen");
@@ -339,6 +340,10 @@ void TForm10::verbinden() {
   });
   connect(Button11, &QPushButton::clicked, this, &TForm10::Button11Click);
   connect(ComboBox1, &QComboBox::textActivated, this, &TForm10::Button11Click);
+  // Enter on a text that is no entry: the combo box stays silent, so the count is taken here
+  connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    if (ComboBox1->findText(ComboBox1->currentText()) < 0) Button11Click();
+  });
   connect(Button3, &QPushButton::clicked, this, &TForm10::Button3Click);
   connect(Button18, &QPushButton::clicked, this, &TForm10::Button18Click);
   connect(Button19, &QPushButton::clicked, this, &TForm10::Button19Click);
@@ -437,7 +442,7 @@ void TForm10::Button3Click() {
     o.zeitlimit = form11_->Zeitlimit();
     o.iteration = CheckBox1->isChecked();
     if (o.iteration) {
-      o.naeherung = KommaZahl(Edit3->text().toStdString());
+      o.naeherung = EingabeZahl(Edit3->text().toStdString());
       if (!(o.naeherung > 0.0f)) throw std::invalid_argument("Die Näherung muss größer als 0 % sein.");
     }
   } catch (const std::exception& f) {

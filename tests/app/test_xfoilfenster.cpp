@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <random>
 
+#include "Fensterhilfe.h"
 #include "analysis/Fluegelberechnung.h"
 #include "app/Bildflaeche.h"
 #include "app/XFoilEinstellungen.h"
@@ -160,6 +162,79 @@ TEST_F(XFoilFensterTest, XFoilOhneFertigUndZeitlimit) {
   f->Button3->click();
   EXPECT_FALSE(f->laeuft());
   EXPECT_EQ(ui.gezeigt.size(), 1u);
+}
+
+// Every number field of the window and of "XFoil Grundeinstellungen" with the texts users get wrong,
+// confirmed as the window takes them (Enter, "Start"): one message, no run, markers, bar and wing stay.
+TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
+  Attrappe("exit 0");  // should a run start by mistake, it ends at once
+  f->Button15->click();
+  f->CheckBox1->setChecked(true);  // the iteration reads "Näherung"
+  TForm11* grund = f->Form11();
+  grund->show();
+  const Markierungsliste marken = f->markierungen();
+  const Zelltabelle fl = z.fluegelliste, kl = z.klappenliste;
+  struct Feld {
+    QLineEdit* feld;
+    bool start;  // taken by "Start", else by Enter
+  };
+  const Feld felder[] = {{f->Edit1, false},    {f->ComboBox1->lineEdit(), false},
+                         {f->Edit3, true},     {grund->Edit1, true},
+                         {grund->Edit2, true}, {grund->Edit3, true},
+                         {grund->Edit4, true}};
+  for (const Feld& feld : felder)
+    for (const QString& text : test::SchlechteZahltexte()) {
+      QWidget* benannt = feld.feld->objectName().isEmpty() ? feld.feld->parentWidget() : feld.feld;
+      const std::string name = benannt->objectName().toStdString() + " '" + text.left(20).toStdString() + "'";
+      const QString alt = feld.feld->text();
+      const float balken = f->xfoilBalkenPosition();
+      ui.gezeigt.clear();
+      // keys go to the combo box itself, which hands them to its line edit, as with a user's keyboard
+      QWidget* ziel = feld.feld == f->ComboBox1->lineEdit() ? static_cast<QWidget*>(f->ComboBox1) : feld.feld;
+      feld.feld->clear();
+      QTest::keyClicks(ziel, text);
+      QTest::keyClick(ziel, Qt::Key_Return);
+      if (feld.start) f->Button3->click();
+      EXPECT_FALSE(f->laeuft()) << name;
+      EXPECT_EQ(f->rechnung(), nullptr) << name;
+      if (feld.feld == f->Edit1 && text == "-0") {  // the bar at 0
+        EXPECT_TRUE(ui.gezeigt.empty()) << name;
+        EXPECT_EQ(f->xfoilBalkenPosition(), 0.0f) << name;
+      } else {
+        ASSERT_EQ(ui.gezeigt.size(), 1u) << name << " " << ui.gezeigt.back().text;
+        EXPECT_LT(ui.gezeigt[0].text.size(), 400u) << name;
+        EXPECT_EQ(f->xfoilBalkenPosition(), balken) << name;
+      }
+      if (feld.feld == f->ComboBox1->lineEdit()) {
+        EXPECT_EQ(ui.nummern(), std::vector<int>{33}) << name;
+      }
+      EXPECT_EQ(f->markierungen(), marken) << name;
+      EXPECT_EQ(f->ComboBox1->count(), 5) << name;  // a typed count is no new choice
+      EXPECT_EQ(z.fluegelliste, fl) << name;
+      EXPECT_EQ(z.klappenliste, kl) << name;
+      EXPECT_EQ(neuberechnungen, 0) << name;
+      feld.feld->setText(alt);
+    }
+  // beyond the input limit: no Ncrit or Vacc XFoil can use
+  for (QLineEdit* feld : {grund->Edit1, grund->Edit3, f->Edit3}) {
+    const QString alt = feld->text();
+    ui.gezeigt.clear();
+    test::Fenster::tippe(feld, "2e6");
+    f->Button3->click();
+    EXPECT_EQ(f->rechnung(), nullptr);
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << feld->objectName().toStdString();
+    EXPECT_NE(ui.gezeigt[0].text.find("Bereichsüberschreitung"), std::string::npos) << ui.gezeigt[0].text;
+    feld->setText(alt);
+  }
+
+  // a count typed into the list is used on Enter
+  ui.gezeigt.clear();
+  f->ComboBox1->lineEdit()->clear();
+  QTest::keyClicks(f->ComboBox1, "5");
+  QTest::keyClick(f->ComboBox1, Qt::Key_Return);
+  EXPECT_TRUE(ui.gezeigt.empty());
+  EXPECT_EQ(f->markierungen().size(), 5u);
+  EXPECT_EQ(f->ComboBox1->count(), 5);
 }
 
 TEST_F(XFoilFensterTest, EchtesXFoilFuelltDieTabelle) {
