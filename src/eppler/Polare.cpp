@@ -9,6 +9,25 @@
 
 namespace skavio {
 
+namespace {
+
+// A text made of digits, signs, decimal separators and exponent letters only: meant as a number even
+// when it reads as none (too large, two separators).
+bool ZahlGemeint(const std::string& text) {
+  bool ziffer = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      ziffer = true;
+      continue;
+    }
+    if (c != '.' && c != ',' && c != '+' && c != '-' && c != 'e' && c != 'E' && c != ' ' && c != '\t')
+      return false;
+  }
+  return ziffer;
+}
+
+}  // namespace
+
 PolarPruefung PolarEinstellungenPruefen(const PolarEinstellungen& e) {
   PolarPruefung p;
   PolarVorgaben& v = p.vorgaben;
@@ -28,7 +47,8 @@ PolarPruefung PolarEinstellungenPruefen(const PolarEinstellungen& e) {
     try {
       re = KommaZahl(zelle);
     } catch (const KonvertierungsFehler&) {
-      continue;  // not a number: the cell is skipped
+      if (ZahlGemeint(zelle)) return fehler(43, "Stringgrid1");  // 1e40, 1,2,3: a wrong number
+      continue;                                                  // not a number: the cell is skipped
     }
     if (re < 1000.0f || re > 1.0e9f) return fehler(43, "Stringgrid1");  // beyond 1e9 no airfoil flies
     v.re[v.reAnzahl++] = re;

@@ -67,7 +67,8 @@ struct PolarPruefung {
 };
 
 // Checks the settings in the program's order. A text in an edit field that is not a number
-// raises KonvertierungsFehler; a Reynolds cell that is not a number is skipped.
+// raises KonvertierungsFehler; a Reynolds cell that is not a number is skipped, one meant as a number
+// that reads as none (beyond single precision, two separators) fails like a number out of range.
 PolarPruefung PolarEinstellungenPruefen(const PolarEinstellungen& e);
 
 // Lift and zero-lift values of the last analysis call, with and without flap.

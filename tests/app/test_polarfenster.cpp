@@ -21,6 +21,7 @@
 #include <fstream>
 #include <random>
 
+#include "Fensterhilfe.h"
 #include "app/Polarfenster.h"
 #include "basis/Interaktion.h"
 #include "wing/NeuerFluegel.h"
@@ -193,6 +194,68 @@ TEST_F(Profilpolarenfenster, EinstellungenPruefungMitFokus) {
     QWidget* fokus = f->findChild<QWidget*>(fall.fokus);
     EXPECT_TRUE(fokus->hasFocus()) << fall.fokus;
     EXPECT_FALSE(f->polaren.ErgebnisGueltig);
+  }
+}
+
+// Every setting with the texts users get wrong, confirmed by turning to a chart page: one message, the
+// results of the last run and the wing stay. "-0" is a flap, a deflection and an angle the window takes.
+TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
+  f->Vorbereiten(0);
+  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  QApplication::setActiveWindow(f.get());
+  schnelleEinstellungen();
+  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  ASSERT_TRUE(f->polaren.ErgebnisGueltig);
+  ASSERT_TRUE(meldungen().empty());
+  const Zelltabelle fl = z.fluegelliste, kl = z.klappenliste;
+  const QString rezelle = "Re-Zelle";
+  std::vector<QString> felder = {"Edit4", "Edit5", "Edit1", "Edit2", "Edit3", rezelle};
+  for (const QString& feld : felder)
+    for (const QString& text : skavio::app::test::SchlechteZahltexte()) {
+      const std::string name = feld.toStdString() + " '" + text.left(20).toStdString() + "'";
+      f->PageControl1->setCurrentIndex(TForm12::Einstellungen);
+      schnelleEinstellungen();
+      const polartype vorher = f->polaren.PolarErgebnis();
+      if (feld == rezelle) {
+        f->Stringgrid1->item(0, 0)->setText(text);  // the only Reynolds number
+      } else {
+        auto* e = f->findChild<QLineEdit*>(feld);
+        e->clear();
+        QTest::keyClicks(e, text);
+      }
+      ui.gezeigt.clear();
+      f->PageControl1->setCurrentIndex(TForm12::CdCa);
+      const std::vector<SkriptInteraktion::Eintrag> m = ui.gezeigt;
+      if (text == "-0" && m.empty()) {  // taken as 0
+        EXPECT_TRUE(f->polaren.ErgebnisGueltig) << name;
+        EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::CdCa) << name;
+        continue;
+      }
+      ASSERT_EQ(m.size(), 1u) << name;
+      if (feld == rezelle) {  // a text that is no number is skipped: no Reynolds number is left
+        const bool zahlGemeint = text != "" && text != "abc" && text != "nan" && text != "inf";
+        EXPECT_EQ(m[0].nummer, zahlGemeint ? 43 : 40) << name;
+      }
+      EXPECT_LT(m[0].text.size(), 400u) << name;
+      EXPECT_FALSE(f->polaren.ErgebnisGueltig) << name;
+      EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Einstellungen) << name;
+      const polartype& nachher = f->polaren.PolarErgebnis();
+      EXPECT_EQ(nachher.winkelAnzahl, vorher.winkelAnzahl) << name;
+      EXPECT_EQ(nachher.reAnzahl, vorher.reAnzahl) << name;
+      EXPECT_EQ(nachher.ca, vorher.ca) << name;
+      EXPECT_EQ(nachher.cw, vorher.cw) << name;
+      EXPECT_EQ(z.fluegelliste, fl) << name;
+      EXPECT_EQ(z.klappenliste, kl) << name;
+      EXPECT_EQ(neuberechnungen, 0) << name;
+    }
+  // a Reynolds number meant as one but unreadable is not dropped silently beside a good one
+  for (const QString text : {"1e40", "-1e40", "1,2,3", "1e"}) {
+    f->PageControl1->setCurrentIndex(TForm12::Einstellungen);
+    schnelleEinstellungen();
+    f->Stringgrid1->item(2, 0)->setText(text);
+    ui.gezeigt.clear();
+    f->PageControl1->setCurrentIndex(TForm12::CdCa);
+    EXPECT_EQ(meldungen(), std::vector<int>{43}) << text.toStdString();
   }
 }
 

@@ -68,6 +68,16 @@ TEST(EpplerPolare, PruefungenInReihenfolge) {
          e.reZellen = {"", "abc", " ", "x1", ""};
        },
        40, "Stringgrid1"},
+      {"nan und inf sind keine Zahlen",
+       [](auto& e) {
+         e.reZellen = {"nan", "inf", "-inf", "", ""};
+       },
+       40, "Stringgrid1"},
+      // meant as numbers but none a float holds: not dropped silently
+      {"Re 1e40", [](auto& e) { e.reZellen[1] = "1e40"; }, 43, "Stringgrid1"},
+      {"Re -1e40", [](auto& e) { e.reZellen[4] = "-1e40"; }, 43, "Stringgrid1"},
+      {"Re 1,2,3", [](auto& e) { e.reZellen[0] = "1,2,3"; }, 43, "Stringgrid1"},
+      {"Re 1000 Ziffern", [](auto& e) { e.reZellen[3] = std::string(1000, '9'); }, 43, "Stringgrid1"},
       {"erster -98 geht", [](auto& e) { e.ersterWinkel = "-98"; }, 0, ""},
       {"erster -99", [](auto& e) { e.ersterWinkel = "-99"; }, 37, "Edit1"},
       {"erster 90", [](auto& e) { e.ersterWinkel = "90"; }, 37, "Edit1"},
