@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "basis/Textdatei.h"
+
 namespace skavio {
 
 namespace {
@@ -36,7 +38,7 @@ std::string Ziffern(const std::string& code) {
 }
 
 [[noreturn]] void Unbekannt(const std::string& code) {
-  throw NacaFehler("Die NACA-Bezeichnung \"" + code +
+  throw NacaFehler("Die NACA-Bezeichnung \"" + Druckbar(code) +  // a long text is not echoed whole
                    "\" kann nicht erzeugt werden.\rBitte vier Ziffern (z. B. 2412) oder fünf Ziffern "
                    "(z. B. 23012, reflex 23112) eingeben.");
 }

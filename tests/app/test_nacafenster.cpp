@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "airfoil/Airfoils.h"
+#include "airfoil/Naca.h"
 #include "app/NacaFenster.h"
 #include "basis/Interaktion.h"
 
@@ -102,4 +104,45 @@ TEST_F(NacaFensterTest, FalscheEingabenAendernNichts) {
   ui.gezeigt.clear();
   EXPECT_TRUE(w->Speichern().empty());
   EXPECT_EQ(ui.nummern(), std::vector<int>{26});
+}
+
+// The designation and the point count with the texts users get wrong: the code, confirmed with Enter,
+// is refused in the window's value line and nothing can be saved; the spin box, left with Tab, keeps a
+// count in range (Enter there is the dialog's "Speichern").
+TEST_F(NacaFensterTest, SchlechteEingabenInDenFeldern) {
+  const std::vector<QString> texte = {
+      "", "abc", "1e40", "nan", "-1e40", "inf", "1,2,3", QString(1000, QLatin1Char('9')), "-0"};
+  for (const QString& text : texte) {
+    const std::string name = text.left(20).toStdString();
+    w->NacaCode->setText(QStringLiteral("2412"));
+    w->NacaCode->clear();
+    QTest::keyClicks(w->NacaCode, text);
+    QTest::keyClick(w->NacaCode, Qt::Key_Return);
+    EXPECT_FALSE(w->gueltig()) << name;
+    EXPECT_FALSE(w->NacaSpeichern->isEnabled()) << name;
+    const QString meldung = w->NacaWerte->text();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("kann nicht erzeugt werden"))) << name;
+    EXPECT_LT(meldung.size(), 400) << name;  // a long input is not echoed whole
+    w->NacaSpeichern->click();
+    EXPECT_TRUE(w->Speichern().empty()) << name;
+  }
+  EXPECT_TRUE(ui.gezeigt.empty()) << ui.gezeigt[0].text;
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 0);
+
+  w->NacaCode->setText(QStringLiteral("2412"));
+  for (const QString& text : texte) {
+    const std::string name = text.left(20).toStdString();
+    w->NacaPunkte->setValue(81);
+    w->NacaPunkte->setFocus();
+    QTest::keyClick(w->NacaPunkte, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->NacaPunkte, text);  // what is no digit the box does not take
+    QTest::keyClick(w->NacaPunkte, Qt::Key_Tab);
+    const int n = w->NacaPunkte->value();
+    EXPECT_GE(n, NacaMinPunkte) << name;
+    EXPECT_LE(n, NacaMaxPunkte) << name;
+    EXPECT_TRUE(w->gueltig()) << name;
+    EXPECT_EQ(w->profil().Count(), n % 2 == 0 ? n + 1 : n) << name;
+  }
+  EXPECT_TRUE(ui.gezeigt.empty()) << ui.gezeigt[0].text;
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 0);
 }
