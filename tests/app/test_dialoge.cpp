@@ -15,6 +15,7 @@
 #include "app/KlappenGruppenFarbe.h"
 #include "app/Verzeichnisfenster.h"
 #include "app/Zirkdef.h"
+#include "basis/Zahltext.h"
 #include "graphics/Farben.h"
 #include "wing/Bearbeitung.h"
 #include "wing/NeuerFluegel.h"
@@ -85,6 +86,39 @@ TEST(Zirkdef, NegativerExponentBleibtOffen) {
   Tippe(f.Edit1, "0");
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(z.gammaVorgabe, "0");
+}
+
+// The exponent with the texts users get wrong, confirmed with Enter: one message, the dialog stays
+// open, the exponent and the wing's saved state stay. "-0" is the exponent 0.
+TEST(Zirkdef, SchlechteEingabenAendernNichts) {
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  NeuerFluegel(z, ui);
+  z.gammaVorgabe = "1,5";
+  z.gespeichert = true;
+  Aufrufe neu;
+  TForm4 f(z, ui, neu.fn());
+  const std::string lang(1000, '9');
+  for (const QString& text :
+       {QString(""), QString("abc"), QString("1e40"), QString("nan"), QString("-1e40"), QString("inf"),
+        QString("1,2,3"), QString::fromStdString(lang), QString("-0")}) {
+    const std::string name = text.left(20).toStdString();
+    f.show();
+    ui.gezeigt.clear();
+    Tippe(f.Edit1, text);
+    if (text == "-0") {
+      EXPECT_TRUE(ui.gezeigt.empty());
+      EXPECT_FALSE(f.isVisible());
+      EXPECT_EQ(KommaZahl(z.gammaVorgabe), 0.0f);
+      continue;
+    }
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << name;
+    EXPECT_LT(ui.gezeigt[0].text.size(), 400u) << name;
+    EXPECT_TRUE(f.isVisible()) << name;
+    EXPECT_EQ(z.gammaVorgabe, "1,5") << name;
+    EXPECT_TRUE(z.gespeichert) << name;
+    EXPECT_TRUE(neu.liste.empty()) << name;
+  }
 }
 
 TEST(KlappenGruppenFarbe, FarbenAusDerEinstellungsdatei) {

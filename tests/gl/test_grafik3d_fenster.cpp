@@ -151,6 +151,34 @@ TEST_F(Fenster3D, Bildgroesse) {
   EXPECT_EQ(f->Bild().size(), QSize(320, 240));
 }
 
+// Width and height with the texts users get wrong, confirmed with "OK": one message, the dialog stays
+// open and the view keeps its size ("-0" is no size either).
+TEST_F(Fenster3D, BildgroesseSchlechteEingaben) {
+  f->SetzeBildgroesse(400, 300);
+  QTest::qWait(50);
+  const QSize groesse = f->OpenGLControl1->size();
+  TForm16 d(f.get(), ui);
+  d.show();
+  const std::string lang(1000, '9');
+  for (QLineEdit* feld : {d.Edit1, d.Edit2})
+    for (const QString& text :
+         {QString(""), QString("abc"), QString("1e40"), QString("nan"), QString("-1e40"), QString("inf"),
+          QString("1,2,3"), QString::fromStdString(lang), QString("-0")}) {
+      const std::string name = feld->objectName().toStdString() + " '" + text.left(20).toStdString() + "'";
+      const QString alt = feld->text();
+      ui.gezeigt.clear();
+      feld->clear();
+      QTest::keyClicks(feld, text);
+      d.Button1->click();
+      ASSERT_EQ(ui.gezeigt.size(), 1u) << name;
+      EXPECT_NE(ui.gezeigt[0].text.find("ganze Zahlen"), std::string::npos) << name;
+      EXPECT_TRUE(d.isVisible()) << name;
+      QTest::qWait(10);
+      EXPECT_EQ(f->OpenGLControl1->size(), groesse) << name;
+      feld->setText(alt);
+    }
+}
+
 // "Als Bitmap" and "Als Jpeg" save the rendered picture at the view's size; cancelling saves nothing.
 TEST_F(Fenster3D, BilderSpeichern) {
   f->SetzeBildgroesse(400, 300);
