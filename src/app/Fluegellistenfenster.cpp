@@ -127,6 +127,9 @@ TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSch
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Splitter1);
 
+  // a cell typed here is a change of the wing like any other: leaving the program asks to save it
+  for (ZelltabellenModell* m : {modell1_, modell2_})
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] { z_.gespeichert = false; });
   connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
   connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
   resize(900, 520);

@@ -99,7 +99,7 @@ TEST_F(Listenfenster, EingabenGehenDirektInDieTabelle) {
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();  // the grid commits the edit from its event queue
   EXPECT_EQ(w->z().fluegelliste.zelle(3, 2), "0,35");
-  EXPECT_TRUE(w->z().gespeichert);  // unchecked and not counted as a change
+  EXPECT_FALSE(w->z().gespeichert);  // a change like any other: leaving the program asks to save it
 
   // text that is no number is taken as it stands
   raster->model()->setData(raster->model()->index(1, 6), "eigenes.dat");
