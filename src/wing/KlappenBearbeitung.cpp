@@ -3,6 +3,7 @@
 
 #include "wing/Bearbeitung.h"
 #include "wing/BearbeitungIntern.h"
+#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 
@@ -95,7 +96,7 @@ Folge KlappenGruppeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string&
 }
 
 Folge KlappenGruppeZuordnen(Fluegelzustand& z, int gruppe) {
-  if (gruppe < 0 || gruppe > 99 || !z.fluegelVorhanden) return Folge::Nichts;
+  if (GruppenGrenze.pruefe(static_cast<float>(gruppe)) || !z.fluegelVorhanden) return Folge::Nichts;
   if (!HatKlappe(z, AktuellesKlappenfeld(z))) return Folge::Nichts;
   for (int j : Klappenfelder(z)) GruppeZuordnen(z.klappenliste, j, gruppe);
   z.gespeichert = false;
@@ -105,8 +106,8 @@ Folge KlappenGruppeZuordnen(Fluegelzustand& z, int gruppe) {
 Folge KlappenAusschlagSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   return Klappenbearbeitung(z, ui, [&](Fluegelzustand& n) {
     const float beta = EingabeZahl(text);
-    if (beta < -89.0f || beta > 89.0f) {
-      ui.meldung(4);
+    if (const int m = WinkelGrenze.pruefe(beta)) {
+      ui.meldung(m);
       return Folge::Nichts;
     }
     Zelltabelle& kl = n.klappenliste;

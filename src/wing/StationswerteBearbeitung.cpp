@@ -4,6 +4,7 @@
 
 #include "wing/Bearbeitung.h"
 #include "wing/BearbeitungIntern.h"
+#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 
@@ -63,8 +64,8 @@ Folge Pfeil(Fluegelzustand& z, Interaktion& ui, const std::string& text, const s
   return Stationsbearbeitung(z, ui, [&](Fluegelzustand& n) {
     const float phi = EingabeZahl(text);
     const float f = EingabeZahl(bezug) / 100.0f;
-    if (phi < -89.0f || phi > 89.0f) {
-      ui.meldung(4);
+    if (const int m = WinkelGrenze.pruefe(phi)) {
+      ui.meldung(m);
       return Folge::Rechnen;
     }
     Zelltabelle& fl = n.fluegelliste;
@@ -103,11 +104,11 @@ Folge TiefeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, s
   Folge f = Stationsbearbeitung(z, ui, [&](Fluegelzustand& n) {
     const float t = EingabeZahl(text);
     float prozent = EingabeZahl(bezug);
-    if (t < 0.001f) {
-      ui.meldung(2);
+    if (const int m = TiefeGrenze.pruefe(t)) {
+      ui.meldung(m);
       return Folge::Rechnen;
     }
-    if (prozent < 0.0f || prozent > 100.0f) {
+    if (ProzentGrenze.pruefe(prozent)) {
       prozent = 0.0f;
       bezugAufNull = true;
     }
@@ -128,15 +129,15 @@ Folge TiefeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, s
 Folge TiefenBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug) {
   return Transaktion(z, ui, [&](Fluegelzustand&) {
     const float f = EingabeZahl(bezug);
-    if (f < 0.0f || f > 100.0f) ui.meldung(8);
+    if (const int m = ProzentGrenze.pruefe(f)) ui.meldung(m);
     return Folge::Rechnen;
   });
 }
 
 Folge VerwindungSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
-  return Stationswert(z, ui, text, -89.0f, 89.0f, 4, [](Fluegelzustand& n, int i, float w) {
-    n.fluegelliste.setzeZelle(FL::Winkel, i, GleitText(w));
-  });
+  return Stationswert(
+      z, ui, text, WinkelGrenze.min, WinkelGrenze.max, WinkelGrenze.meldung,
+      [](Fluegelzustand& n, int i, float w) { n.fluegelliste.setzeZelle(FL::Winkel, i, GleitText(w)); });
 }
 
 Folge RuecklageSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
@@ -148,7 +149,7 @@ Folge RuecklageSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& tex
 Folge PfeilBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug) {
   return Transaktion(z, ui, [&](Fluegelzustand&) {
     const float f = EingabeZahl(bezug);
-    if (f < 0.0f || f > 100.0f) ui.meldung(8);
+    if (const int m = ProzentGrenze.pruefe(f)) ui.meldung(m);
     return Folge::Zeichnen;
   });
 }

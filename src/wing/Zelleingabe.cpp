@@ -1,6 +1,7 @@
 #include "wing/Zelleingabe.h"
 
 #include "basis/Zahltext.h"
+#include "wing/Eingabegrenzen.h"
 #include "wing/Zelltabelle.h"
 
 namespace skavio {
@@ -12,11 +13,11 @@ int Fluegelspalte(int spalte, const std::string& text) {
   const float v = EingabeZahl(text);
   switch (spalte) {
     case FL::Tiefe:
-      return v < 0.001f ? 2 : 0;
+      return TiefeGrenze.pruefe(v);
     case FL::Winkel:
-      return v < -89.0f || v > 89.0f ? 4 : 0;
+      return WinkelGrenze.pruefe(v);
     case FL::Ruecklage:
-      return v < 0.0f || v > 100.0f ? 8 : 0;
+      return ProzentGrenze.pruefe(v);
     default:
       return 0;
   }
@@ -27,15 +28,15 @@ int Klappenspalte(int spalte, std::string& text) {
     const int n = GanzZahl(text);
     text = std::to_string(n);
     if (spalte == KL::Nr) return n < 1 ? 9 : 0;
-    return n < 0 || n > 99 ? 16 : 0;
+    return GruppenGrenze.pruefe(static_cast<float>(n));
   }
   const float v = EingabeZahl(text);
   switch (spalte) {
     case KL::TL:
     case KL::TR:
-      return v < 0.0f || v > 100.0f ? 8 : 0;
+      return ProzentGrenze.pruefe(v);
     case KL::Beta:
-      return v < -89.0f || v > 89.0f ? 4 : 0;
+      return WinkelGrenze.pruefe(v);
     default:
       return 0;
   }
