@@ -77,8 +77,10 @@ class TAirfoil {
   TAirfoil Clone() const { return *this; }
 
   // Reads a coordinate file: name line, then one point per line, two numbers separated by blanks
-  // or tabs (decimal point, exponents allowed), anything after them is ignored; blank lines are
-  // skipped. Returns false and changes nothing when the file does not exist. A malformed file
+  // or tabs (decimal point, exponents allowed), anything after them is ignored; blank lines and
+  // comment lines ("#") are skipped. The Lednicer form (a line of point counts after the name,
+  // both surfaces from the nose) and contours running the other way round are brought into the
+  // usual order. Returns false and changes nothing when the file does not exist. A malformed file
   // throws ProfilFormatFehler, an unreadable one DateiFehler; the airfoil then stays unchanged.
   bool LoadFromDat(const std::filesystem::path& datei);
   // Name line and one "x y" line per point, five decimals, CR LF. Throws DateiFehler.
