@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PAKETE=(clang libclang-rt-14-dev cmake ninja-build libgtest-dev nlohmann-json3-dev libcli11-dev)
+PAKETE=(clang libclang-rt-14-dev cmake ninja-build libgtest-dev nlohmann-json3-dev libcli11-dev libpugixml-dev)
 fehlend=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
