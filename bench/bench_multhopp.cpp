@@ -75,8 +75,31 @@ void Loeser(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(sweeps), benchmark::Counter::kAvgIterations);
 }
 
+// A wing no builder draws but the file reader accepts: 0,6 m span, the chord growing to 60 m at the
+// tips, so that the trailing edge between the outer stations is swept all but 90 degrees and the
+// sweep function's integrals have a near-singular end.
+void LoeserSteileHinterkante(benchmark::State& state) {
+  MulthoppEingabe ein = Pfeilfluegel(static_cast<int>(state.range(0)));
+  ein.b = 0.6f;
+  for (int nu = 1; nu <= ein.N; ++nu) {
+    const float y = std::fabs(static_cast<float>(std::cos(nu * std::numbers::pi / (ein.N + 1))));
+    ein.xNase[nu] = 0.0f;
+    ein.xEnde[nu] = 0.2f + 60.0f * std::pow(y, 8.0f);
+  }
+  ein.AR = 0.6f * 0.6f / 4.0f;
+  ein.lu = 5.0f;
+  ein.XC = 2.0f;
+  Still ui;
+  for (auto _ : state) {
+    MulthoppErgebnis aus;
+    MulthoppLoeser(ein, aus, ui);
+    benchmark::DoNotOptimize(aus.CA);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(LoeserSteileHinterkante)->Arg(15)->Arg(127)->Unit(benchmark::kMillisecond);
 BENCHMARK(Kernpaare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Vollstaendig);
 BENCHMARK(Loeser)->Arg(31)->Arg(127)->Unit(benchmark::kMicrosecond);

@@ -12,15 +12,17 @@ double logBetrag(double x) {
   return std::copysign(std::log(std::fabs(x) + 1.0), x);
 }
 
-// Romberg table row by row; only the previous row is kept.
-template <class Integrand>
-double Romberg(const Integrand& f, double phi, int& fehler) {
+// Romberg table row by row; only the previous row is kept. An integral that has not settled after
+// RombergMaxStufen levels is taken from geschlossen(), a non-finite one counts as a failure.
+template <class Integrand, class Geschlossen>
+double Romberg(const Integrand& f, double phi, const Geschlossen& geschlossen, int& fehler) {
   std::array<double, RombergMaxStufen> vorher{}, jetzt{};
   vorher[0] = (f(0.0) + f(phi)) * phi / 2.0;
   if (!std::isfinite(vorher[0])) {
     ++fehler;
     return 0.0;
   }
+  bool endlich = true;
   for (int j = 2; j <= RombergMaxStufen; ++j) {
     const long long neue = 1LL << (j - 2);
     const double schritt = phi / static_cast<double>(1LL << (j - 1));
@@ -32,12 +34,39 @@ double Romberg(const Integrand& f, double phi, int& fehler) {
       vier *= 4.0;
       jetzt[i] = (vier * jetzt[i - 1] - vorher[i - 1]) / (vier - 1.0);
     }
-    if (!std::isfinite(jetzt[j - 1])) break;
+    if (!std::isfinite(jetzt[j - 1])) {
+      endlich = false;
+      break;
+    }
     if (SechsStellenGleich(jetzt[j - 1], vorher[j - 2])) return jetzt[j - 1];
     vorher = jetzt;
   }
+  const double wert = endlich ? geschlossen() : 0.0;
+  if (std::isfinite(wert)) return wert;
   ++fehler;
   return 0.0;
+}
+
+// F and E in Carlson's form, NaN where it does not apply (|phi| > pi/2, k sin phi beyond 1).
+struct CarlsonArgumente {
+  double s, c2, d;
+  bool gueltig;
+};
+CarlsonArgumente Argumente(double k, double phi) {
+  const double s = std::sin(phi), c = std::cos(phi), d = 1.0 - k * k * s * s;
+  return {s, c * c, d, std::fabs(phi) <= std::numbers::pi / 2 && d >= 0.0 && std::isfinite(d)};
+}
+
+double CarlsonF(double k, double phi) {
+  const CarlsonArgumente a = Argumente(k, phi);
+  if (!a.gueltig) return std::nan("");
+  return a.s * CarlsonRF(a.c2, a.d, 1.0);
+}
+
+double CarlsonE(double k, double phi) {
+  const CarlsonArgumente a = Argumente(k, phi);
+  if (!a.gueltig) return std::nan("");
+  return a.s * CarlsonRF(a.c2, a.d, 1.0) - k * k / 3.0 * a.s * a.s * a.s * CarlsonRD(a.c2, a.d, 1.0);
 }
 
 }  // namespace
@@ -54,7 +83,7 @@ double EllipF(double k, double phi, int& fehler) {
         double ks = k * std::sin(t);
         return 1.0 / std::sqrt(1.0 - ks * ks);
       },
-      phi, fehler);
+      phi, [k, phi] { return CarlsonF(k, phi); }, fehler);
 }
 
 double EllipE(double k, double phi, int& fehler) {
@@ -63,7 +92,7 @@ double EllipE(double k, double phi, int& fehler) {
         double ks = k * std::sin(t);
         return std::sqrt(1.0 - ks * ks);
       },
-      phi, fehler);
+      phi, [k, phi] { return CarlsonE(k, phi); }, fehler);
 }
 
 Vollstaendige VollstaendigeIntegrale(double k2, double ks2) {

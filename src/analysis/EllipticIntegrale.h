@@ -5,8 +5,12 @@
 //   F(k, phi) = integral 0..phi of 1 / sqrt(1 - (k sin t)^2) dt
 //   E(k, phi) = integral 0..phi of     sqrt(1 - (k sin t)^2) dt
 // phi may be negative. F(1, pi/2) is infinite; it is returned as 999 without integrating.
-// An integration that does not settle within RombergMaxStufen levels (or meets a non-finite
-// value) yields 0 and raises the caller's failure counter; the caller reports it.
+// An integrand with a near-singular end (k near 1, phi near pi/2: a trailing edge swept nearly
+// 90 degrees) makes Romberg's table settle only after tens of millions of evaluations; after
+// RombergMaxStufen levels the integral is taken in closed form instead (Carlson's RF and RD below,
+// for |phi| <= pi/2). Integrals that settle within those levels keep their Romberg value. An
+// integrand that is not real or finite yields 0 and raises the caller's failure counter; the
+// caller reports it.
 //
 // For the kernels, to full double precision and in a fixed handful of steps:
 //   VollstaendigeIntegrale(k2, ks2)  K(k) and E(k) by the arithmetic-geometric mean, from k^2 and
@@ -20,9 +24,11 @@
 
 namespace skavio {
 
-// Levels of the Romberg table. Level j evaluates the integrand 2^(j-2) times, so 26 levels
-// (about 16 million evaluations) is where the integration is given up rather than waited for.
-constexpr int RombergMaxStufen = 26;
+// Levels of the Romberg table. Level j evaluates the integrand 2^(j-2) times. Every wing with
+// trailing-edge sweeps up to about 89 degrees and up to 127 stations settles within 12 levels;
+// 14 levels (about 8000 evaluations) bound the time of one integral to a fraction of a
+// millisecond.
+constexpr int RombergMaxStufen = 14;
 
 // u and v agree to six digits: |d(u) - d(v)| <= 1e-6 with d(x) = sign(x) ln(|x| + 1).
 bool SechsStellenGleich(double u, double v);

@@ -105,12 +105,17 @@ TEST(EllipticIntegrale, StimmenMitTabellenwertenUeberein) {
       {0.5, Pi / 3, 1.08955067005189, 1.00755555514447},
       {0.99, Pi / 2, 3.35660052336119, std::nan("")},
       {0.9, -Pi / 4, -0.857940197885511, std::nan("")},
+      // near-singular ends, where Romberg's table needs more levels than it is given and the
+      // closed form takes over; mpmath 1.3: ellipf(phi, k**2), ellipe(phi, k**2) at 30 digits
+      {0.9999, -(Pi / 2 - 1e-4), -5.63807703115138, -1.00051308589379},
+      // k = 1: F = artanh(sin phi), E = sin phi exactly
+      {1.0, -(Pi / 2 - 1e-5), std::atanh(std::sin(-(Pi / 2 - 1e-5))), std::sin(-(Pi / 2 - 1e-5))},
   };
   for (const Fall& f : faelle) {
     int fehler = 0;
     EXPECT_NEAR(EllipF(f.k, f.phi, fehler), f.F, 3e-6 * std::fabs(f.F)) << f.k << " " << f.phi;
     if (!std::isnan(f.E)) {
-      EXPECT_NEAR(EllipE(f.k, f.phi, fehler), f.E, 3e-6 * f.E) << f.k;
+      EXPECT_NEAR(EllipE(f.k, f.phi, fehler), f.E, 3e-6 * std::fabs(f.E)) << f.k;
     }
     EXPECT_EQ(fehler, 0);
   }
@@ -206,12 +211,14 @@ TEST(Multhopp, UnverwundenerRechteckfluegel) {
     // an unswept wing has its neutral point near the quarter-chord line
     EXPECT_NEAR(e.XN, p.XC, 0.06f * p.lu) << N;
     if (N > 15) {
-      EXPECT_NEAR(e.XN, 0.237f * p.lu, 0.005f * p.lu) << N;  // vortex lattice
+      // the lifting-surface neutral point of this wing (W1 of tests/data/fluegel_referenz):
+      // 0.04722696 m, within 1 % of the chord
+      EXPECT_NEAR(e.XN, 0.04722696f, 0.01f * p.lu) << N;
     }
   }
-  // A vortex-lattice calculation of this flat rectangle (AR 5; 20 x 4, 30 x 6 and 40 x 8 panels:
-  // 4.077, 4.038, 4.017, extrapolated 3.99 per radian; centre of pressure at 23.7 % of the chord)
-  EXPECT_NEAR(vorigesDCA, 3.99, 0.02 * 3.99);
+  // the lifting-surface lift slope of this flat rectangle (W1 of tests/data/fluegel_referenz, two
+  // vortex-lattice codes): 3.953898 per radian; a lifting line comes within 1-2 %
+  EXPECT_NEAR(vorigesDCA, 3.953898, 0.02 * 3.953898);
 }
 
 // Elliptic planform: the load of the classical lifting line is elliptic, so the induced drag is
