@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "wing/BearbeitungIntern.h"
+#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 
@@ -83,6 +84,18 @@ void SpringeKnickRechts(Fluegelzustand& z) {
       return;
     }
   }
+}
+
+float Spannweite(const Zelltabelle& fl) {
+  const int n = fl.zeilenzahl() - 1;
+  return n < 1 ? 0.0f : WertOderNaN(fl, FL::Y, n) - WertOderNaN(fl, FL::Y, 1);
+}
+
+int TiefeZuGross(const Zelltabelle& fl) {
+  const float spannweite = Spannweite(fl);
+  for (int r = 1; r < fl.zeilenzahl(); ++r)
+    if (!TiefePasstZurSpannweite(WertOderNaN(fl, FL::Tiefe, r), spannweite)) return r;
+  return 0;
 }
 
 }  // namespace bearbeitung

@@ -27,6 +27,10 @@ Folge Transaktion(Fluegelzustand& z, Interaktion& ui, Operation&& op) {
 
 // Cell value, NaN when the cell is not a number (for look-ups that must not fail).
 float WertOderNaN(const Zelltabelle& t, int spalte, int zeile);
+// Span from the first to the last kink station (NaN when a y cell is not a number).
+float Spannweite(const Zelltabelle& fluegelliste);
+// The first row whose chord exceeds a hundred times the span, 0 if none.
+int TiefeZuGross(const Zelltabelle& fluegelliste);
 // First wing row (1..n) with y exactly equal to y, 0 if none.
 int ZeileMitY(const Zelltabelle& fluegelliste, float y);
 // Rows 1..m of the flap table numbered in order.

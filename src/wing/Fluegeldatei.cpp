@@ -10,6 +10,7 @@
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "wing/Bearbeitung.h"
+#include "wing/Eingabegrenzen.h"
 #include "wing/Knickstellenprofil.h"
 #include "wing/Standardprofil.h"
 #include "wing/Strak.h"
@@ -193,9 +194,16 @@ std::string ZeilenText(size_t i) {
   return "Zeile " + std::to_string(i + 1) + ": ";
 }
 
+// Cell lines outside the table (before the count line, or beyond its rows or columns): skipped,
+// the first one named in a note after loading.
+struct Streuzellen {
+  int anzahl = 0;
+  std::string erste;  // "Zeile 75: 75,1"
+};
+
 // Cell lines and the row count of one table section. Every cell given is marked in `gesehen`.
 void LeseTabelle(const std::vector<std::string>& zeilen, const char* kopf, const char* anzahlSchluessel,
-                 Zelltabelle& tabelle, std::vector<std::vector<bool>>& gesehen) {
+                 Zelltabelle& tabelle, std::vector<std::vector<bool>>& gesehen, Streuzellen& streu) {
   auto [anfang, ende] = Abschnitt(zeilen, kopf);
   if (anfang == 0) throw Lesefehler(std::string("Der Abschnitt ") + kopf + " fehlt.");
   bool anzahlGelesen = false;
@@ -229,9 +237,11 @@ void LeseTabelle(const std::vector<std::string>& zeilen, const char* kopf, const
       throw Lesefehler(ZeilenText(i) + "\"" + Druckbar(z) + "\": Spalte und Zeile müssen ganze Zahlen sein.");
     }
     if (!anzahlGelesen || spalte < 0 || spalte >= tabelle.spalten() || zeile < 0 ||
-        zeile >= tabelle.zeilenzahl())
-      throw Lesefehler(ZeilenText(i) + "die Zelle \"" + Druckbar(z.substr(0, gleich)) +
-                       "\" liegt außerhalb der Tabelle.");
+        zeile >= tabelle.zeilenzahl()) {
+      if (streu.anzahl++ == 0)
+        streu.erste = "Zeile " + std::to_string(i + 1) + ": " + Druckbar(z.substr(0, gleich));
+      continue;
+    }
     tabelle.setzeZelle(spalte, zeile, z.substr(gleich + 1));
     gesehen[static_cast<size_t>(zeile)][static_cast<size_t>(spalte)] = true;
   }
@@ -241,7 +251,8 @@ void LeseTabelle(const std::vector<std::string>& zeilen, const char* kopf, const
 
 void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z, ZweiterDurchgang& zweiter) {
   auto [anfang, ende] = Abschnitt(zeilen, KopfEinstellungen);
-  if (anfang == 0) return;  // no settings: everything stays as it was
+  z.gammaVorgabe = "1";     // a file without the exponent line: the exponent of a new wing
+  if (anfang == 0) return;  // no settings: everything else stays as it was
   auto zahl = [&](size_t i, float leer) {
     std::string w = Wert(zeilen[i]);
     if (w.empty()) return leer;
@@ -263,8 +274,8 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
     if (BeginntMit(zeile, "Anstellwinkel")) z.anstellwinkel = zahl(i, 1.0f);
     if (BeginntMit(zeile, "Masse")) z.masse = zahl(i, 1.0f);
     if (BeginntMit(zeile, "Flughoehe")) z.flughoehe = zahl(i, 0.0f);
-    // also a prefix of "Gamma-Vorgabebutton": that value comes first, the real line follows it
-    if (BeginntMit(zeile, "Gamma-Vorgabe")) z.gammaVorgabe = w.empty() ? "1" : w;
+    // with its "=": "Gamma-Vorgabebutton=False" is no exponent
+    if (BeginntMit(zeile, "Gamma-Vorgabe=")) z.gammaVorgabe = w.empty() ? "1" : w;
     if (BeginntMit(zeile, "Stuetzstellenzahl")) {
       int n = 15;
       if (!w.empty()) {
@@ -286,9 +297,11 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
   }
 }
 
-// Checks that the tables are complete and hold what the analysis and the editing rely on.
+// Checks that the tables are complete and hold what the analysis and the editing rely on. A file
+// of the format without airfoil coordinates (altesFormat) may lack alpha 0 and cm 0: the upgrade
+// fills them from the airfoil files.
 void PruefeTabellen(const Fluegelzustand& z, const std::vector<std::vector<bool>>& fg,
-                    const std::vector<std::vector<bool>>& kg) {
+                    const std::vector<std::vector<bool>>& kg, bool altesFormat) {
   const Zelltabelle& fl = z.fluegelliste;
   const Zelltabelle& kl = z.klappenliste;
   const int n = fl.zeilenzahl() - 1, m = kl.zeilenzahl() - 1;
@@ -298,8 +311,9 @@ void PruefeTabellen(const Fluegelzustand& z, const std::vector<std::vector<bool>
   if (m != n - 1)
     throw Lesefehler("Zu " + std::to_string(n) + " Knickstellen gehören " + std::to_string(n - 1) +
                      " Klappenfelder, die Datei enthält " + std::to_string(m) + ".");
+  const int letzteNoetige = altesFormat ? FL::Profil : FL::Cm0;
   for (int r = 0; r <= n; ++r)
-    for (int c = 0; c <= FL::Cm0; ++c)
+    for (int c = 0; c <= letzteNoetige; ++c)
       if (!fg[static_cast<size_t>(r)][static_cast<size_t>(c)])
         throw Lesefehler("Die Knickstellentabelle ist unvollständig: Zelle " + std::to_string(c) + "," +
                          std::to_string(r) + " fehlt.");
@@ -325,7 +339,8 @@ void PruefeTabellen(const Fluegelzustand& z, const std::vector<std::vector<bool>
       throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) +
                        ": ein Flügelende kann kein Strak sein.");
     if (profil != "strak")
-      for (int c : {FL::Alpha0, FL::Cm0}) pruefeZahl(fl, c, r);
+      for (int c : {FL::Alpha0, FL::Cm0})
+        if (!altesFormat || !fl.zelle(c, r).empty()) pruefeZahl(fl, c, r);
     for (int c = FL::ErsterPunkt; c < FL::Spalten; ++c)
       if (!fl.zelle(c, r).empty()) pruefeZahl(fl, c, r);
     if (fl.zahl(FL::Tiefe, r) <= 0.0f)
@@ -337,6 +352,11 @@ void PruefeTabellen(const Fluegelzustand& z, const std::vector<std::vector<bool>
                        ": die Knickstellen sind nicht nach y geordnet.");
     yVorher = y;
   }
+  const float spannweite = fl.zahl(FL::Y, n) - fl.zahl(FL::Y, 1);
+  for (int r = 1; r <= n; ++r)
+    if (!TiefePasstZurSpannweite(fl.zahl(FL::Tiefe, r), spannweite))
+      throw Lesefehler("Knickstellentabelle, Zeile " + std::to_string(r) + ": " +
+                       TiefeZuGrossText(fl.zahl(FL::Tiefe, r), spannweite));
   for (int r = 1; r <= m; ++r) {
     for (int c : {KL::Nr, KL::Gruppe})
       if (!IstGanzzahl(kl.zelle(c, r)))
@@ -372,6 +392,12 @@ void ProfilkoordinatenNachtragen(Fluegelzustand& z, Interaktion& ui) {
       ui.hinweis("Die Profildatei \"" + datei->string() + "\" enthält kein Profil.");
     }
   }
+  // a row whose airfoil could not be read and that brought no alpha 0 / cm 0: those of a flat plate
+  for (int r = 1; r <= z.knickAnzahl(); ++r) {
+    if (z.fluegelliste.zelle(FL::Profil, r) == "strak") continue;
+    for (int c : {FL::Alpha0, FL::Cm0})
+      if (z.fluegelliste.zelle(c, r).empty()) z.fluegelliste.setzeZelle(c, r, "0");
+  }
 }
 
 bool OhneProfilkoordinaten(const Fluegelzustand& z) {
@@ -387,15 +413,18 @@ bool FluegelLaden(const fs::path& datei, Fluegelzustand& z, Interaktion& ui,
                   const NeuberechnungsAufruf& neuberechnung) {
   Fluegelzustand neu = z;
   ZweiterDurchgang zweiter;
+  Streuzellen streu;
+  bool altesFormat = false;
   try {
     const std::vector<std::string> zeilen = LeseZeilen(datei);
     neu.fluegelliste.leeren();
     neu.klappenliste.leeren();
     std::vector<std::vector<bool>> fg, kg;
-    LeseTabelle(zeilen, KopfGeometrie, "Anzahl Knickstellen", neu.fluegelliste, fg);
-    LeseTabelle(zeilen, KopfKlappen, "Anzahl Klappen", neu.klappenliste, kg);
+    LeseTabelle(zeilen, KopfGeometrie, "Anzahl Knickstellen", neu.fluegelliste, fg, streu);
+    LeseTabelle(zeilen, KopfKlappen, "Anzahl Klappen", neu.klappenliste, kg, streu);
     LeseEinstellungen(zeilen, neu, zweiter);
-    PruefeTabellen(neu, fg, kg);
+    altesFormat = OhneProfilkoordinaten(neu);
+    PruefeTabellen(neu, fg, kg, altesFormat);
   } catch (const DateiFehler& f) {
     ui.hinweis(f.what());
     return false;
@@ -412,7 +441,13 @@ bool FluegelLaden(const fs::path& datei, Fluegelzustand& z, Interaktion& ui,
   fs::path voll = fs::absolute(datei, ec);
   neu.fluegelDatei = (ec ? datei : voll).string();
 
-  if (OhneProfilkoordinaten(neu)) {
+  if (streu.anzahl > 0)
+    ui.hinweis(
+        "Die Flügeldatei \"" + datei.string() + "\" enthält " +
+        (streu.anzahl == 1 ? std::string("eine Zellangabe") : std::to_string(streu.anzahl) + " Zellangaben") +
+        " außerhalb der Tabellen, die übergangen " + (streu.anzahl == 1 ? "wurde" : "wurden") + " (" +
+        streu.erste + (streu.anzahl > 1 ? " und weitere" : "") + ").");
+  if (altesFormat) {
     ui.meldung(44);
     neu.gespeichert = false;
     ProfilkoordinatenNachtragen(neu, ui);

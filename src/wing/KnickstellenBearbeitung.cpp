@@ -5,6 +5,7 @@
 
 #include "wing/Bearbeitung.h"
 #include "wing/BearbeitungIntern.h"
+#include "wing/Eingabegrenzen.h"
 #include "wing/Standardprofil.h"
 
 namespace skavio {
@@ -267,6 +268,11 @@ Folge SpannweiteAendern(Fluegelzustand& z, Interaktion& ui, const std::string& t
           Abschneiden(n, a);
       } else {
         Skalieren(n, a / b);
+      }
+      if (const int r = TiefeZuGross(n.fluegelliste)) {
+        ui.hinweis(TiefeZuGrossText(n.fluegelliste.zahl(FL::Tiefe, r), Spannweite(n.fluegelliste)),
+                   MeldungsArt::Warnung);
+        return Folge::Nichts;
       }
     }
     n.vorigeBalkenPosition = z.balkenPosition;

@@ -108,6 +108,11 @@ Folge TiefeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, s
       ui.meldung(m);
       return Folge::Rechnen;
     }
+    const float spannweite = Spannweite(n.fluegelliste);
+    if (!TiefePasstZurSpannweite(t, spannweite)) {
+      ui.hinweis(TiefeZuGrossText(t, spannweite), MeldungsArt::Warnung);
+      return Folge::Nichts;
+    }
     if (ProzentGrenze.pruefe(prozent)) {
       prozent = 0.0f;
       bezugAufNull = true;

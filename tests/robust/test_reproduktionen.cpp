@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "CliLauf.h"
 #include "wing/Fluegeldatei.h"
@@ -117,6 +118,28 @@ TEST_F(Reproduktion, AusgabeAufDieEingabeWirdAbgelehnt) {
     EXPECT_EQ(Lies(p), profilVorher) << befehl;
   }
   EXPECT_TRUE(fs::is_symlink(ordner / "link.png"));
+}
+
+// A 501 m chord on a 0,6 m span kept the sweep function's integration busy for 16 s. A chord beyond a
+// hundred times the span is refused when the file is read; at exactly a hundred times the wing is
+// computed, its trailing edge swept 89,86 degrees (99,8 m back over 0,25 m), without a failed
+// integration.
+TEST_F(Reproduktion, TiefeUeberHundertfacherSpannweiteWirdAbgelehnt) {
+  Ablauf a = Starte("report " + (Daten / "repro_tiefe_riesig.flg").string());
+  EXPECT_EQ(a.code, 1);
+  EXPECT_NE(a.fehler.find("Die Flügeltiefe 501 m ist größer als das Hundertfache der Spannweite (1,9 m)."),
+            std::string::npos)
+      << a.fehler;
+
+  const fs::path steil =
+      Abgewandelt("steil.flg", {{false, FL::Tiefe, 1, "100"}, {false, FL::Tiefe, 5, "100"}});
+  a = Starte("report " + steil.string() + " --json --stations 63");
+  ASSERT_EQ(a.code, 0) << a.fehler;
+  EXPECT_EQ(a.fehler.find("Kovergenzproblem"), std::string::npos) << a.fehler;
+  const auto j = nlohmann::json::parse(a.aus);
+  // a wing of about 25 m^2 on 1 m span: a lift slope far below the 2 pi of a long wing, but a slope
+  EXPECT_GT(j["dCA"].get<double>(), 0.0);
+  EXPECT_LT(j["dCA"].get<double>(), 2.0 * 3.14159);
 }
 
 // Devices and pipes were read for ever; large files are refused before they are read.

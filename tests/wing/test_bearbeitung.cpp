@@ -348,6 +348,20 @@ TEST(Spannweite, GrenzenZeigenMeldungUndSetzenDenBalkenZurueck) {
     EXPECT_FALSE(z.gespeichert);
     ErwarteNahe(Spalte(z.fluegelliste, FL::Y), {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f});
   }
+  // keeping x and chord, 0,4 m of span would leave a 50 m chord beyond a hundred times the span
+  {
+    Fluegelzustand z = Standard();
+    z.fluegelliste.setzeZelle(FL::Tiefe, 2, "50");
+    z.spannBedingung = 4;
+    const Fluegelzustand vorher = z;
+    SkriptInteraktion ui;
+    EXPECT_EQ(SpannweiteAendern(z, ui, "0,4"), Folge::Nichts);
+    ASSERT_EQ(ui.gezeigt.size(), 1u);
+    EXPECT_NE(ui.gezeigt[0].text.find("Flügeltiefe 50 m"), std::string::npos) << ui.gezeigt[0].text;
+    EXPECT_EQ(z.fluegelliste, vorher.fluegelliste);
+    EXPECT_EQ(SpannweiteAendern(z, ui, "0,5"), Folge::Rechnen);  // exactly a hundred times: a wing
+    EXPECT_EQ(ui.gezeigt.size(), 1u);
+  }
   // the limits themselves are accepted
   for (const char* text : {"100", "0,01"}) {
     Fluegelzustand z = Standard();
@@ -510,6 +524,16 @@ TEST(Stationswerte, GrenzenUndMeldungen) {
   EXPECT_EQ(z.fluegelliste.zelle(FL::Tiefe, 4), "0,2");
   EXPECT_EQ(TiefeSetzen(z, ui, "0,001", bezug), Folge::Rechnen);
   EXPECT_EQ(ui.nummern().size(), 1u);
+  // a chord beyond a hundred times the span (1 m): refused with a message, nothing changed
+  const Fluegelzustand vorDerTiefe = z;
+  EXPECT_EQ(TiefeSetzen(z, ui, "100,5", bezug), Folge::Nichts);
+  ASSERT_EQ(ui.gezeigt.size(), 2u);
+  EXPECT_NE(ui.gezeigt[1].text.find("Hundertfache der Spannweite (1 m)"), std::string::npos);
+  EXPECT_EQ(z.fluegelliste, vorDerTiefe.fluegelliste);
+  EXPECT_EQ(TiefeSetzen(z, ui, "100", bezug), Folge::Rechnen);  // the limit itself
+  EXPECT_EQ(ui.gezeigt.size(), 2u);
+  EXPECT_EQ(z.fluegelliste.zelle(FL::Tiefe, 4), "100");
+  z = vorDerTiefe;
   // references
   EXPECT_EQ(TiefenBezugSetzen(z, ui, "101"), Folge::Rechnen);
   EXPECT_EQ(PfeilBezugSetzen(z, ui, "-1"), Folge::Zeichnen);

@@ -226,7 +226,8 @@ TEST(Fluegeldatei, EinstellungenLesen) {
        [](const Fluegelzustand& z) { EXPECT_EQ(z.loeschBedingung, 1); }},
       {"Gamma-Vorgabe=", "Gamma-Vorgabe=", false,
        [](const Fluegelzustand& z) { EXPECT_EQ(z.gammaVorgabe, "1"); }},
-      {"Gamma-Vorgabe=", "", true, [](const Fluegelzustand& z) { EXPECT_EQ(z.gammaVorgabe, "False"); }},
+      // without its line the exponent is that of a new wing, not the "False" of "Gamma-Vorgabebutton="
+      {"Gamma-Vorgabe=", "", true, [](const Fluegelzustand& z) { EXPECT_EQ(z.gammaVorgabe, "1"); }},
       {"Radiobutton Geschwindigkeit=", "Radiobutton Geschwindigkeit=True",
        false,  // later than "anstellwinkel"
        [](const Fluegelzustand& z) { EXPECT_EQ(z.ziel, Auslegungsziel::Geschwindigkeit); }},
@@ -291,6 +292,7 @@ TEST(Fluegeldatei, BeschaedigteDateiLaesstDenFluegelStehen) {
       Ersetze(basis, "Stuetzstellenzahl=", "Stuetzstellenzahl=8"),
       Ersetze(basis, "Stuetzstellenzahl=", "Stuetzstellenzahl=129"),
       Ersetze(basis, "Masse=", "Masse=schwer"),
+      Ersetze(basis, "3,2=", "3,2=100,5"),  // a chord beyond a hundred times the 1 m span
       ohneAbschnitt("[Klappendaten]"),
       ohneAbschnitt("[Tragflaechengeometrie]"),
       Ersetze(basis, "Anzahl Klappen=", "", true),
@@ -336,6 +338,49 @@ TEST(Fluegeldatei, FremdeZeilenWerdenIgnoriert) {
   SkriptInteraktion ui;
   ASSERT_TRUE(FluegelLaden(t.pfad / "x.flg", z, ui, {}));
   EXPECT_EQ(z.fluegelliste, Standard().fluegelliste);
+}
+
+// Cell lines outside the tables are skipped; one note names the first of them.
+TEST(Fluegeldatei, ZellenAusserhalbDerTabelleWerdenUebergangen) {
+  TempOrdner t;
+  std::vector<std::string> zeilen = FluegeldateiZeilen(Standard());
+  // after "[Tragflaechengeometrie]" and the count: line 3 of the file
+  zeilen.insert(zeilen.begin() + 2, "75,1=0,3");
+  zeilen.insert(zeilen.begin() + 3, "3,9=0,3");
+  SchreibeZeilen(t.pfad / "x.flg", zeilen);
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  ASSERT_TRUE(FluegelLaden(t.pfad / "x.flg", z, ui, {}));
+  EXPECT_EQ(z.fluegelliste, Standard().fluegelliste);
+  ASSERT_EQ(ui.gezeigt.size(), 1u);
+  EXPECT_NE(ui.gezeigt[0].text.find("2 Zellangaben außerhalb der Tabellen"), std::string::npos)
+      << ui.gezeigt[0].text;
+  EXPECT_NE(ui.gezeigt[0].text.find("(Zeile 3: 75,1 und weitere)"), std::string::npos) << ui.gezeigt[0].text;
+  EXPECT_TRUE(z.gespeichert);  // nothing of the wing was lost
+}
+
+// An old file whose alpha 0 / cm 0 cells are empty or missing: the upgrade fills them from the
+// airfoil files; a row whose file is missing gets those of the flat plate (0, 0).
+TEST(Fluegeldatei, AltesFormatOhneNullwerte) {
+  TempOrdner t;
+  std::vector<std::string> zeilen = LeseZeilen(fs::path(SKAVIO_TEST_DATA) / "wing_altformat.flg");
+  zeilen = Ersetze(zeilen, "7,1=", "7,1=");    // empty
+  zeilen = Ersetze(zeilen, "8,1=", "", true);  // missing
+  zeilen = Ersetze(zeilen, "7,4=", "", true);  // missing, and its airfoil file too
+  zeilen = Ersetze(zeilen, "8,4=", "8,4=");
+  SchreibeZeilen(t.pfad / "alt.flg", zeilen);
+  Fluegelzustand z;
+  z.profilVerzeichnis = SKAVIO_TEST_DATA;
+  SkriptInteraktion ui;
+  ASSERT_TRUE(FluegelLaden(t.pfad / "alt.flg", z, ui, {}))
+      << (ui.gezeigt.empty() ? "" : ui.gezeigt.back().text);
+  EXPECT_EQ(ui.nummern(), (std::vector<int>{44, 25}));
+  // NACA 2412 at the tip: thin-airfoil theory gives alpha 0 = -2.077 deg, cm 0 = -0.0531
+  EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, 1), -2.077, 0.1);
+  EXPECT_NEAR(z.fluegelliste.zahl(FL::Cm0, 1), -0.0531, 0.004);
+  EXPECT_EQ(z.fluegelliste.zelle(FL::Alpha0, 4), "0");
+  EXPECT_EQ(z.fluegelliste.zelle(FL::Cm0, 4), "0");
+  EXPECT_FALSE(z.gespeichert);
 }
 
 TEST(Fluegeldatei, LadenBefehlFragtVorUngespeichertenAenderungen) {
