@@ -163,6 +163,7 @@ std::vector<std::string> Polarzeilen(const Geschwindigkeitspolare& p) {
   auto zahl = [](float x) { return std::isfinite(x) ? GleitText(RundeAufStellen(x, 5)) : std::string(); };
   for (size_t i = 0; i < p.punkte.size(); ++i) {
     const Polarpunkt& q = p.punkte[i];
+    if (q.status == Punktstatus::NichtBerechnet) continue;
     std::string marke;
     if (static_cast<int>(i) == p.besteGleitzahl) marke = "beste Gleitzahl";
     if (static_cast<int>(i) == p.geringstesSinken)
@@ -172,6 +173,30 @@ std::vector<std::string> Polarzeilen(const Geschwindigkeitspolare& p) {
                 zahl(q.SM) + ";" + zahl(q.XD) + ";" + PunktstatusText(q.status) + ";" + marke);
   }
   return z;
+}
+
+Polarbilanz PolarBilanz(const Geschwindigkeitspolare& p) {
+  Polarbilanz b;
+  for (const Polarpunkt& q : p.punkte) {
+    if (q.status == Punktstatus::NichtBerechnet) {
+      ++b.ausgelassen;
+      continue;
+    }
+    ++b.berechnet;
+    if (q.status != Punktstatus::Ok) ++b.ohneStationaerenFlug;
+  }
+  return b;
+}
+
+std::string PolarZustandText(const Geschwindigkeitspolare& p) {
+  const Polarbilanz b = PolarBilanz(p);
+  std::string text = "fertig";
+  if (p.abgebrochen || b.ausgelassen > 0)
+    text = "abgebrochen: " + std::to_string(b.berechnet) + " von " + std::to_string(p.punkte.size()) +
+           " Punkten berechnet, " + std::to_string(b.ausgelassen) + " ausgelassen";
+  if (b.ohneStationaerenFlug > 0)
+    text += ", Punkte ohne stationären Flug: " + std::to_string(b.ohneStationaerenFlug);
+  return text;
 }
 
 }  // namespace skavio

@@ -14,7 +14,11 @@
 //     started; the polar is then marked abgebrochen and the points not reached keep status
 //     NichtBerechnet. The best glide ratio and the least sink are picked among the points with
 //     status Ok only.
-//   Polarzeilen(p)   the polar as CSV lines (semicolons, decimal comma, header line first).
+//   Polarzeilen(p)   the polar as CSV lines (semicolons, decimal comma, header line first); points
+//                    never computed (cancelled) have no line.
+//   PolarBilanz(p), PolarZustandText(p)   how many points were computed, left out by a cancel, or
+//                    computed without steady trimmed flight; "fertig" or "abgebrochen: 163 von 500
+//                    Punkten berechnet, 337 ausgelassen", then ", Punkte ohne stationären Flug: 2".
 #pragma once
 
 #include <atomic>
@@ -73,5 +77,13 @@ Geschwindigkeitspolare GeschwindigkeitspolareBerechnen(const Fluegelzustand& z, 
                                                        const std::function<void(int, int)>& fortschritt = {});
 
 std::vector<std::string> Polarzeilen(const Geschwindigkeitspolare& p);
+
+struct Polarbilanz {
+  int berechnet = 0;             // every status but NichtBerechnet
+  int ausgelassen = 0;           // NichtBerechnet
+  int ohneStationaerenFlug = 0;  // computed, status other than Ok
+};
+Polarbilanz PolarBilanz(const Geschwindigkeitspolare& p);
+std::string PolarZustandText(const Geschwindigkeitspolare& p);
 
 }  // namespace skavio

@@ -234,11 +234,7 @@ void Geschwindigkeitspolarenfenster::Ergebnis(Geschwindigkeitspolare p) {
   arbeiter_->deleteLater();
   arbeiter_ = nullptr;
   *polare_ = std::move(p);
-  int nichtStationaer = 0;
-  for (const Polarpunkt& q : polare_->punkte) nichtStationaer += q.status != Punktstatus::Ok ? 1 : 0;
-  QString text = polare_->abgebrochen ? QStringLiteral("abgebrochen") : QStringLiteral("fertig");
-  if (nichtStationaer > 0) text += QStringLiteral(", Punkte ohne stationären Flug: %1").arg(nichtStationaer);
-  Zustand->setText(text);
+  Zustand->setText(QString::fromStdString(PolarZustandText(*polare_)));
   Diagramm->setzePolare(polare_.get());
   Ablesung->setText(QStringLiteral(" "));
   SchalterSetzen();

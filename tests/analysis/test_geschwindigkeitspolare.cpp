@@ -124,6 +124,37 @@ TEST(Geschwindigkeitspolare, NichtTrimmbarUndAbbruch) {
   EXPECT_EQ(letzte, 0);
   EXPECT_EQ(p.punkte[0].status, Punktstatus::NichtBerechnet);
   EXPECT_EQ(p.besteGleitzahl, -1);
+  EXPECT_EQ(Polarzeilen(p).size(), 1u);  // the header only
+  EXPECT_EQ(PolarZustandText(p), "abgebrochen: 0 von 2 Punkten berechnet, 2 ausgelassen");
+}
+
+// After a cancel only computed points are counted and exported; the rest is named as left out.
+TEST(Geschwindigkeitspolare, AbgebrochenZaehltNurBerechnetePunkte) {
+  Geschwindigkeitspolare p;
+  p.abgebrochen = true;
+  p.punkte.resize(5);
+  p.punkte[0].status = Punktstatus::Ok;
+  p.punkte[0].v = 10.0f;
+  p.punkte[1].status = Punktstatus::NichtTrimmbar;
+  p.punkte[1].v = 11.0f;
+  p.punkte[2].status = Punktstatus::Totalabloesung;
+  p.punkte[2].v = 12.0f;
+  // punkte[3], [4]: never started
+  const Polarbilanz b = PolarBilanz(p);
+  EXPECT_EQ(b.berechnet, 3);
+  EXPECT_EQ(b.ausgelassen, 2);
+  EXPECT_EQ(b.ohneStationaerenFlug, 2);
+  EXPECT_EQ(PolarZustandText(p),
+            "abgebrochen: 3 von 5 Punkten berechnet, 2 ausgelassen, Punkte ohne stationären Flug: 2");
+  const std::vector<std::string> zeilen = Polarzeilen(p);
+  ASSERT_EQ(zeilen.size(), 4u);
+  EXPECT_EQ(zeilen[1].rfind("10;", 0), 0u);
+  EXPECT_EQ(zeilen[3].rfind("12;", 0), 0u);
+  for (const std::string& z : zeilen) EXPECT_EQ(z.find("nicht berechnet"), std::string::npos) << z;
+
+  p.abgebrochen = false;
+  p.punkte.resize(3);
+  EXPECT_EQ(PolarZustandText(p), "fertig, Punkte ohne stationären Flug: 2");
 }
 
 TEST(Geschwindigkeitspolare, NachGeschwindigkeit) {

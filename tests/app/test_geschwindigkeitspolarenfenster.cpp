@@ -192,6 +192,21 @@ TEST_F(Polarfenster, AbbrechenUndNichtTrimmbarePunkte) {
   EXPECT_TRUE(f->polare().abgebrochen);
   EXPECT_TRUE(f->Zustand->text().startsWith("abgebrochen"));
   EXPECT_TRUE(f->ButtonBerechnen->isEnabled());
+  // the text and the table hold the points that were computed, no rows for the rest
+  int berechnet = 0;
+  for (const Polarpunkt& q : f->polare().punkte) berechnet += q.status != Punktstatus::NichtBerechnet ? 1 : 0;
+  EXPECT_LT(berechnet, 91);
+  EXPECT_TRUE(
+      f->Zustand->text().startsWith(QStringLiteral("abgebrochen: %1 von 91 Punkten berechnet, %2 ausgelassen")
+                                        .arg(berechnet)
+                                        .arg(91 - berechnet)))
+      << f->Zustand->text().toStdString();
+  const fs::path ordner = fs::temp_directory_path() / ("skavio_polarabbruch_" + std::to_string(::getpid()));
+  fs::create_directories(ordner);
+  ui.dateien = {ordner / "p.csv"};
+  f->ButtonCsv->click();
+  EXPECT_EQ(LeseZeilen(ordner / "p.csv").size(), static_cast<size_t>(1 + berechnet));
+  fs::remove_all(ordner);
 
   // a point the wing cannot be trimmed to is kept and named
   f->EditWirbelzahl->setText("15");
