@@ -222,8 +222,13 @@ void Planform(const Zelltabelle& fl, float yM, Markierungsdaten& d) {
   d.verwindung = Linear(fl.zahl(FL::Winkel, a), fl.zahl(FL::Winkel, b), f);
 }
 
+// On a field boundary the field towards the root wins on both halves, so mirror markers of a
+// symmetric wing get mirror flaps: on the right half (and at the centre) the first field that holds
+// yM, on the left half the last one.
 void Klappe(const Zelltabelle& kl, float yM, Markierungsdaten& d) {
-  for (int r = 1; r < kl.zeilenzahl(); ++r) {  // the row nearest the top that holds yM
+  const int m = kl.zeilenzahl() - 1;
+  for (int k = 1; k <= m; ++k) {
+    const int r = yM < 0.0f ? m + 1 - k : k;
     const float yL = AufVierStellen(kl.zahl(KL::YL, r)), yR = AufVierStellen(kl.zahl(KL::YR, r));
     if (!(yL <= yM && yM <= yR)) continue;
     const float tL = kl.zahl(KL::TL, r), tR = kl.zahl(KL::TR, r);

@@ -12,7 +12,9 @@
 //                              marker. An airfoil that cannot be loaded shows message 25, one that
 //                              cannot be read message 17; then nothing is returned.
 //   SichereAusgangswerte(e)    speed, angle of attack and ai of the calculation a run starts from.
-//   BerechneMarkierungsdaten(z, liste, a)   chord, twist, flap, delta, Re, ai and alphaM per marker.
+//   BerechneMarkierungsdaten(z, liste, a)   chord, twist, flap, delta, Re, ai and alphaM per marker;
+//                              a marker on a flap field boundary takes the field towards the root
+//                              (the same on both halves).
 #pragma once
 
 #include <array>
