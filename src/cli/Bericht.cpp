@@ -151,7 +151,7 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
     bool json = false;
     std::optional<std::string> abschnitte;
     bool profilwiderstand = false;
-    std::string oberflaeche = "0";
+    std::optional<std::string> oberflaeche;  // none: the wing's own
     bool ohneBlasen = false;
   };
   auto o = std::make_shared<Optionen>();
@@ -166,17 +166,20 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
   auto* profil = sub->add_flag("--profile-drag", o->profilwiderstand,
                                "Profilwiderstände der Stützstellen nach Eppler berechnen");
   sub->add_option("--surface", o->oberflaeche,
-                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung")
+                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung "
+                  "(ohne: die im Flügel gespeicherte)")
       ->needs(profil);
   sub->add_flag("--no-bubbles", o->ohneBlasen, "ohne Blasenberücksichtigung")->needs(profil);
   sub->callback([o] {
     const skavio::Berichtsauswahl auswahl =
         o->abschnitte ? Abschnitte(*o->abschnitte) : skavio::VolleAuswahl();
-    const int oberflaeche = skavio::cli::OberflaechenCode(o->oberflaeche);
+    if (o->oberflaeche) skavio::cli::OberflaechenCode(*o->oberflaeche);  // checked before loading
     skavio::Fluegelzustand z;
     skavio::Fluegelergebnis e;
     skavio::cli::FluegelRechnen(o->rechnung, z, e);
-    if (o->profilwiderstand) skavio::cli::ProfilwiderstaendeRechnen(oberflaeche, !o->ohneBlasen, z, e);
+    if (o->profilwiderstand)
+      skavio::cli::ProfilwiderstaendeRechnen(skavio::cli::OberflaechenWahl(o->oberflaeche, z), !o->ohneBlasen,
+                                             z, e);
     if (o->json) {
       std::cout << AlsJson(e).dump(2) << '\n';
       return;

@@ -19,7 +19,7 @@ using skavio::cli::Fehler;
 struct Optionen {
   skavio::cli::Rechenoptionen rechnung;  // only FILE, --stations, --mass, --altitude, --airfoils
   std::optional<std::string> ca, speed;
-  std::string oberflaeche = "0";
+  std::optional<std::string> oberflaeche;  // none: the wing's own
   bool ohneBlasen = false;
   bool json = false;
   std::optional<std::string> csv, png;
@@ -89,7 +89,7 @@ void Ausfuehren(const Optionen& o) {
   skavio::Polarvorgaben v;
   v.nachGeschwindigkeit = o.speed.has_value();
   v.stellen = o.speed ? Folge(*o.speed, "--speed") : Folge(*o.ca, "--ca");
-  v.oberflaeche = skavio::cli::OberflaechenIndex(skavio::cli::OberflaechenCode(o.oberflaeche));
+  if (o.oberflaeche) skavio::cli::OberflaechenCode(*o.oberflaeche);  // checked before loading
   v.blasenKorrektur = !o.ohneBlasen;
   const auto [breite, hoehe] = skavio::cli::Bildgroesse(o.groesse);
   if (o.png) skavio::cli::GrafikWeitergeben();
@@ -97,6 +97,7 @@ void Ausfuehren(const Optionen& o) {
   skavio::Fluegelzustand z;
   skavio::Fluegelergebnis e;
   skavio::cli::FluegelRechnen(o.rechnung, z, e);  // loads and applies --stations, --mass, --altitude
+  v.oberflaeche = skavio::cli::OberflaechenIndex(skavio::cli::OberflaechenWahl(o.oberflaeche, z));
   const std::string fehler = skavio::PolarvorgabenFehler(z, v);
   if (!fehler.empty()) throw Fehler(fehler);
 
@@ -130,7 +131,8 @@ skavio::cli::Befehl geschwindigkeitspolare([](CLI::App& app) {
   sub->add_option("--altitude", o->rechnung.hoehe, "Flughöhe in m (0..25000)");
   sub->add_option("--stations", o->rechnung.stationen, "Wirbelzahl (ungerade, 3..127)");
   sub->add_option("--surface", o->oberflaeche,
-                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung");
+                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung "
+                  "(ohne: die im Flügel gespeicherte)");
   sub->add_flag("--no-bubbles", o->ohneBlasen, "ohne Blasenberücksichtigung");
   sub->add_option("--airfoils", o->rechnung.profile, "Ordner der Profildateien (für alte Flügeldateien)");
   auto* json = sub->add_flag("--json", o->json, "Ergebnisse als ein JSON-Objekt");

@@ -139,6 +139,10 @@ int OberflaechenCode(const std::string& text) {
   return code;
 }
 
+int OberflaechenWahl(const std::optional<std::string>& text, const Fluegelzustand& z) {
+  return text ? OberflaechenCode(*text) : static_cast<int>(OberflaechenWert(z.oberflaeche));
+}
+
 void ProfilwiderstaendeRechnen(int oberflaechenCode, bool blasen, Fluegelzustand& z, Fluegelergebnis& e) {
   z.oberflaeche = OberflaechenIndex(oberflaechenCode);
   SkriptInteraktion ui;

@@ -35,6 +35,9 @@ int OberflaechenIndex(int code);
 // The text of --surface as its code 0, 5, 7 or 9; anything else throws Fehler.
 int OberflaechenCode(const std::string& text);
 
+// The surface code of --surface when it is given, else the surface state stored in the loaded wing.
+int OberflaechenWahl(const std::optional<std::string>& text, const Fluegelzustand& z);
+
 // Profile drag at the stations of the calculated wing (surface code 0, 5, 7 or 9); a warning of
 // the analysis goes to standard error.
 void ProfilwiderstaendeRechnen(int oberflaechenCode, bool blasen, Fluegelzustand& z, Fluegelergebnis& e);

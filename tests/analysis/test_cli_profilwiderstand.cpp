@@ -9,9 +9,12 @@
 #include "Rechteckfluegel.h"
 #include "Testfluegel.h"
 #include "analysis/Profilwiderstaende.h"
+#include "basis/Textdatei.h"
+#include "basis/Zahltext.h"
 #include "wing/Fluegeldatei.h"
 
 using namespace skavio;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -72,6 +75,55 @@ TEST_F(CliProfilwiderstand, TextberichtUndFalscheOptionen) {
   EXPECT_EQ(a.code, 1);
   EXPECT_NE(a.fehler.find("0, 5, 7 oder 9"), std::string::npos);
   EXPECT_NE(Starte("report " + datei + " --surface 5").code, 0);  // only with --profile-drag
+}
+
+// Without --surface the commands use the surface state saved with the wing, as the chart does; the
+// option still overrides it. table fills its drag columns with --profile-drag.
+TEST_F(CliProfilwiderstand, GespeicherteOberflaeche) {
+  Fluegelzustand z = test::Nurfluegel();
+  z.Wirbelzahl = 15;
+  z.anstellwinkel = 3.0f;
+  z.masse = 1.2f;
+  z.oberflaeche = 3;  // "Starke Vereisung", code 9
+  const std::string eis = (ordner / "eis.flg").string();
+  SchreibeFluegeldatei(eis, z);
+  auto cwp = [&](const std::string& argumente) {
+    test::Ablauf a = Starte(argumente);
+    EXPECT_EQ(a.code, 0) << argumente << "\n" << a.fehler;
+    return a.code == 0 ? nlohmann::json::parse(a.aus)["CWP"].get<double>() : -1.0;
+  };
+  const double sauber = cwp("report " + datei + " --json --profile-drag");
+  const double vereist = cwp("report " + datei + " --json --profile-drag --surface 9");
+  EXPECT_GT(vereist, sauber);
+  EXPECT_EQ(cwp("report " + eis + " --json --profile-drag"), vereist);
+  EXPECT_EQ(cwp("report " + eis + " --json --profile-drag --surface 0"), sauber);
+
+  // speed polar: one point at the trimmed lift of the report
+  auto polarCwp = [&](const std::string& argumente) {
+    test::Ablauf a = Starte(argumente);
+    EXPECT_EQ(a.code, 0) << argumente << "\n" << a.fehler;
+    return a.code == 0 ? nlohmann::json::parse(a.aus)["CWP"][0].get<double>() : -1.0;
+  };
+  EXPECT_EQ(polarCwp("speedpolar " + eis + " --ca 0,3:0,3:0,1 --json"),
+            polarCwp("speedpolar " + datei + " --ca 0,3:0,3:0,1 --json --surface 9"));
+
+  // table: the three drag columns are filled only with --profile-drag, with the report's values
+  const fs::path ohne = ordner / "ohne.csv", mit = ordner / "mit.csv";
+  ASSERT_EQ(Starte("table " + eis + " " + ohne.string()).code, 0);
+  test::Ablauf a = Starte("table " + eis + " " + mit.string() + " --profile-drag");
+  ASSERT_EQ(a.code, 0) << a.fehler;
+  const auto leer = LeseZeilen(ohne), voll = LeseZeilen(mit);
+  const auto j = nlohmann::json::parse(Starte("report " + eis + " --json --profile-drag").aus);
+  for (int nu = 1; nu <= 15; ++nu) {
+    const std::string& l = leer[static_cast<size_t>(nu)];
+    const std::string& v = voll[static_cast<size_t>(nu)];
+    EXPECT_EQ(l.substr(l.size() - 3), ";;;") << l;
+    // the last three columns: cwp raw, cwp, cwg
+    const std::string cwg = v.substr(v.rfind(';') + 1);
+    ASSERT_FALSE(cwg.empty()) << v;
+    EXPECT_NEAR(KommaZahl(cwg), j["cwg"][static_cast<size_t>(nu - 1)].get<double>(), 5.1e-5) << v;
+  }
+  EXPECT_NE(Starte("table " + eis + " " + (ordner / "x.csv").string() + " --surface 9").code, 0);
 }
 
 // The drag of a station is what the polar command gives for the same 61-point section at the
