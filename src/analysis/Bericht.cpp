@@ -54,6 +54,12 @@ std::string F2(float x) {
 std::string F4R5(float x) {
   return F4(RundeAufStellen(x, 5));
 }
+// Not through F4: its rounding to 4 decimals multiplies by 10^4 in single precision, which gives a
+// six-digit number false decimals (218725 -> "218724,98").
+std::string F0(float x) {
+  if (!std::isfinite(x)) return {};
+  return GleitText(std::nearbyint(x));
+}
 std::string I(int n) {
   return std::to_string(n);
 }
@@ -178,7 +184,7 @@ void Bericht::verteilungen(const Berichtsauswahl& a) {
   }
   if (a[8]) {
     zeile("Verteilung der Re-Zahlen");
-    stationen("Re ", [&](int nu) { return F4(e.re[nu]); });
+    stationen("Re ", [&](int nu) { return F0(e.re[nu]); });
   }
   if (a[9]) {
     zeile("Erste Abschätzung der Reibungswiderstandsbeiwerte mit Hilfe der Re-Zahl");

@@ -24,6 +24,7 @@ std::string F4(float x);    // rounded to 4 decimals
 std::string F3(float x);    // rounded to 3 decimals, then as F4
 std::string F2(float x);    // rounded to 2 decimals, then as F4
 std::string F4R5(float x);  // rounded to 5 decimals, then as F4 (the wing coefficients)
+std::string F0(float x);    // rounded to a whole number, no decimals (Reynolds numbers)
 std::string I(int n);
 
 // File name of the wing without its directory ("noname.flg" for a wing never saved).

@@ -118,6 +118,7 @@ std::vector<std::string> Gesamttabelle(const Fluegelergebnis& e, const std::stri
     const Stationswerte* werte;
     float faktor;
     bool profilwiderstand;
+    bool ganzzahlig = false;  // Reynolds numbers: whole numbers
   };
   const Spalte spalten[] = {
       {15, ";Y-Koordinate der Stützstelle in Meter", &e.eta, 1.0f, false},
@@ -127,7 +128,7 @@ std::vector<std::string> Gesamttabelle(const Fluegelergebnis& e, const std::stri
       {50, ";Momentbeiwerte / normiert", &e.mue, 1.0f, false},
       {60, ";Induzierte Anstellwinkel in Grad", &e.ai, GradProRad, false},
       {65, ";Rücklage der örtlichen Druckpunkte in m", &e.xd, 1.0f, false},
-      {70, ";Re-Zahlen", &e.re, 1.0f, false},
+      {70, ";Re-Zahlen", &e.re, 1.0f, false, true},
       {75, ";Erste Abschätzung der Reibungswiderstandsbeiwerte mit Hilfe der Re-Zahl", &e.cwr_geschaetzt,
        1.0f, false},
       {80, ";Erste Abschätzung der Gesamtwiderstandsbeiwerte", &e.cwg_geschaetzt, 1.0f, false},
@@ -142,7 +143,8 @@ std::vector<std::string> Gesamttabelle(const Fluegelergebnis& e, const std::stri
       m[static_cast<size_t>(nu)] += ';';
       if (!leer) {
         float w = (*s.werte)[static_cast<size_t>(nu)];
-        m[static_cast<size_t>(nu)] += F4(s.faktor == 1.0f ? w : s.faktor * w);
+        if (s.faktor != 1.0f) w *= s.faktor;
+        m[static_cast<size_t>(nu)] += s.ganzzahlig ? F0(w) : F4(w);
       }
     }
     melde(s.fortschritt);

@@ -1,6 +1,7 @@
 // skavio-cli report (text), table and static, run as the user runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -166,6 +167,24 @@ TEST_F(BerichtCli, GesamttabelleMitDenOptionenDesBerichts) {
   Ablauf falsch = Starte("table " + Wing() + " " + (ordner / "u.csv").string() + " --stations 8");
   EXPECT_EQ(falsch.code, 1);
   EXPECT_FALSE(fs::exists(ordner / "u.csv"));
+}
+
+// Reynolds numbers are whole numbers in the report and the table: at 15,623 m/s the 0,2 m chord of
+// the default wing gives Re = 15,623 * 0,2 * 70000 = 218722 at every station, without the false
+// decimals that rounding to 4 decimals in single precision gives a six-digit number.
+TEST_F(BerichtCli, ReynoldszahlenGanzzahlig) {
+  Ablauf a = Starte("report " + Wing() + " --stations 7 --speed 15,623 --sections 8");
+  ASSERT_EQ(a.code, 0) << a.fehler;
+  const auto z = Zeilen(a.aus);
+  const auto kopf = std::find(z.begin(), z.end(), "Verteilung der Re-Zahlen");
+  ASSERT_LT(kopf + 7, z.end());
+  for (int nu = 1; nu <= 7; ++nu) EXPECT_EQ(*(kopf + nu), "Re " + std::to_string(nu) + ") =218722");
+
+  const fs::path csv = ordner / "re.csv";
+  ASSERT_EQ(Starte("table " + Wing() + " " + csv.string() + " --stations 7 --speed 15,623").code, 0);
+  const auto t = skavio::LeseZeilen(csv);
+  for (int nu = 1; nu <= 7; ++nu)
+    EXPECT_NE(t[static_cast<size_t>(nu)].find(";218722;"), std::string::npos) << t[static_cast<size_t>(nu)];
 }
 
 TEST_F(BerichtCli, StatikNebenDerFluegeldateiNurMitEinunddreissigWirbeln) {
