@@ -115,6 +115,41 @@ TEST(EpplerPotential, StimmtMitXFoilReibungsfreiUeberein) {
   }
 }
 
+// The surface speed itself against XFoil's inviscid solution of the same 160 points (Cp at every
+// point, speed sqrt(1 - Cp)) at 0 and 4 degrees. Two panel methods on the same contour agree to a
+// few thousandths of the free stream away from the trailing edge, where XFoil's open edge and this
+// method's Kutta condition differ, and from the stagnation point, which falls between points.
+TEST(EpplerPotential, OberflaechengeschwindigkeitWieXFoil) {
+  const Profil p = eppler_test::LiesDat("eppler_naca0012.dat");
+  auto a = Rechne(eppler_test::Eingabe(p, {0.0f, 4.0f}));
+  const char* dateien[] = {"eppler_naca0012_inv_cp_a0.txt", "eppler_naca0012_inv_cp_a4.txt"};
+  for (int w = 0; w < 2; ++w) {
+    SCOPED_TRACE(dateien[w]);
+    std::ifstream f(eppler_test::Datenpfad(dateien[w]));
+    std::string zeile;
+    size_t k = 0;
+    int verglichen = 0;
+    while (std::getline(f, zeile)) {
+      if (zeile.empty() || zeile[0] == '#') continue;
+      std::istringstream ein(zeile);
+      double x = 0, cp = 0;
+      ASSERT_TRUE(ein >> x >> cp) << zeile;
+      ASSERT_LT(k, p.x.size());
+      const float px = p.x[k], py = p.y[k];
+      ++k;
+      if (!(px > 0.01f && px < 0.98f)) continue;
+      int i = -1;  // the same contour point in the analysis (it adds points of its own)
+      for (int j = 0; j < a->m; ++j)
+        if (std::fabs(a->x[j] - px) < 1e-5f && std::fabs(a->y[j] - py) < 1e-5f) i = j;
+      ASSERT_GE(i, 0) << px << " " << py;
+      EXPECT_NEAR(std::fabs(a->v[i][w]), std::sqrt(1.0 - cp), 0.005) << "x " << px << " y " << py;
+      ++verglichen;
+    }
+    EXPECT_EQ(k, p.x.size());
+    EXPECT_GT(verglichen, 130);
+  }
+}
+
 // Symmetric section: no lift at zero incidence, and the flow at +alpha is the mirror image of the
 // flow at -alpha (point k <-> point n + 1 - k). Single precision through the normal equations
 // leaves noise of about 1e-5 in the circulation.
