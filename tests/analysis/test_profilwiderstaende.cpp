@@ -81,59 +81,68 @@ TEST(Stationsprofil, AnDerKnickstelleUnveraendertDazwischenLinear) {
   EXPECT_EQ(StationsProfil(z.fluegelliste, 0.0f).y[5], TestOrdinate(2, 5));
 }
 
-TEST(Profilwiderstand, BlasenzuschlagNachDerTransitionslage) {
-  // e(d) = 591836.73 d^2 - 414285.71 d + 272500; f(d) = 0.05625 d^2 + 0.003 up to d = 0.4,
-  // -0.06 d + 0.036 up to 0.6, then 0; increment f (Re - e) / (100000 - e) for Re <= e.
-  const double e05 = 591836.73 * 0.25 - 414285.71 * 0.5 + 272500;  // 213316.33
-  struct Fall {
-    float T, re;
-    double zuschlag;
-  };
-  const Fall faelle[] = {
-      {0.5f, 100000.0f, 0.006},                   // d = 0.5: exactly f
-      {0.5f, static_cast<float>(e05), 0.0},       // at e nothing
-      {0.5f, 300000.0f, 0.0},                     // above e nothing
-      {0.8f, 100000.0f, 0.05625 * 0.04 + 0.003},  // d = 0.2, e(0.2) = e(0.5)
-      {0.8f, 50000.0f, 0.00525 * (50000 - e05) / (100000 - e05)},
-      {0.3f, 50000.0f, 0.0},   // d = 0.7 > 0.6
-      {0.35f, 60000.0f, 0.0},  // d = 0.65
-  };
-  for (const Fall& f : faelle) EXPECT_NEAR(BlasenZuschlag(f.T, f.re), f.zuschlag, 2e-7) << f.T << " " << f.re;
-}
-
-TEST(Profilwiderstand, FluegelsummenUndPolarpunkt) {
-  Fluegelzustand z = test::Rechteckfluegel();
+// A tapered wing of two sections (NACA 2412 at the root, NACA 0012 at the tips, blended between):
+// the wing's profile drag is the area-weighted span integral of the section drags,
+// CWP = (1/S) integral of cd(y) c(y) dy. Here it is integrated independently of the code's sum: by
+// the trapezoidal rule in y over the stations, the chord at the tips from the planform and the drag
+// there held at the outermost station's. The two quadratures agree to the trapezoid's error (cd c is
+// smooth in y, the outermost gap is 0.5 % of the half span at N = 31).
+TEST(Profilwiderstand, FluegelsummeGegenUnabhaengigeQuadratur) {
+  Fluegelzustand z = test::BaueFluegel({{-1, 0.15f, 0.12f, -2, "naca0012"},
+                                        {0, 0, 0.27f, 0, "naca2412", -2.1f, -0.053f},
+                                        {1, 0.15f, 0.12f, -2, "naca0012"}});
+  const std::vector<float> spitze = test::Ordinaten61("eppler_naca0012_61.dat");
+  const std::vector<float> wurzel = test::Ordinaten61("wing_naca2412_61.dat");
+  for (int r = 1; r <= 3; ++r)
+    for (int j = 0; j < FL::Punkte; ++j)
+      z.fluegelliste.setzeZelle(FL::ErsterPunkt + j, r,
+                                GleitText((r == 2 ? wurzel : spitze).at(static_cast<size_t>(j))));
+  z.Wirbelzahl = 31;
   z.anstellwinkel = 4.0f;
+  z.masse = 1.0f;
   const Gerechnet g = Rechne(z);
   const Fluegelergebnis& e = g.e;
   ASSERT_TRUE(e.profilwiderstaendeVorhanden);
   const int N = e.Wirbelzahl;
-  const double b = 2.0, t = 0.2;
-  for (int nu = 1; nu <= N; ++nu) {
-    EXPECT_GT(e.cwpRoh[nu], 0.004f) << nu;
-    EXPECT_LT(e.cwpRoh[nu], 0.05f) << nu;
-    EXPECT_NEAR(e.cwp[nu], e.cwpRoh[nu] * t / 2 / b, 1e-8) << nu;
-    EXPECT_NEAR(e.cwg[nu], e.cwi[nu] + e.cwp[nu], 1e-8) << nu;
+  // the two sections differ: the cambered root at its own angle, the symmetric tips
+  EXPECT_NE(e.cwpRoh[1], e.cwpRoh[(N + 1) / 2]);
+
+  // trapezoid over y from the left tip to the right tip; stations run from +s (nu = 1) to -s
+  const double s = 1.0, S = (0.12 + 0.27) * 2.0 / 2.0;
+  std::vector<double> y{-s}, f{e.cwpRoh[static_cast<size_t>(N)] * 0.12};
+  for (int nu = N; nu >= 1; --nu) {
+    y.push_back(e.eta[static_cast<size_t>(nu)]);
+    f.push_back(static_cast<double>(e.cwpRoh[static_cast<size_t>(nu)]) * e.tiefe[static_cast<size_t>(nu)]);
   }
-  // the induced part of the total drag is the induced drag of the lifting line
-  EXPECT_NEAR(e.CWG - e.CWP, e.CWI, 1e-5 * e.CWG);
+  y.push_back(s);
+  f.push_back(e.cwpRoh[1] * 0.12);
+  double integral = 0.0;
+  for (size_t i = 1; i < y.size(); ++i) integral += (y[i] - y[i - 1]) * (f[i] + f[i - 1]) / 2.0;
+  const double CWP = integral / S;
+  EXPECT_NEAR(e.F, S, 1e-6);
+  EXPECT_NEAR(e.CWP, CWP, 0.01 * CWP);
+  // the shown distributions are normalised as the report states: value t / (2 b)
+  for (int nu = 1; nu <= N; ++nu) {
+    const auto i = static_cast<size_t>(nu);
+    EXPECT_NEAR(e.cwp[i], e.cwpRoh[i] * e.tiefe[i] / 2 / (2 * s), 1e-8) << nu;
+    EXPECT_NEAR(e.cwg[i], e.cwi[i] + e.cwp[i], 1e-8) << nu;
+  }
+  // the drag of the wing is its profile drag and its induced drag
+  EXPECT_NEAR(e.CWG, e.CWP + e.CWI, 1e-5 * e.CWG);
   // a symmetric wing at symmetric flight has no yawing moment
   EXPECT_NEAR(e.CN, 0.0, 1e-6);
-  // the profile drag of a rectangular wing is the span average of the section drags (within the
-  // quadrature), here all sections nearly alike
-  EXPECT_NEAR(e.CWP, e.cwpRoh[(N + 1) / 2], 0.2 * e.CWP);
 
-  // polar point from CA, CWG, mass, density and area
-  const double CA = e.CA, CWG = e.CWG, m = 1.0, rho = 1.225, F = 0.4, g0 = 9.81;
-  EXPECT_NEAR(e.rho, rho, 1e-6);
-  EXPECT_NEAR(e.F, F, 1e-6);
-  EXPECT_NEAR(e.gleitzahl, CA / CWG, 1e-4 * CA / CWG);
-  EXPECT_NEAR(e.steigzahl, std::pow(CA, 1.5) / CWG, 1e-4 * std::pow(CA, 1.5) / CWG);
-  const double vs = std::sqrt(2 * g0 * m / (rho * F * CA)) * CWG / CA;
-  EXPECT_NEAR(e.vs, vs, 1e-4 * vs);
-  EXPECT_NEAR(e.gleitwinkel, std::atan(CWG / CA), 1e-6);
-  // sink speed = flight speed / glide ratio
-  EXPECT_NEAR(e.vs, e.v_einsatz / e.gleitzahl, 1e-4 * vs);
+  // the polar point from the balance of forces in steady glide, not from the code's formulas:
+  // lift carries the weight, m g = rho/2 v^2 S CA (the glide angle is small), and the power the
+  // drag takes is the weight's sink, m g vs = rho/2 v^3 S CWG
+  const double m = 1.0, g0 = 9.81, rho = e.rho, v = e.v_einsatz, CA = e.CA;
+  EXPECT_NEAR(e.rho, 1.225, 1e-6);
+  EXPECT_NEAR(m * g0, rho / 2 * v * v * S * CA, 1e-4 * m * g0);
+  EXPECT_NEAR(e.vs, rho / 2 * v * v * v * S * e.CWG / (m * g0), 1e-4 * e.vs);
+  EXPECT_NEAR(e.gleitzahl, v / e.vs, 1e-4 * e.gleitzahl);
+  EXPECT_NEAR(std::tan(e.gleitwinkel), e.vs / v, 1e-4 * e.vs / v);
+  // the climb figure CA^1.5 / CWG is what sets the sink at a given wing loading
+  EXPECT_NEAR(e.vs, std::sqrt(2 * m * g0 / (rho * S)) / e.steigzahl, 1e-4 * e.vs);
 }
 
 TEST(Profilwiderstand, ParallelGleichSeriellBitFuerBit) {

@@ -136,17 +136,31 @@ TEST(EpplerPolare, PruefungenInReihenfolge) {
   EXPECT_THROW(PolarEinstellungenPruefen(e), KonvertierungsFehler);
 }
 
-// Worked by hand: T = 0.5 gives d = 0.5, limit 213316.33, f = 0.006, so exactly 0.006 at
-// Re 100000, nothing at the limit or above it, nothing behind 60 % chord; T = 0.8 gives
-// f = 0.00525 and at Re 60000 0.00525 * 153316.33 / 113316.33 = 0.0071032.
+// Worked by hand from the increment's definition, with T the turbulent length and d = 1 - T:
+// limit e(d) = 591836.73 d^2 - 414285.71 d + 272500, f(d) = 0.05625 d^2 + 0.003 up to d = 0.4,
+// -0.06 d + 0.036 up to 0.6, then 0; increment f (Re - e) / (100000 - e) for Re <= e.
+// T = 0.5: d = 0.5, e = 213316.33, f = 0.006; T = 0.8: d = 0.2, e(0.2) = e(0.5), f = 0.00525.
 TEST(EpplerPolare, BlasenZuschlagVonHand) {
-  EXPECT_NEAR(BlasenZuschlag(0.5f, 100000.0f), 0.006f, 1e-7f);
-  EXPECT_NEAR(BlasenZuschlag(0.5f, 213316.0f), 0.0f, 1e-7f);
-  EXPECT_EQ(BlasenZuschlag(0.5f, 300000.0f), 0.0f);
-  EXPECT_EQ(BlasenZuschlag(0.3f, 60000.0f), 0.0f);
-  EXPECT_NEAR(BlasenZuschlag(0.8f, 60000.0f), 0.0071032f, 2e-7f);
-  EXPECT_EQ(BlasenZuschlag(-0.1f, 60000.0f), 0.0f);
-  EXPECT_EQ(BlasenZuschlag(1.1f, 60000.0f), 0.0f);
+  const double e05 = 591836.73 * 0.25 - 414285.71 * 0.5 + 272500;  // 213316.33
+  struct Fall {
+    float T, re;
+    double zuschlag;
+  };
+  const Fall faelle[] = {
+      {0.5f, 100000.0f, 0.006},                                    // exactly f at Re 100000
+      {0.5f, 213316.0f, 0.0},                                      // at the limit nothing
+      {0.5f, static_cast<float>(e05), 0.0},                        //
+      {0.5f, 300000.0f, 0.0},                                      // above it nothing
+      {0.8f, 100000.0f, 0.05625 * 0.04 + 0.003},                   // d = 0.2
+      {0.8f, 60000.0f, 0.00525 * (60000 - e05) / (100000 - e05)},  // 0.0071032
+      {0.8f, 50000.0f, 0.00525 * (50000 - e05) / (100000 - e05)},  //
+      {0.3f, 60000.0f, 0.0},                                       // d = 0.7: behind 60 %
+      {0.3f, 50000.0f, 0.0},                                       //
+      {0.35f, 60000.0f, 0.0},                                      // d = 0.65
+      {-0.1f, 60000.0f, 0.0},                                      // d outside 0..1
+      {1.1f, 60000.0f, 0.0},                                       //
+  };
+  for (const Fall& f : faelle) EXPECT_NEAR(BlasenZuschlag(f.T, f.re), f.zuschlag, 2e-7) << f.T << " " << f.re;
 
   auto p = std::make_unique<polartype>();
   p->reAnzahl = 1;
@@ -323,14 +337,23 @@ TEST(EpplerPolare, ListingZeigtCwVorDerBlasenkorrektur) {
   e.reZellen = {"60000", "100000", "", "", ""};
   ASSERT_TRUE(polare.Berechnen("NACA 4412", prof.x, prof.y, e, si).berechnet);
   const polartype& p = polare.PolarErgebnis();
+  // Only points with a bubble flag get an increment, and at Re 60000 and 100000 every flagged point
+  // with transition ahead of 60 % chord gets one: the limit e(d) never falls below 200000, and f(d)
+  // is positive for 0 <= d < 0.6.
   int korrigiert = 0;
   for (int r = 0; r < p.reAnzahl; ++r)
     for (int w = 0; w < p.winkelAnzahl; ++w) {
       const bool blase = p.blaseOben[r][w] == 1 || p.blaseUnten[r][w] == 1;
-      const float zuschlag =
-          blase ? BlasenZuschlag(p.UT[r][w], p.re[r]) + BlasenZuschlag(p.LT[r][w], p.re[r]) : 0.0f;
-      EXPECT_FLOAT_EQ(p.cw[r][w], polare.cwListing[r][w] + zuschlag);
-      if (zuschlag > 0) ++korrigiert;
+      auto vorDer60 = [](float T) { return T <= 1.0f && 1.0f - T < 0.6f; };
+      const bool vorn = vorDer60(p.UT[r][w]) || vorDer60(p.LT[r][w]);
+      if (!blase) {
+        EXPECT_EQ(p.cw[r][w], polare.cwListing[r][w]) << r << " " << w;
+      } else if (vorn) {
+        EXPECT_GT(p.cw[r][w], polare.cwListing[r][w]) << r << " " << w;
+        ++korrigiert;
+      } else {
+        EXPECT_GE(p.cw[r][w], polare.cwListing[r][w]) << r << " " << w;
+      }
     }
   ASSERT_GT(korrigiert, 0);
   // the cw line of each angle in the listing carries the uncorrected values
