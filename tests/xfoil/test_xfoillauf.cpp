@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 
+#include "../analysis/Testfluegel.h"
 #include "analysis/Fluegelberechnung.h"
 #include "wing/Fluegeldatei.h"
 #include "xfoil/XFoilLauf.h"
@@ -192,6 +193,48 @@ TEST_F(IterationTest, KonvergiertUndLaesstSichZuruecknehmen) {
   z.viskoseKorrektur = ViskoseKorrektur();
   Fluegelberechnung(z, e, ui);
   EXPECT_FLOAT_EQ(e.anstellwinkel, ohneKorrektur);
+}
+
+// The viscous correction worked out by hand. A flat rectangle (2 m x 0,2 m, no twist, no flaps)
+// whose sections all carry alpha 0 = -2,1 degrees and cm 0 = -0,04 in the table, trimmed to CA 0,4;
+// a stand-in XFoil answers every section with the straight polar ca = 0,1 (alpha + 1,5),
+// cm = -0,04. Every station then gets alpha 0 = -1,5 and the same cm 0: a uniform shift of +0,6
+// degrees enters the right-hand sides exactly as 0,6 degrees more angle of attack would, so the
+// wing's zero-lift angle rises by 0,6 degrees, its lift slope and zero-lift moment stay, and the
+// trimmed angle alpha = CA / dCA + A0 rises by 0,6 degrees.
+TEST_F(XFoilLaufTest, ViskoseKorrekturVonHand) {
+  z = test::BaueFluegel({{-1, 0, 0.2f, 0, StandardprofilName, -2.1f, -0.04f},
+                         {0, 0, 0.2f, 0, StandardprofilName, -2.1f, -0.04f},
+                         {1, 0, 0.2f, 0, StandardprofilName, -2.1f, -0.04f}});
+  z.profilVerzeichnis = SKAVIO_AIRFOILS;
+  z.Wirbelzahl = 31;
+  z.masse = 1.0f;
+  z.ziel = Auslegungsziel::CA;
+  z.CA = 0.4f;
+  Fluegelberechnung(z, e, ui);
+  const float vorher = e.anstellwinkel, dCA = e.dCA, A0 = e.A0, CM0 = e.CM0;
+  o.programm = Attrappe("xfoil_gerade",
+                        "awk '{ sub(/\\r$/, \"\") } vor==\"pacc\" && ($0 ~ /\\.pol$/ || $0==\"fertig\") {"
+                        " for (k = 0; k < 12; k++) print \"Kopf\" > $0;"
+                        " for (a = -10; a <= 12; a += 0.5)"
+                        " printf \"%.3f %.4f 0.0100 0.0050 -0.0400\\n\", a, 0.1 * (a + 1.5) > $0;"
+                        " close($0) } { vor = $0 }'");
+  o.iteration = true;
+  o.naeherung = 1.0f;
+  XFoilRechnung r(z, e, ui);
+  ASSERT_TRUE(r.starte({-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}, o));
+  ASSERT_EQ(XFoilRechnen(r), XFoilZustand::Fertig) << (ui.gezeigt.empty() ? "" : ui.gezeigt[0].text);
+  const XFoilRunde& erste = r.runden().front();
+  for (size_t i = 0; i < erste.alpha0Viskos.size(); ++i) {
+    EXPECT_NEAR(erste.alpha0Viskos[i], -1.5f, 1e-4f) << i;
+    EXPECT_NEAR(erste.cm0Viskos[i], -0.04f, 1e-4f) << i;
+  }
+  EXPECT_FLOAT_EQ(erste.anstellwinkel, vorher);
+  EXPECT_NEAR(erste.anstellwinkelNeu, vorher + 0.6f, 2e-3f);
+  EXPECT_NEAR(e.A0, A0 + 0.6f, 2e-3f);
+  EXPECT_NEAR(e.dCA, dCA, 1e-5f);
+  EXPECT_NEAR(e.CM0, CM0, 1e-5f);
+  EXPECT_NEAR(e.CA, 0.4f, 1e-4f);
 }
 
 TEST_F(IterationTest, OhneNaeherungNachZehnRundenMeldung31) {
