@@ -169,22 +169,22 @@ TEST_F(BerichtCli, GesamttabelleMitDenOptionenDesBerichts) {
   EXPECT_FALSE(fs::exists(ordner / "u.csv"));
 }
 
-// Reynolds numbers are whole numbers in the report and the table: at 15,623 m/s the 0,2 m chord of
-// the default wing gives Re = 15,623 * 0,2 * 70000 = 218722 at every station, without the false
-// decimals that rounding to 4 decimals in single precision gives a six-digit number.
+// Reynolds numbers are whole numbers in the report and the table: at 15,34 m/s the 0,2 m chord of
+// the default wing gives Re = 15,34 * 0,2 * 70000 = 214760 at every station, without the false
+// decimals that rounding to 4 decimals in single precision gives a six-digit number (214759,98).
 TEST_F(BerichtCli, ReynoldszahlenGanzzahlig) {
-  Ablauf a = Starte("report " + Wing() + " --stations 7 --speed 15,623 --sections 8");
+  Ablauf a = Starte("report " + Wing() + " --stations 7 --speed 15,34 --sections 8");
   ASSERT_EQ(a.code, 0) << a.fehler;
   const auto z = Zeilen(a.aus);
   const auto kopf = std::find(z.begin(), z.end(), "Verteilung der Re-Zahlen");
   ASSERT_LT(kopf + 7, z.end());
-  for (int nu = 1; nu <= 7; ++nu) EXPECT_EQ(*(kopf + nu), "Re " + std::to_string(nu) + ") =218722");
+  for (int nu = 1; nu <= 7; ++nu) EXPECT_EQ(*(kopf + nu), "Re " + std::to_string(nu) + ") =214760");
 
   const fs::path csv = ordner / "re.csv";
-  ASSERT_EQ(Starte("table " + Wing() + " " + csv.string() + " --stations 7 --speed 15,623").code, 0);
+  ASSERT_EQ(Starte("table " + Wing() + " " + csv.string() + " --stations 7 --speed 15,34").code, 0);
   const auto t = skavio::LeseZeilen(csv);
   for (int nu = 1; nu <= 7; ++nu)
-    EXPECT_NE(t[static_cast<size_t>(nu)].find(";218722;"), std::string::npos) << t[static_cast<size_t>(nu)];
+    EXPECT_NE(t[static_cast<size_t>(nu)].find(";214760;"), std::string::npos) << t[static_cast<size_t>(nu)];
 }
 
 TEST_F(BerichtCli, StatikNebenDerFluegeldateiNurMitEinunddreissigWirbeln) {
