@@ -106,7 +106,7 @@ TEST(EllipticIntegrale, StimmenMitTabellenwertenUeberein) {
       {0.99, Pi / 2, 3.35660052336119, std::nan("")},
       {0.9, -Pi / 4, -0.857940197885511, std::nan("")},
       // near-singular ends, where Romberg's table needs more levels than it is given and the
-      // closed form takes over; mpmath 1.3: ellipf(phi, k**2), ellipe(phi, k**2) at 30 digits
+      // closed form takes over; mpmath at 30 digits (elliptic_referenz.py)
       {0.9999, -(Pi / 2 - 1e-4), -5.63807703115138, -1.00051308589379},
       // k = 1: F = artanh(sin phi), E = sin phi exactly
       {1.0, -(Pi / 2 - 1e-5), std::atanh(std::sin(-(Pi / 2 - 1e-5))), std::sin(-(Pi / 2 - 1e-5))},
@@ -153,7 +153,8 @@ TEST(Multhopp, ElliptischeZirkulationInduziertUeberallDenselbenWinkel) {
   }
 }
 
-// g from an independent quadrature (mpmath's ellipf/ellipe) of the same closed form; g(0) = 1.
+// g from an independent quadrature (mpmath's ellipf/ellipe, elliptic_referenz.py) of the same
+// closed form; g(0) = 1.
 TEST(Multhopp, PfeilfunktionDerHinterkante) {
   const std::pair<float, double> faelle[] = {{0.0f, 1.0},
                                              {10.0f, 1.13294581386469},
