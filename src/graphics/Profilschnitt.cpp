@@ -10,6 +10,7 @@
 #include "basis/Zahltext.h"
 #include "graphics/Schrift.h"
 #include "graphics/XorStift.h"
+#include "wing/Schnittdrehung.h"
 
 namespace skavio::grafik {
 
@@ -93,12 +94,8 @@ Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel
   float d = s.drehpunkt;
   auto drehe = [&](Schnittpunkt p, bool scharnier) {
     if (p.x == d) d += 0.0001f;
-    const float g = std::sqrt((p.x - d) * (p.x - d) + p.y * p.y);
-    const float phi = std::atan(p.y / (d - p.x)) * GradProRad + s.tw + anstellwinkel;
-    float sn = std::sin(phi / GradProRad) * g;
-    float k2 = std::cos(phi / GradProRad) * g;
-    if (scharnier ? p.x <= d : p.x < d) sn = -sn, k2 = -k2;
-    return Schnittpunkt{d + k2, sn};
+    const Gedrehterpunkt q = SchnittDrehung(p.x, p.y, d, s.tw, anstellwinkel, scharnier ? p.x <= d : p.x < d);
+    return Schnittpunkt{q.x, q.y};
   };
   // 5. deflection about the turned hinge centre
   float hx = 0, hy = 0;

@@ -1,0 +1,49 @@
+// What the workshop window remembers between runs, in the section "Werkstatt" of the settings file.
+#pragma once
+
+#include <string>
+
+#include "basis/IniDatei.h"
+#include "werkstatt/Heissdraht.h"
+#include "werkstatt/Rippen.h"
+
+namespace skavio::werkstatt {
+
+enum class Rippenwahl { knicke = 0, abstand = 1, liste = 2 };
+
+struct Werkstatteinstellungen {
+  // rib templates
+  Rippenwahl wahl = Rippenwahl::knicke;
+  double abstand = 100;  // mm, for Rippenwahl::abstand
+  std::string liste;     // span positions in mm, separated by blanks or semicolons
+  double beplankung = 0;
+  bool holmAn = false;
+  Holmschlitz holm;
+  double hinterkanteAb = 0;
+  bool hellingAn = false;
+  double helling = 5;
+  bool a3 = false;
+  // hot wire
+  int feld = 1;
+  double schnittfuge = 0, beplankungKern = 0, vorschub = 200;
+  double turmabstand = 0, blocklage = -1;  // 0 / negative: the defaults of the cut
+  int punkte = 151;
+  double vorheizen = 0;  // s, 0: none
+  bool drahtSchalten = false;
+};
+
+inline constexpr const char* WerkstattAbschnitt = "Werkstatt";
+
+// Values that are missing or out of range keep their defaults.
+Werkstatteinstellungen WerkstattLesen(const IniDatei& ini);
+void WerkstattSchreiben(IniDatei& ini, const Werkstatteinstellungen& e);
+
+// The span positions of a typed list (mm, separated by blanks or semicolons, decimal point or comma) in
+// metres. Throws WerkstattFehler naming the first bad entry.
+std::vector<float> StellenAusListe(const std::string& liste);
+
+// Rib and hot-wire settings for the core from the stored values.
+Rippenvorgaben RippenvorgabenAus(const Werkstatteinstellungen& e, const std::string& name);
+Schneidevorgaben SchneidevorgabenAus(const Werkstatteinstellungen& e, const std::string& name);
+
+}  // namespace skavio::werkstatt
