@@ -9,7 +9,7 @@ PAKETE=(g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libopengl-dev libgl1-mesa-dri
   libjpeg62-turbo-dev xvfb xauth fonts-dejavu-core fonts-liberation2 imagemagick
   libgtest-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libpugixml-dev xfoil qt6-translations-l10n xfonts-base
-  clang-format)
+  clang-format poppler-utils librsvg2-bin)
 
 einrichten() {
   local fehlend=()
