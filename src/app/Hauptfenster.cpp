@@ -36,6 +36,7 @@
 #include "app/QtInteraktion.h"
 #include "app/Rollbereich.h"
 #include "app/Schaltleiste.h"
+#include "app/Werkstattfenster.h"
 #include "app/Werteausgabefenster.h"
 #include "app/XFoilfenster.h"
 #include "basis/Textdatei.h"
@@ -131,6 +132,7 @@ void TForm1::menuesAnlegen() {
   ProfilKoordinatenspeichern1 =
       aktion(datei, "ProfilKoordinatenspeichern1",
              QStringLiteral("Profil-Koordinaten des aktuellen Flügels speichern unter"));
+  Werkstatt1 = aktion(datei, "Werkstatt1", QStringLiteral("Werkstatt: Rippen und Schneidedaten ..."));
   Grafikspeichernunter1 =
       aktion(datei, "Grafikspeichernunter1", QStringLiteral("Grafik speichern unter ..."));
   AusgabeStatik1 = aktion(datei, "AusgabeStatik1", QStringLiteral("Ausgabe für Statikberechnung ..."));
@@ -218,6 +220,7 @@ void TForm1::verbindungenAnlegen() {
   connect(AusgabeStatik1, &QAction::triggered, this, &TForm1::AusgabeStatik1Click);
   connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
   connect(ProfilKoordinatenspeichern1, &QAction::triggered, this, &TForm1::ProfilKoordinatenspeichern1Click);
+  connect(Werkstatt1, &QAction::triggered, this, &TForm1::Werkstatt1Click);
   connect(MakierungsbalkenalsKreuz1, &QAction::triggered, this, &TForm1::MakierungsbalkenalsKreuz1Click);
   connect(OnlineHilfe1, &QAction::triggered, this, &TForm1::OnlineHilfe1Click);
   connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
@@ -280,7 +283,7 @@ Bedienfreigaben TForm1::FreigabenAnwenden() {
   // clang-format off
   const std::pair<E, std::vector<QObject*>> steuerelemente[] = {
       {E::FluegelSpeichern, {Fluegelspeichern1, Fluegelspeichernunter1}},
-      {E::ProfilKoordinaten, {ProfilKoordinatenspeichern1}},
+      {E::ProfilKoordinaten, {ProfilKoordinatenspeichern1, Werkstatt1}},
       {E::GrafikSpeichern, {Grafikspeichernunter1}},
       {E::AusgabeStatik, {AusgabeStatik1}},
       {E::Fluegelliste, {Fluegelliste1}},
@@ -437,6 +440,11 @@ void TForm1::AusgabeStatik1Click() {
 
 void TForm1::ProfilKoordinatenspeichern1Click() {
   TForm14 dialog(z_, *ui_, this);
+  dialog.exec();
+}
+
+void TForm1::Werkstatt1Click() {
+  Werkstattfenster dialog(z_, *ui_, einstellungsDatei_, this);
   dialog.exec();
 }
 

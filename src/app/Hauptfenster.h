@@ -113,10 +113,12 @@ class TForm1 : public QMainWindow {
           *Information1 = nullptr, *Grafikspeichernunter1 = nullptr;
   QAction* Geschwindigkeitspolare1 = nullptr;  // "Zubehör" - "Geschwindigkeitspolare"
   QAction* XFoilFenster1 = nullptr;            // "Zubehör" - "XFoil-Fenster ..."
+  QAction* Werkstatt1 = nullptr;               // "Datei" - "Werkstatt ..." (ribs, hot-wire files)
 
  public slots:
   void Neu1Click();
   void ProfilKoordinatenspeichern1Click();
+  void Werkstatt1Click();
   void AusgabeStatik1Click();
   void Button8Click();
   void Fluegelladen1Click();

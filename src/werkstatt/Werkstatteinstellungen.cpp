@@ -58,7 +58,9 @@ Werkstatteinstellungen WerkstattLesen(const IniDatei& ini) {
 }
 
 void WerkstattSchreiben(IniDatei& ini, const Werkstatteinstellungen& e) {
-  const auto W = [&](const char* k, double v) { ini.schreibeText(WerkstattAbschnitt, k, PunktText(v)); };
+  const auto W = [&](const char* k, double v) {
+    ini.schreibeText(WerkstattAbschnitt, k, MitPunkt(GleitText(static_cast<float>(v))));
+  };
   const auto B = [&](const char* k, bool v) { ini.schreibeWahrheitswert(WerkstattAbschnitt, k, v); };
   ini.schreibeGanzzahl(WerkstattAbschnitt, "Rippenwahl", static_cast<int>(e.wahl));
   W("Rippenabstand", e.abstand);
