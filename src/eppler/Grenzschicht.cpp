@@ -63,10 +63,30 @@ float Umschlagsmarge(float Rd2, float H32, float k) {
   return std::log(Rd2) + 21.74f + 0.36f * (k - 3.0f) - 18.4f * H32;
 }
 
+float KritischesRd2(float H12) {
+  const float r = 1.0f / (H12 - 1.0f);
+  return std::pow(10.0f, (1.415f * r - 0.489f) * std::tanh(20.0f * r - 12.9f) + 3.295f * r + 0.44f);
+}
+
+float BlasenLaenge(float Re, float Us) {
+  return 4.0e4f / (Re * Us);
+}
+
+float Anfachungsrate(float H12, float Rd2, float d2) {
+  // below 8.5 no shape factor has an unstable layer (the limit of the critical Rd2 for large H12)
+  if (!(Rd2 > 8.5f) || !(Rd2 > KritischesRd2(H12))) return 0.0f;
+  const float a = 2.4f * H12 - 3.7f + 2.5f * std::tanh(1.5f * H12 - 4.65f);
+  const float dnDRd2 = 0.01f * std::sqrt(a * a + 0.25f);
+  const float l = (6.54f * H12 - 14.07f) / (H12 * H12);
+  const float m = (0.058f * (H12 - 4.0f) * (H12 - 4.0f) / (H12 - 1.0f) - 0.068f) / l;
+  return dnDRd2 * 0.5f * (m + 1.0f) * l / d2;
+}
+
 namespace {
 
 struct Ableitung {
   float d2 = 0, d3 = 0;
+  float H12 = 0, Rd2 = 0;  // of the state the derivatives belong to
 };
 
 // Right-hand sides of the momentum and energy integral equations; h = abs(H32).
@@ -77,6 +97,8 @@ inline Ableitung Ableiten(float U, float Up, float d2, float h, bool laminar, fl
   Ableitung a;
   a.d2 = s.cf2 - (s.H12 + 2.0f) * d2UpU;
   a.d3 = s.cD2 - 3.0f * h * d2UpU;
+  a.H12 = s.H12;
+  a.Rd2 = Rd2;
   return a;
 }
 
@@ -102,6 +124,8 @@ struct Schrittsteuerung {
 // The state every trial of one sub-step starts from.
 struct Teilschrittanfang {
   float U = 0, d2 = 0, d3 = 0, h0 = 0;
+  float n = 0;            // amplification at the start
+  bool anfachung = false;  // the amplification is followed (clean surface)
   float margeAnfang = 0;  // transition margin at the start (laminar)
   float grenze = 0;       // separation limit of abs(H32)
   bool laminar = false, grenzeAktiv = false;
@@ -115,6 +139,7 @@ struct Versuch {
   Grund grund = Grund::Keiner;
   float c = 0;
   float hm = 0, he = 0, d2e = 0;  // H32 at the middle and the end, d2 at the end
+  float ne = 0;                    // amplification at the end
 };
 
 void Merken(const Segment& s, const Zustand& anfang, const Zustand& ende, Schrittgedaechtnis& g) {
@@ -127,6 +152,8 @@ void Merken(const Segment& s, const Zustand& anfang, const Zustand& ende, Schrit
   g.d2Ende = ende.d2;
   g.H32Ende = ende.H32;
   g.wurzelRe = s.wurzelRe;
+  g.nAnfang = anfang.n;
+  g.nEnde = ende.n;
   g.laminarEnde = ende.H32 > 0.0f;
 }
 
@@ -153,9 +180,18 @@ bool LaminareAbkuerzung(const Segment& s, const Schrittgedaechtnis& g, Zustand& 
   const float unterschied = std::fabs(s.ds - g.ds) + std::fabs(s.U1 - g.U1) + std::fabs(s.U2 - g.U2) +
                             std::fabs(z.H32 - g.H32Anfang);
   if (!(unterschied <= 1e-7f && std::fabs(z.d2 * s.wurzelRe - g.d2WurzelReAnfang) <= 1e-7f)) return false;
-  Zustand neu{g.d2Ende * g.wurzelRe / s.wurzelRe, g.H32Ende};
+  Zustand neu{g.d2Ende * g.wurzelRe / s.wurzelRe, g.H32Ende, 0.0f};
   const float marge = Umschlagsmarge(s.Re * s.U2 * neu.d2, neu.H32, s.k);
   if (marge > MargenToleranz) return false;
+  // The amplification does not scale with sqrt(Re): reused only while the layer is stable at both
+  // ends for this Reynolds number as well.
+  if (s.k <= 0.0f) {
+    if (z.n != 0.0f || g.nAnfang != 0.0f || g.nEnde != 0.0f) return false;
+    const float h0 = std::max(z.H32, LaminareAbloesung), h1 = std::max(neu.H32, LaminareAbloesung);
+    if (Anfachungsrate(H12Laminar(h0), s.Re * s.U1 * z.d2, z.d2) > 0.0f ||
+        Anfachungsrate(H12Laminar(h1), s.Re * s.U2 * neu.d2, neu.d2) > 0.0f)
+      return false;
+  }
   z = neu;
   e.laminareLaenge = s.ds;
   return true;
@@ -171,11 +207,22 @@ float UmschlagPruefen(float U, const Segment& s, Zustand& z, bool& laminar, Schr
   if (z.H32 > LaminareAbloesung + AbloeseToleranz) {
     margeAnfang = Umschlagsmarge(s.Re * U * z.d2, z.H32, s.k);
     umschlag = !(margeAnfang < -MargenToleranz);
+  } else if (s.k <= 0.0f) {
+    // laminar separation on a clean surface: transition once the separated layer has amplified
+    // its disturbances to e^9, not before (see Festhalten)
+    umschlag = !(z.n < KritischeAnfachung - MargenToleranz);
   }
   if (umschlag) {
     e.umschlag = true;
     e.UT = U;
     e.laminareLaenge = st.x;
+    if (z.Us > U) {
+      // the pressure the bubble recovered up to its transition point is recovered by the turbulent
+      // layer: d2 U^((H12+5)/2) is carried over, as behind a separation
+      const float H12 = H12Turbulent(z.H32);
+      z.d2 *= std::pow(z.Us / U, (H12 + 5.0f) / 2.0f);
+    }
+    z.Us = 0.0f;
     z.H32 = -z.H32;
     laminar = false;
     st.zaehler = 0;
@@ -229,6 +276,7 @@ Versuch Versuchen(const Teilschrittanfang& a, const Segment& s, float c) {
     const float margeEnde = Umschlagsmarge(s.Re * (a.U + s.Up * c) * v.d2e, v.he, s.k);
     if (margeEnde > MargenToleranz) return verkuerzt(c * (-a.margeAnfang) / (margeEnde - a.margeAnfang));
   }
+  if (a.anfachung) v.ne = a.n + c * Anfachungsrate(fm.H12, fm.Rd2, d2m);
   return v;
 }
 
@@ -287,6 +335,42 @@ void SchrittweiteAnpassen(Grund letzterGrund, float h0, const Versuch& v, Schrit
   }
 }
 
+// A laminar layer that has reached separation on a clean surface does not turn turbulent at
+// once: it lifts off as a free shear layer under a pressure plateau, so its momentum thickness
+// stays as it was at separation, while the disturbances in it keep being amplified. The separated
+// stretch ends when the deceleration of the outer flow eases enough for the layer to reattach
+// laminar (its energy shape factor would rise again), or when the amplification reaches e^9 and
+// the layer turns turbulent - the transition in a laminar separation bubble of the e^n treatment
+// (Drela and Giles 1987), at the latest after the laminar bubble length of Horton (1968). A layer
+// that separates right behind the nose, where it is far too thin to be unstable, thus reattaches
+// laminar instead of turning the whole surface turbulent.
+enum class Halten { Gehalten, Frei, Ende };
+
+Halten Festhalten(float U, const Segment& s, Zustand& z, Schrittsteuerung& st, Schrittergebnis& e) {
+  const float h = LaminareAbloesung;
+  z.H32 = h;
+  const Ableitung f0 = Ableiten(U, s.Up, z.d2, h, true, s.Re);
+  if (f0.d3 - h * f0.d2 > 0.0f) {  // the shape factor rises again
+    z.Us = 0.0f;
+    return Halten::Frei;
+  }
+  if (z.Us == 0.0f) z.Us = U;
+  const float rate = std::max(Anfachungsrate(f0.H12, f0.Rd2, z.d2), KritischeAnfachung / BlasenLaenge(s.Re, U));
+  float c = st.c;
+  const float ne = z.n + c * rate;
+  if (ne > KritischeAnfachung) {
+    c = (KritischeAnfachung - z.n) / rate;  // end where the layer turns turbulent
+    st.letzter = false;
+    z.n = KritischeAnfachung;
+  } else {
+    z.n = ne;
+  }
+  e.abgeloestLaminar += c;
+  st.x += c;
+  st.c = c;
+  return st.letzter ? Halten::Ende : Halten::Gehalten;
+}
+
 // The sub-steps of one segment: transition and separation checks at each start, then the trials.
 void Integrieren(const Segment& s, Zustand& z, Schrittgedaechtnis& g, Schrittergebnis& e) {
   bool laminar = z.H32 > 0.0f;
@@ -300,6 +384,13 @@ void Integrieren(const Segment& s, Zustand& z, Schrittgedaechtnis& g, Schritterg
     }
     const float U = s.U1 + s.Up * st.x;
     const float margeAnfang = laminar ? UmschlagPruefen(U, s, z, laminar, st, e) : 0.0f;
+    bool frei = false;  // leaves the held separation this sub-step
+    if (laminar && z.H32 <= LaminareAbloesung + AbloeseToleranz) {
+      const Halten halten = Festhalten(U, s, z, st, e);
+      if (halten == Halten::Ende) return;
+      if (halten == Halten::Gehalten) continue;
+      frei = true;
+    }
     const float h0 = std::fabs(z.H32);
     if (!laminar && TurbulentAbgeloest(U, h0, s, st.x, z, e)) return;
 
@@ -311,13 +402,16 @@ void Integrieren(const Segment& s, Zustand& z, Schrittgedaechtnis& g, Schritterg
     a.margeAnfang = margeAnfang;
     a.laminar = laminar;
     a.grenze = laminar ? LaminareAbloesung : TurbulenteAbloesung;
-    a.grenzeAktiv = laminar || h0 >= TurbulenteAbloesung + AbloeseToleranz;
+    a.grenzeAktiv = (laminar && !frei) || (!laminar && h0 >= TurbulenteAbloesung + AbloeseToleranz);
+    a.n = z.n;
+    a.anfachung = laminar && s.k <= 0.0f;
     a.f0 = Ableiten(U, s.Up, z.d2, h0, laminar, s.Re);
     const std::optional<Versuch> v = Teilschritt(a, s, st, g);
     if (!v) return;  // the state of the last accepted sub-step goes on
 
     z.d2 = v->d2e;
     z.H32 = laminar ? v->he : -v->he;
+    if (a.anfachung) z.n = v->ne;
     st.x += st.c;
     if (st.letzter) return;
     SchrittweiteAnpassen(g.grund, h0, *v, st);
@@ -401,7 +495,7 @@ void Marsch(const Marschpunkte& mp, int reAnzahl, const std::array<float, MaxRe>
       float hVorher = z[r].H32;
       const Schrittergebnis e = Schritt(U1, U2, ds, z[r], re[r], wurzelRe[r], oberflaeche[r], g);
       s[r] += ds;
-      laminar[r] += e.laminareLaenge;
+      laminar[r] += e.laminareLaenge - e.abgeloestLaminar;  // a bubble counts from its start
       if (!abgeloest[r]) anliegend[r] += e.anliegendeLaenge;
       if (e.abloesung) abgeloest[r] = true;
       if (e.umschlag) {

@@ -34,6 +34,21 @@ Schliessung TurbulenteSchliessung(float h, float Rd2);
 // ln(Rd2) + 21.74 + 0.36 (k - 3) - 18.4 H32; fixed at -18.4 without a criterion (k <= 0).
 float Umschlagsmarge(float Rd2, float H32, float k);
 
+// Amplification of Tollmien-Schlichting waves in the laminar layer, after the envelope method of
+// Drela and Giles (AIAA J. 25 (1987) 1347-1355): the growth rate dn/ds of the most amplified
+// frequency for the shape factor H12 and the momentum thickness d2 (Rd2 = Re U d2); 0 below the
+// critical Rd2 of that shape factor.
+float Anfachungsrate(float H12, float Rd2, float d2);
+// Critical momentum-thickness Reynolds number of the envelope method.
+float KritischesRd2(float H12);
+// Amplification exponent at which a separated laminar shear layer turns turbulent (e^9, the
+// usual value for a low-turbulence free stream).
+constexpr float KritischeAnfachung = 9.0f;
+// Length of the laminar part of a separation bubble at low free-stream turbulence, after Horton
+// (1968): U_s l / nu = 4e4 with the velocity U_s at separation. A separated laminar layer amplifies
+// its disturbances at least at the rate that reaches e^9 over this length.
+float BlasenLaenge(float Re, float Us);
+
 // Why the last sub-step was rejected; decides whether the next one may grow.
 enum class Grund { Keiner, Delta2, ZweiteDifferenz, H32Mitte, DeltaH32, H32Ende };
 
@@ -44,6 +59,7 @@ struct Schrittgedaechtnis {
   bool vorhanden = false;
   float ds = 0, U1 = 0, U2 = 0, H32Anfang = 0, d2WurzelReAnfang = 0;
   float d2Ende = 0, H32Ende = 0, wurzelRe = 0;
+  float nAnfang = 0, nEnde = 0;  // amplification at the start and the end
   bool laminarEnde = false;
   long teilschritte = 0;  // accepted and rejected sub-steps of the whole call (diagnostics)
 };
@@ -51,6 +67,8 @@ struct Schrittgedaechtnis {
 struct Zustand {
   float d2 = 0;
   float H32 = 0;  // 0 before the start of the march
+  float n = 0;    // amplification exponent of the laminar layer (clean surface)
+  float Us = 0;   // velocity where the laminar layer separated (0: attached)
 };
 
 struct Schrittergebnis {
@@ -59,6 +77,7 @@ struct Schrittergebnis {
   bool umschlag = false;
   float UT = 0;  // velocity at transition
   bool abloesung = false;
+  float abgeloestLaminar = 0;  // length of the laminar layer held separated (bubble), in laminareLaenge
 };
 
 // One contour segment from velocity U1 to U2 over the length ds, for one Reynolds number.
