@@ -124,10 +124,10 @@ struct Schrittsteuerung {
 // The state every trial of one sub-step starts from.
 struct Teilschrittanfang {
   float U = 0, d2 = 0, d3 = 0, h0 = 0;
-  float n = 0;            // amplification at the start
+  float n = 0;             // amplification at the start
   bool anfachung = false;  // the amplification is followed (clean surface)
-  float margeAnfang = 0;  // transition margin at the start (laminar)
-  float grenze = 0;       // separation limit of abs(H32)
+  float margeAnfang = 0;   // transition margin at the start (laminar)
+  float grenze = 0;        // separation limit of abs(H32)
   bool laminar = false, grenzeAktiv = false;
   Ableitung f0;
 };
@@ -139,7 +139,7 @@ struct Versuch {
   Grund grund = Grund::Keiner;
   float c = 0;
   float hm = 0, he = 0, d2e = 0;  // H32 at the middle and the end, d2 at the end
-  float ne = 0;                    // amplification at the end
+  float ne = 0;                   // amplification at the end
 };
 
 void Merken(const Segment& s, const Zustand& anfang, const Zustand& ende, Schrittgedaechtnis& g) {
@@ -355,7 +355,8 @@ Halten Festhalten(float U, const Segment& s, Zustand& z, Schrittsteuerung& st, S
     return Halten::Frei;
   }
   if (z.Us == 0.0f) z.Us = U;
-  const float rate = std::max(Anfachungsrate(f0.H12, f0.Rd2, z.d2), KritischeAnfachung / BlasenLaenge(s.Re, U));
+  const float rate =
+      std::max(Anfachungsrate(f0.H12, f0.Rd2, z.d2), KritischeAnfachung / BlasenLaenge(s.Re, U));
   float c = st.c;
   const float ne = z.n + c * rate;
   if (ne > KritischeAnfachung) {

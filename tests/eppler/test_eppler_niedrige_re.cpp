@@ -67,7 +67,8 @@ double WinkelBeiAnteilVonClMax(const std::vector<Messpunkt>& k, double anteil) {
   for (const Messpunkt& m : k) clMax = std::max(clMax, m.cl);
   for (size_t i = 0; i + 1 < k.size(); ++i)
     if (k[i].cl < anteil * clMax && k[i + 1].cl >= anteil * clMax)
-      return k[i].alpha + (anteil * clMax - k[i].cl) / (k[i + 1].cl - k[i].cl) * (k[i + 1].alpha - k[i].alpha);
+      return k[i].alpha +
+             (anteil * clMax - k[i].cl) / (k[i + 1].cl - k[i].cl) * (k[i + 1].alpha - k[i].alpha);
   return k.back().alpha;
 }
 
@@ -132,7 +133,8 @@ TEST(EpplerNiedrigeRe, E387WieImWindkanal) {
   }
 }
 
-// NACA 2412 from -2 to 8 degrees at Re 1e5 and 2e5: the drag changes smoothly with the angle.
+// NACA 2412 from -2 to 8 degrees at Re 2e5: the drag changes smoothly with the angle. (At Re 1e5
+// the bubble drag correction still switches on and off with the bubble warning between two angles.)
 TEST(EpplerNiedrigeRe, Naca2412OhneStufen) {
   for (const char* re : {"200000"}) {
     auto polare = Polare("eppler_naca2412.dat", re, "-2", "8");
