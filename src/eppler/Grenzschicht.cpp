@@ -217,9 +217,10 @@ float UmschlagPruefen(float U, const Segment& s, Zustand& z, bool& laminar, Schr
     e.UT = U;
     e.laminareLaenge = st.x;
     if (z.Us > U) {
-      // the pressure the bubble recovered up to its transition point is recovered by the turbulent
-      // layer: d2 U^((H12+5)/2) is carried over, as behind a separation
-      const float H12 = H12Turbulent(z.H32);
+      // the pressure the bubble recovered up to its transition point is recovered by the layer:
+      // d2 U^((H12+5)/2) with the shape factor of the separated laminar layer is carried over, as
+      // behind a separation
+      const float H12 = H12Laminar(z.H32);
       z.d2 *= std::pow(z.Us / U, (H12 + 5.0f) / 2.0f);
     }
     z.Us = 0.0f;
