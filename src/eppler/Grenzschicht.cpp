@@ -68,18 +68,53 @@ float KritischesRd2(float H12) {
   return std::pow(10.0f, (1.415f * r - 0.489f) * std::tanh(20.0f * r - 12.9f) + 3.295f * r + 0.44f);
 }
 
-float BlasenLaenge(float Re, float Us) {
-  return 4.0e4f / (Re * Us);
-}
+namespace {
 
-float Anfachungsrate(float H12, float Rd2, float d2) {
-  // below 8.5 no shape factor has an unstable layer (the limit of the critical Rd2 for large H12)
-  if (!(Rd2 > 8.5f) || !(Rd2 > KritischesRd2(H12))) return 0.0f;
+// Growth of the amplification per unit Rd2 times the length scale of the envelope, d2 dn/ds for an
+// unstable layer: a function of H12 only.
+float AnfachungMalDelta2(float H12) {
   const float a = 2.4f * H12 - 3.7f + 2.5f * std::tanh(1.5f * H12 - 4.65f);
   const float dnDRd2 = 0.01f * std::sqrt(a * a + 0.25f);
   const float l = (6.54f * H12 - 14.07f) / (H12 * H12);
   const float m = (0.058f * (H12 - 4.0f) * (H12 - 4.0f) / (H12 - 1.0f) - 0.068f) / l;
-  return dnDRd2 * 0.5f * (m + 1.0f) * l / d2;
+  return dnDRd2 * 0.5f * (m + 1.0f) * l;
+}
+
+// Both functions of H12 tabulated over the range of the laminar closure (H12 2.0 ... 4.2), linear
+// between the entries; the march asks for them at every laminar sub-step.
+struct Anfachungstafel {
+  static constexpr int N = 1024;
+  static constexpr float Hmin = 2.0f, Hmax = 4.2f;
+  std::array<float, N + 1> kritisch{}, rate{};
+  Anfachungstafel() {
+    for (int i = 0; i <= N; ++i) {
+      const float H = Hmin + (Hmax - Hmin) * static_cast<float>(i) / N;
+      kritisch[i] = KritischesRd2(H);
+      rate[i] = AnfachungMalDelta2(H);
+    }
+  }
+};
+
+}  // namespace
+
+float Anfachungsrate(float H12, float Rd2, float d2) {
+  static const Anfachungstafel tafel;
+  const float t =
+      (H12 - Anfachungstafel::Hmin) * (Anfachungstafel::N / (Anfachungstafel::Hmax - Anfachungstafel::Hmin));
+  if (!(t >= 0.0f && t < static_cast<float>(Anfachungstafel::N))) {
+    // outside the table: directly (below 8.5 no shape factor has an unstable layer)
+    if (!(Rd2 > 8.5f) || !(Rd2 > KritischesRd2(H12))) return 0.0f;
+    return AnfachungMalDelta2(H12) / d2;
+  }
+  const int i = static_cast<int>(t);
+  const float u = t - static_cast<float>(i);
+  const float kritisch = tafel.kritisch[i] + u * (tafel.kritisch[i + 1] - tafel.kritisch[i]);
+  if (!(Rd2 > kritisch)) return 0.0f;
+  return (tafel.rate[i] + u * (tafel.rate[i + 1] - tafel.rate[i])) / d2;
+}
+
+float BlasenLaenge(float Re, float Us) {
+  return 4.0e4f / (Re * Us);
 }
 
 namespace {
@@ -140,9 +175,11 @@ struct Versuch {
   float c = 0;
   float hm = 0, he = 0, d2e = 0;  // H32 at the middle and the end, d2 at the end
   float ne = 0;                   // amplification at the end
+  bool angefacht = false;         // the layer amplified disturbances in the sub-step
 };
 
-void Merken(const Segment& s, const Zustand& anfang, const Zustand& ende, Schrittgedaechtnis& g) {
+void Merken(const Segment& s, const Zustand& anfang, const Zustand& ende, const Schrittergebnis& e,
+            Schrittgedaechtnis& g) {
   g.vorhanden = true;
   g.ds = s.ds;
   g.U1 = s.U1;
@@ -154,6 +191,10 @@ void Merken(const Segment& s, const Zustand& anfang, const Zustand& ende, Schrit
   g.wurzelRe = s.wurzelRe;
   g.nAnfang = anfang.n;
   g.nEnde = ende.n;
+  g.re = s.Re;
+  g.gehalten = e.abgeloestLaminar > 0.0f;
+  g.angefacht = e.angefacht;
+  g.ruhig = e.ruhig;
   g.laminarEnde = ende.H32 > 0.0f;
 }
 
@@ -183,14 +224,23 @@ bool LaminareAbkuerzung(const Segment& s, const Schrittgedaechtnis& g, Zustand& 
   Zustand neu{g.d2Ende * g.wurzelRe / s.wurzelRe, g.H32Ende, 0.0f};
   const float marge = Umschlagsmarge(s.Re * s.U2 * neu.d2, neu.H32, s.k);
   if (marge > MargenToleranz) return false;
-  // The amplification does not scale with sqrt(Re): reused only while the layer is stable at both
-  // ends for this Reynolds number as well.
+  // The amplification rate grows with sqrt(Re) where the layer is unstable and is 0 below the
+  // critical Rd2, which does not scale: taken over when the call before amplified at every sub-step
+  // and this Reynolds number is not lower, or when it never amplified and this one does not at
+  // either end. A layer held separated is never taken over.
   if (s.k <= 0.0f) {
-    if (z.n != 0.0f || g.nAnfang != 0.0f || g.nEnde != 0.0f) return false;
-    const float h0 = std::max(z.H32, LaminareAbloesung), h1 = std::max(neu.H32, LaminareAbloesung);
-    if (Anfachungsrate(H12Laminar(h0), s.Re * s.U1 * z.d2, z.d2) > 0.0f ||
-        Anfachungsrate(H12Laminar(h1), s.Re * s.U2 * neu.d2, neu.d2) > 0.0f)
+    if (g.gehalten) return false;
+    if (g.ruhig == 0 && g.angefacht > 0 && s.Re >= g.re) {
+      neu.n = z.n + (g.nEnde - g.nAnfang) * s.wurzelRe / g.wurzelRe;
+    } else if (g.angefacht == 0) {
+      const float h0 = std::max(z.H32, LaminareAbloesung), h1 = std::max(neu.H32, LaminareAbloesung);
+      if (Anfachungsrate(H12Laminar(h0), s.Re * s.U1 * z.d2, z.d2) > 0.0f ||
+          Anfachungsrate(H12Laminar(h1), s.Re * s.U2 * neu.d2, neu.d2) > 0.0f)
+        return false;
+      neu.n = z.n;
+    } else {
       return false;
+    }
   }
   z = neu;
   e.laminareLaenge = s.ds;
@@ -277,7 +327,11 @@ Versuch Versuchen(const Teilschrittanfang& a, const Segment& s, float c) {
     const float margeEnde = Umschlagsmarge(s.Re * (a.U + s.Up * c) * v.d2e, v.he, s.k);
     if (margeEnde > MargenToleranz) return verkuerzt(c * (-a.margeAnfang) / (margeEnde - a.margeAnfang));
   }
-  if (a.anfachung) v.ne = a.n + c * Anfachungsrate(fm.H12, fm.Rd2, d2m);
+  if (a.anfachung) {
+    const float rate = Anfachungsrate(fm.H12, fm.Rd2, d2m);
+    v.angefacht = rate > 0.0f;
+    v.ne = a.n + c * rate;
+  }
   return v;
 }
 
@@ -413,7 +467,10 @@ void Integrieren(const Segment& s, Zustand& z, Schrittgedaechtnis& g, Schritterg
 
     z.d2 = v->d2e;
     z.H32 = laminar ? v->he : -v->he;
-    if (a.anfachung) z.n = v->ne;
+    if (a.anfachung) {
+      z.n = v->ne;
+      ++(v->angefacht ? e.angefacht : e.ruhig);
+    }
     st.x += st.c;
     if (st.letzter) return;
     SchrittweiteAnpassen(g.grund, h0, *v, st);
@@ -433,7 +490,7 @@ Schrittergebnis Schritt(float U1, float U2, float ds, Zustand& z, float Re, floa
     s.Up = (U2 - U1) / ds;
     if (!Anlauf(s, z, e) && !LaminareAbkuerzung(s, g, z, e)) Integrieren(s, z, g, e);
   }
-  Merken(s, anfang, z, g);
+  Merken(s, anfang, z, e, g);
   return e;
 }
 

@@ -60,6 +60,9 @@ struct Schrittgedaechtnis {
   float ds = 0, U1 = 0, U2 = 0, H32Anfang = 0, d2WurzelReAnfang = 0;
   float d2Ende = 0, H32Ende = 0, wurzelRe = 0;
   float nAnfang = 0, nEnde = 0;  // amplification at the start and the end
+  float re = 0;
+  bool gehalten = false;         // the layer was held separated in the segment
+  int angefacht = 0, ruhig = 0;  // sub-steps with and without amplification
   bool laminarEnde = false;
   long teilschritte = 0;  // accepted and rejected sub-steps of the whole call (diagnostics)
 };
@@ -77,7 +80,8 @@ struct Schrittergebnis {
   bool umschlag = false;
   float UT = 0;  // velocity at transition
   bool abloesung = false;
-  float abgeloestLaminar = 0;  // length of the laminar layer held separated (bubble), in laminareLaenge
+  float abgeloestLaminar = 0;    // length of the laminar layer held separated (bubble), in laminareLaenge
+  int angefacht = 0, ruhig = 0;  // laminar sub-steps with and without amplification
 };
 
 // One contour segment from velocity U1 to U2 over the length ds, for one Reynolds number.
