@@ -136,6 +136,7 @@ void TForm1::menuesAnlegen() {
   Grafikspeichernunter1 =
       aktion(datei, "Grafikspeichernunter1", QStringLiteral("Grafik speichern unter ..."));
   AusgabeStatik1 = aktion(datei, "AusgabeStatik1", QStringLiteral("Ausgabe für Statikberechnung ..."));
+  austauschMenueAnlegen(datei);
   datei->addSeparator();
   Programmbeenden1 = aktion(datei, "Programmbeenden1", QStringLiteral("Programm beenden"));
 
@@ -285,7 +286,7 @@ Bedienfreigaben TForm1::FreigabenAnwenden() {
       {E::FluegelSpeichern, {Fluegelspeichern1, Fluegelspeichernunter1}},
       {E::ProfilKoordinaten, {ProfilKoordinatenspeichern1, Werkstatt1}},
       {E::GrafikSpeichern, {Grafikspeichernunter1}},
-      {E::AusgabeStatik, {AusgabeStatik1}},
+      {E::AusgabeStatik, {AusgabeStatik1, AvlExportieren1, Xflr5Exportieren1}},
       {E::Fluegelliste, {Fluegelliste1}},
       {E::ZirkulationsVorgabe, {ZirkulationsVorgabedefinieren1}},
       {E::Balkenposition, {e.Edit6}},

@@ -114,6 +114,8 @@ class TForm1 : public QMainWindow {
   QAction* Geschwindigkeitspolare1 = nullptr;  // "Zubehör" - "Geschwindigkeitspolare"
   QAction* XFoilFenster1 = nullptr;            // "Zubehör" - "XFoil-Fenster ..."
   QAction* Werkstatt1 = nullptr;               // "Datei" - "Werkstatt ..." (ribs, hot-wire files)
+  // "Datei" - "Exportieren" - "AVL ..." / "XFLR5 ...", "Datei" - "Importieren" - "XFLR5 ..."
+  QAction *AvlExportieren1 = nullptr, *Xflr5Exportieren1 = nullptr, *Xflr5Importieren1 = nullptr;
 
  public slots:
   void Neu1Click();
@@ -135,6 +137,9 @@ class TForm1 : public QMainWindow {
   void Button14Click();  // "manuell": profile drag now, redraw without a new calculation
   void Geschwindigkeitspolare1Click();
   void XFoilFenster1Click();
+  void AvlExportieren1Click();
+  void Xflr5Exportieren1Click();
+  void Xflr5Importieren1Click();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -151,6 +156,7 @@ class TForm1 : public QMainWindow {
   void XFoilErgebnisseVerwerfen();
 
   void menuesAnlegen();
+  void austauschMenueAnlegen(QMenu* datei);  // export and import of foreign files
   QLayout* wertzeileAnlegen();
   void anzeigeAnlegen(QWidget* mitte);
   void verbindungenAnlegen();
