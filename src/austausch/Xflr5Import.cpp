@@ -280,6 +280,15 @@ Fluegelzustand Xflr5Lesen(const std::string& text, const std::string& name, cons
   if (schnitte.size() < 2)
     throw AustauschFehler("<wing>" + orte.bei(haupt) +
                           ": der Hauptflügel braucht mindestens zwei <Section>.");
+  // the wing file refuses such chords: refused here already
+  const float spannweite = 2.0f * static_cast<float>(schnitte.back().y);
+  nr = 0;
+  for (pugi::xml_node s : haupt.child("Sections").children("Section")) {
+    const float tiefe = static_cast<float>(schnitte[static_cast<size_t>(nr++)].tiefe);
+    if (!TiefePasstZurSpannweite(tiefe, spannweite))
+      throw AustauschFehler("<Section> " + std::to_string(nr) + orte.bei(s) + ": " +
+                            TiefeZuGrossText(tiefe, spannweite));
+  }
 
   // the new wing, from the state of "Neuer Flügel"
   Fluegelzustand neu = z;
