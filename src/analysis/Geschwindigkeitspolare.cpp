@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "analysis/Fluegelberechnung.h"
+#include "analysis/Klappentrimm.h"
 #include "analysis/Profilwiderstaende.h"
 #include "basis/Parallel.h"
 #include "basis/Zahltext.h"
@@ -13,6 +14,17 @@ namespace skavio {
 namespace {
 
 constexpr float GroessterAnstellwinkel = 89.0f;  // the limit of the angle input
+
+KlappentrimmVorgaben Trimmvorgaben(const Polartrimmung& t, const Polarvorgaben& v, float stelle) {
+  KlappentrimmVorgaben k;
+  k.gruppe = t.gruppe;
+  k.XD = t.XD;
+  k.betaMin = t.betaMin;
+  k.betaMax = t.betaMax;
+  k.nachGeschwindigkeit = v.nachGeschwindigkeit;
+  k.ziel = stelle;
+  return k;
+}
 
 // One point: a copy of the wing trimmed to the value, then the profile drag on this thread. The
 // station contours are the same at every point, so the points share their panel solutions.
@@ -33,15 +45,24 @@ Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, flo
 
   auto e = std::make_unique<Fluegelergebnis>();
   SkriptInteraktion still;
-  const MulthoppStatus status = Fluegelberechnung(z, *e, still);
+  MulthoppStatus status;
+  bool klappeReicht = true;
   Polarpunkt p;
+  if (v.klappentrimm) {
+    const Klappentrimm k = KlappenTrimmen(z, *e, Trimmvorgaben(*v.klappentrimm, v, stelle), still);
+    status = k.status;
+    klappeReicht = k.trimmbar;
+    p.klappenausschlag = k.beta;
+  } else {
+    status = Fluegelberechnung(z, *e, still);
+  }
   p.v = e->v_einsatz;
   p.CA = e->CA;
   p.anstellwinkel = e->anstellwinkel;
   p.CWI = e->CWI;
   p.SM = e->SM;
   p.XD = e->XD;
-  const bool getrimmt = !status.abgebrochen && std::isfinite(e->anstellwinkel) &&
+  const bool getrimmt = klappeReicht && !status.abgebrochen && std::isfinite(e->anstellwinkel) &&
                         std::fabs(e->anstellwinkel) <= GroessterAnstellwinkel && e->CA > 0.0f &&
                         std::isfinite(e->v_einsatz);
   if (!getrimmt) {
@@ -127,6 +148,7 @@ std::string PolarvorgabenFehler(const Fluegelzustand& z, const Polarvorgaben& v)
   const int N = v.Wirbelzahl.value_or(z.Wirbelzahl);
   if (N < 3 || N > 127 || N % 2 == 0) return "Die Wirbelzahl muss ungerade zwischen 3 und 127 sein.";
   if (v.oberflaeche < 0 || v.oberflaeche > 3) return "Die Oberfläche ist 0, 5, 7 oder 9.";
+  if (v.klappentrimm) return KlappentrimmFehler(z, Trimmvorgaben(*v.klappentrimm, v, v.stellen.front()));
   return {};
 }
 
@@ -136,6 +158,7 @@ Geschwindigkeitspolare GeschwindigkeitspolareBerechnen(const Fluegelzustand& z, 
   p.masse = v.masse.value_or(z.masse);
   p.flughoehe = v.flughoehe.value_or(z.flughoehe);
   p.Wirbelzahl = v.Wirbelzahl.value_or(z.Wirbelzahl);
+  p.klappentrimm = v.klappentrimm;
   const int n = static_cast<int>(v.stellen.size());
   p.punkte.resize(static_cast<size_t>(n));
   std::atomic<int> fertig{0};
@@ -158,8 +181,10 @@ Geschwindigkeitspolare GeschwindigkeitspolareBerechnen(const Fluegelzustand& z, 
 
 std::vector<std::string> Polarzeilen(const Geschwindigkeitspolare& p) {
   std::vector<std::string> z;
+  const bool mitKlappe = p.klappentrimm.has_value();
   z.push_back(
-      "v in m/s;CA;Anstellwinkel in Grad;CWI;CWP;CWG;Gleitzahl;vs in m/s;SM in %;XD in m;Status;Markierung");
+      std::string("v in m/s;CA;Anstellwinkel in Grad;CWI;CWP;CWG;Gleitzahl;vs in m/s;SM in %;XD in m;") +
+      (mitKlappe ? "Klappenausschlag in Grad;" : "") + "Status;Markierung");
   auto zahl = [](float x) { return std::isfinite(x) ? GleitText(RundeAufStellen(x, 5)) : std::string(); };
   for (size_t i = 0; i < p.punkte.size(); ++i) {
     const Polarpunkt& q = p.punkte[i];
@@ -170,7 +195,8 @@ std::vector<std::string> Polarzeilen(const Geschwindigkeitspolare& p) {
       marke += std::string(marke.empty() ? "" : ", ") + "geringstes Sinken";
     z.push_back(zahl(q.v) + ";" + zahl(q.CA) + ";" + zahl(q.anstellwinkel) + ";" + zahl(q.CWI) + ";" +
                 zahl(q.CWP) + ";" + zahl(q.CWG) + ";" + zahl(q.gleitzahl) + ";" + zahl(q.vs) + ";" +
-                zahl(q.SM) + ";" + zahl(q.XD) + ";" + PunktstatusText(q.status) + ";" + marke);
+                zahl(q.SM) + ";" + zahl(q.XD) + ";" + (mitKlappe ? zahl(q.klappenausschlag) + ";" : "") +
+                PunktstatusText(q.status) + ";" + marke);
   }
   return z;
 }

@@ -14,8 +14,13 @@
 //     started; the polar is then marked abgebrochen and the points not reached keep status
 //     NichtBerechnet. The best glide ratio and the least sink are picked among the points with
 //     status Ok only.
+//     With v.klappentrimm every point is trimmed by that flap group at its fixed cg instead of by
+//     moving the cg (KlappenTrimmen): SM and XD are then the results at the group's deflection,
+//     klappenausschlag the deflection, and a point the range cannot trim is NichtTrimmbar with the
+//     deflection at the nearer limit.
 //   Polarzeilen(p)   the polar as CSV lines (semicolons, decimal comma, header line first); points
-//                    never computed (cancelled) have no line.
+//                    never computed (cancelled) have no line. With a flap group the column
+//                    "Klappenausschlag in Grad" follows "XD in m".
 //   PolarBilanz(p), PolarZustandText(p)   how many points were computed, left out by a cancel, or
 //                    computed without steady trimmed flight; "fertig" or "abgebrochen: 163 von 500
 //                    Punkten berechnet, 337 ausgelassen", then ", Punkte ohne stationären Flug: 2".
@@ -27,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Klappentrimm.h"
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {
@@ -46,7 +52,15 @@ const char* PunktstatusText(Punktstatus s);
 
 struct Polarpunkt {
   float v = 0, CA = 0, anstellwinkel = 0, CWI = 0, CWP = 0, CWG = 0, gleitzahl = 0, vs = 0, SM = 0, XD = 0;
+  float klappenausschlag = 0;  // degrees, trim by a flap group only
   Punktstatus status = Punktstatus::NichtBerechnet;
+};
+
+// Trim by a flap group at a fixed cg (see Klappentrimm.h).
+struct Polartrimmung {
+  int gruppe = 1;
+  float XD = 0;
+  float betaMin = -KlappentrimmBereich, betaMax = KlappentrimmBereich;
 };
 
 struct Polarvorgaben {
@@ -58,6 +72,7 @@ struct Polarvorgaben {
   bool blasenKorrektur = true;
   int faeden = 0;
   const std::atomic<bool>* abbruch = nullptr;
+  std::optional<Polartrimmung> klappentrimm;  // none: the cg moves to trim each point
 };
 
 struct Geschwindigkeitspolare {
@@ -67,6 +82,7 @@ struct Geschwindigkeitspolare {
   bool abgebrochen = false;
   float masse = 0, flughoehe = 0;
   int Wirbelzahl = 0;
+  std::optional<Polartrimmung> klappentrimm;
 };
 
 std::vector<float> PolarStellen(float erster, float letzter, float schritt);

@@ -7,10 +7,13 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <tuple>
 
 #include "analysis/Bericht.h"
+#include "analysis/Klappentrimm.h"
 #include "analysis/Profilwiderstaende.h"
 #include "basis/Zahltext.h"
+#include "cli/Klappentrimmoptionen.h"
 #include "cli/Rechenoptionen.h"
 
 namespace {
@@ -145,6 +148,42 @@ skavio::Berichtsauswahl Abschnitte(const std::string& text) {
   return a;
 }
 
+// Loads the wing with mass, altitude and stations of the options, then trims it by the flap group
+// at the fixed cg --xd to --ca or --speed. Bad input throws before anything is computed.
+skavio::Klappentrimm GruppeTrimmen(const skavio::cli::Rechenoptionen& r,
+                                   const skavio::cli::Klappentrimmoptionen& t, skavio::Fluegelzustand& z,
+                                   skavio::Fluegelergebnis& e) {
+  using skavio::Flugfeld;
+  skavio::KlappentrimmVorgaben v;
+  v.gruppe = skavio::cli::TrimmGruppe(*t.gruppe);
+  std::tie(v.betaMin, v.betaMax) = skavio::cli::Ausschlagbereich(t.bereich);
+  v.XD = skavio::cli::Flugwert(*r.xd, Flugfeld::Schwerpunkt);
+  v.nachGeschwindigkeit = r.speed.has_value();
+  v.ziel = v.nachGeschwindigkeit ? skavio::cli::Flugwert(*r.speed, Flugfeld::Geschwindigkeit)
+                                 : skavio::cli::Flugwert(*r.ca, Flugfeld::CA);
+  skavio::cli::Rechenoptionen laden = r;
+  laden.xd.reset();
+  laden.ca.reset();
+  laden.speed.reset();
+  skavio::cli::FluegelRechnen(laden, z, e);
+  const std::string fehler = skavio::KlappentrimmFehler(z, v);
+  if (!fehler.empty()) throw Fehler(fehler);
+  skavio::SkriptInteraktion ui;
+  ui.aufStderr = true;
+  return skavio::KlappenTrimmen(z, e, v, ui);
+}
+
+// "Klappentrimm: Gruppe 1, Schwerpunkt 0,245 m, Klappenausschlag -2,31 Grad" (or nicht trimmbar).
+std::string TrimmZeile(const skavio::Klappentrimm& k, const std::string& gruppe, const std::string& xd,
+                       const skavio::Fluegelzustand& z) {
+  std::string zeile = "Klappentrimm: Gruppe " + gruppe + ", Schwerpunkt " + xd + " m, Klappenausschlag " +
+                      skavio::KommaText(skavio::RundeAufStellen(k.beta, 3)) + " Grad";
+  if (!k.trimmbar)
+    zeile += " - nicht trimmbar: am Ende des Ausschlagbereichs läge der Schwerpunkt bei " +
+             skavio::KommaText(skavio::RundeAufStellen(z.XD, 4)) + " m";
+  return zeile;
+}
+
 skavio::cli::Befehl bericht([](CLI::App& app) {
   struct Optionen {
     skavio::cli::Rechenoptionen rechnung;
@@ -153,6 +192,7 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
     bool profilwiderstand = false;
     std::optional<std::string> oberflaeche;  // none: the wing's own
     bool ohneBlasen = false;
+    skavio::cli::Klappentrimmoptionen trimm;
   };
   auto o = std::make_shared<Optionen>();
   auto* sub =
@@ -170,20 +210,42 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
                   "(ohne: die im Flügel gespeicherte)")
       ->needs(profil);
   sub->add_flag("--no-bubbles", o->ohneBlasen, "ohne Blasenberücksichtigung")->needs(profil);
+  // with a trim group --xd is the fixed cg and --ca or --speed the target: they go together
+  auto* gruppe = skavio::cli::KlappentrimmoptionenAnmelden(sub, o->trimm);
+  auto* xd = sub->get_option("--xd");
+  for (const char* name : {"--ca", "--speed"}) {
+    xd->remove_excludes(sub->get_option(name));
+    sub->get_option(name)->remove_excludes(xd);
+  }
+  gruppe->excludes("--alpha")->excludes("--sm");
   sub->callback([o] {
+    if (!o->trimm.gruppe && o->rechnung.xd && (o->rechnung.ca || o->rechnung.speed))
+      throw CLI::ExcludesError("--xd", o->rechnung.ca ? "--ca" : "--speed");
+    if (o->trimm.gruppe && (!o->rechnung.xd || (!o->rechnung.ca && !o->rechnung.speed)))
+      throw Fehler("--trim-group braucht die Schwerpunktlage --xd und das Ziel --ca oder --speed.");
     const skavio::Berichtsauswahl auswahl =
         o->abschnitte ? Abschnitte(*o->abschnitte) : skavio::VolleAuswahl();
     if (o->oberflaeche) skavio::cli::OberflaechenCode(*o->oberflaeche);  // checked before loading
     skavio::Fluegelzustand z;
     skavio::Fluegelergebnis e;
-    skavio::cli::FluegelRechnen(o->rechnung, z, e);
+    std::optional<skavio::Klappentrimm> trimm;
+    if (o->trimm.gruppe)
+      trimm = GruppeTrimmen(o->rechnung, o->trimm, z, e);
+    else
+      skavio::cli::FluegelRechnen(o->rechnung, z, e);
     if (o->profilwiderstand)
       skavio::cli::ProfilwiderstaendeRechnen(skavio::cli::OberflaechenWahl(o->oberflaeche, z), !o->ohneBlasen,
                                              z, e);
     if (o->json) {
-      std::cout << AlsJson(e).dump(2) << '\n';
+      nlohmann::ordered_json j = AlsJson(e);
+      if (trimm) {
+        j["klappenausschlag"] = Wert(trimm->beta);
+        j["trimmbar"] = trimm->trimmbar;
+      }
+      std::cout << j.dump(2) << '\n';
       return;
     }
+    if (trimm) std::cout << TrimmZeile(*trimm, *o->trimm.gruppe, *o->rechnung.xd, z) << '\n';
     for (const auto& zeile : skavio::Berichtsaufbau(e, z.fluegelDatei, auswahl)) std::cout << zeile << '\n';
   });
 });

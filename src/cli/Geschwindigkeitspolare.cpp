@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "analysis/Geschwindigkeitspolare.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
+#include "cli/Klappentrimmoptionen.h"
 #include "cli/Rechenoptionen.h"
 #include "cli/grafik/Geschwindigkeitspolarenbild.h"
 
@@ -24,6 +26,8 @@ struct Optionen {
   bool json = false;
   std::optional<std::string> csv, png;
   std::string groesse = "900x700";
+  skavio::cli::Klappentrimmoptionen trimm;
+  std::optional<std::string> xd;  // the fixed cg of the trim group
 };
 
 // "ERSTER:LETZTER:SCHRITT" -> the values.
@@ -77,6 +81,14 @@ nlohmann::ordered_json AlsJson(const skavio::Geschwindigkeitspolare& p) {
   j["masse"] = Wert(p.masse);
   j["flughoehe"] = Wert(p.flughoehe);
   j["Wirbelzahl"] = p.Wirbelzahl;
+  if (p.klappentrimm) {
+    auto beta = nlohmann::ordered_json::array();
+    for (const auto& q : p.punkte) beta.push_back(Wert(q.klappenausschlag));
+    j["klappenausschlag"] = std::move(beta);
+    j["trimmgruppe"] = p.klappentrimm->gruppe;
+    j["schwerpunkt"] = Wert(p.klappentrimm->XD);
+    j["ausschlagbereich"] = {Wert(p.klappentrimm->betaMin), Wert(p.klappentrimm->betaMax)};
+  }
   return j;
 }
 
@@ -91,6 +103,13 @@ void Ausfuehren(const Optionen& o) {
   v.stellen = o.speed ? Folge(*o.speed, "--speed") : Folge(*o.ca, "--ca");
   if (o.oberflaeche) skavio::cli::OberflaechenCode(*o.oberflaeche);  // checked before loading
   v.blasenKorrektur = !o.ohneBlasen;
+  if (o.trimm.gruppe) {
+    skavio::Polartrimmung t;
+    t.gruppe = skavio::cli::TrimmGruppe(*o.trimm.gruppe);
+    std::tie(t.betaMin, t.betaMax) = skavio::cli::Ausschlagbereich(o.trimm.bereich);
+    t.XD = skavio::cli::Flugwert(*o.xd, skavio::Flugfeld::Schwerpunkt);
+    v.klappentrimm = t;
+  }
   const auto [breite, hoehe] = skavio::cli::Bildgroesse(o.groesse);
   if (o.png) skavio::cli::GrafikWeitergeben();
 
@@ -134,6 +153,10 @@ skavio::cli::Befehl geschwindigkeitspolare([](CLI::App& app) {
                   "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung "
                   "(ohne: die im Flügel gespeicherte)");
   sub->add_flag("--no-bubbles", o->ohneBlasen, "ohne Blasenberücksichtigung");
+  auto* gruppe = skavio::cli::KlappentrimmoptionenAnmelden(sub, o->trimm);
+  auto* xd = sub->add_option("--xd", o->xd, "feste Schwerpunktlage in m für --trim-group");
+  xd->needs(gruppe);
+  gruppe->needs(xd);
   sub->add_option("--airfoils", o->rechnung.profile, "Ordner der Profildateien (für alte Flügeldateien)");
   auto* json = sub->add_flag("--json", o->json, "Ergebnisse als ein JSON-Objekt");
   auto* csv = sub->add_option("--csv", o->csv, "Tabelle als CSV-Datei schreiben");

@@ -55,8 +55,7 @@ bool Uebernehme(const Rechenoptionen& o, Fluegelzustand& z) {
                                {&o.speed, Flugfeld::Geschwindigkeit}};
   for (const Feldoption& f : felder) {
     if (!*f.text) continue;
-    const float x = Zahl(**f.text);
-    if (int m = FlugwertFehler(f.feld, x)) Melde(m);
+    const float x = Flugwert(**f.text, f.feld);
     SetzeFlugwert(z, f.feld, x);
     if (IstAuslegungsfeld(f.feld)) z.ziel = ZielVonFeld(f.feld);
     geaendert = true;
@@ -70,6 +69,12 @@ void ZeigeMeldungen(const SkriptInteraktion& ui, size_t bis) {
 }
 
 }  // namespace
+
+float Flugwert(const std::string& text, Flugfeld feld) {
+  const float x = Zahl(text);
+  if (int m = FlugwertFehler(feld, x)) Melde(m);
+  return x;
+}
 
 void RechenoptionenAnmelden(CLI::App* sub, Rechenoptionen& o) {
   sub->add_option("FILE", o.datei, "Flügeldatei (*.flg)")->required();

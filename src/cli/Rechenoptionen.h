@@ -9,6 +9,7 @@
 #include "analysis/Fluegelergebnis.h"
 #include "cli/Befehle.h"
 #include "wing/Fluegelzustand.h"
+#include "wing/Flugeingaben.h"
 
 namespace skavio::cli {
 
@@ -24,6 +25,10 @@ void RechenoptionenAnmelden(CLI::App* befehl, Rechenoptionen& o);
 // Loads the wing file (its absolute path becomes fluegelDatei), applies the options and runs the
 // wing calculation. Messages shown on the way go to standard error; bad input throws Fehler.
 void FluegelRechnen(const Rechenoptionen& o, Fluegelzustand& z, Fluegelergebnis& e);
+
+// The value of a flight field typed on the command line, with the limits of the main window's
+// field; bad text or a refused value throws.
+float Flugwert(const std::string& text, Flugfeld feld);
 
 // "WxH" of a picture, each between the limits (100..10000 pixels by default); anything else throws
 // Fehler naming the example.
