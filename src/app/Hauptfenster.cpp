@@ -151,6 +151,8 @@ void TForm1::menuesAnlegen() {
   Geschwindigkeitspolare1 =
       aktion(ZubehoerMenue, "Geschwindigkeitspolare1", QStringLiteral("Geschwindigkeitspolare"));
   XFoilFenster1 = aktion(ZubehoerMenue, "XFoilFenster1", QStringLiteral("XFoil-Fenster ..."));
+  VerwindungEntwerfen1 =
+      aktion(ZubehoerMenue, "VerwindungEntwerfen1", QStringLiteral("Verwindung entwerfen ..."));
 
   QMenu* einstellungen = EinstellungenMenue = menue(QStringLiteral("Einstellungen"));
   Verzeichnisse1 = aktion(einstellungen, "Verzeichnisse1", QStringLiteral("Verzeichnisse"));
@@ -227,6 +229,7 @@ void TForm1::verbindungenAnlegen() {
   connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
   connect(Grafikspeichernunter1, &QAction::triggered, this, &TForm1::Grafikspeichernunter1Click);
   connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
+  connect(VerwindungEntwerfen1, &QAction::triggered, this, &TForm1::VerwindungEntwerfen1Click);
 
   connect(schaltleiste_, &Schaltleiste::umgeschaltet, this, &TForm1::SchalterGeklickt);
   connect(schaltleiste_->knopf(Schalter::Profilschnitt), &QToolButton::clicked, this,
@@ -313,7 +316,7 @@ Bedienfreigaben TForm1::FreigabenAnwenden() {
       {E::Flughoehe, {e.Edit17}},
       {E::NichtRechnen, {CheckBox2}},
       {E::BerechneteWerte, {Button8}},
-      {E::Fluegelwerkzeuge, {Geschwindigkeitspolare1, XFoilFenster1}},
+      {E::Fluegelwerkzeuge, {Geschwindigkeitspolare1, XFoilFenster1, VerwindungEntwerfen1}},
   };
   // clang-format on
   for (const auto& [element, liste] : steuerelemente)

@@ -43,6 +43,7 @@ class TForm9;
 class TForm10;
 class TForm13;
 class TForm15;
+class Verwindungsfenster;
 
 inline constexpr const char* TitelPrefix = "Skavio_LAZ   ";
 
@@ -116,6 +117,7 @@ class TForm1 : public QMainWindow {
   QAction* Werkstatt1 = nullptr;               // "Datei" - "Werkstatt ..." (ribs, hot-wire files)
   // "Datei" - "Exportieren" - "AVL ..." / "XFLR5 ...", "Datei" - "Importieren" - "XFLR5 ..."
   QAction *AvlExportieren1 = nullptr, *Xflr5Exportieren1 = nullptr, *Xflr5Importieren1 = nullptr;
+  QAction* VerwindungEntwerfen1 = nullptr;  // "Zubehör" - "Verwindung entwerfen ..."
 
  public slots:
   void Neu1Click();
@@ -140,6 +142,7 @@ class TForm1 : public QMainWindow {
   void AvlExportieren1Click();
   void Xflr5Exportieren1Click();
   void Xflr5Importieren1Click();
+  void VerwindungEntwerfen1Click();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -194,7 +197,8 @@ class TForm1 : public QMainWindow {
   grafik::Szene3D szene3D_;  // the 3D model, its view and colours
   // "Geschwindigkeitspolare", made when first opened
   Geschwindigkeitspolarenfenster* geschwindigkeitspolare_ = nullptr;
-  TForm10* xfoil_ = nullptr;  // "XFOIL-Fenster", made when first opened
+  TForm10* xfoil_ = nullptr;                  // "XFOIL-Fenster", made when first opened
+  Verwindungsfenster* verwindung_ = nullptr;  // "Verwindung entwerfen", made when first opened
 };
 
 }  // namespace skavio::app

@@ -85,7 +85,8 @@ nlohmann::ordered_json AlsJson(const Verwindungsentwurf& r) {
                                                    {"SM", r.SM},
                                                    {"CWI", r.CWI},
                                                    {"caMax", r.caMax},
-                                                   {"caMaxStelle", r.caMaxStelle}};
+                                                   {"caMaxStelle", r.caMaxStelle},
+                                                   {"smFrei", r.smFrei}};
   for (auto [name, wert] : skalare) j[name] = Wert(wert);
   j["symmetrisch"] = r.symmetrisch;
   j["unbekannte"] = r.unbekannte;
@@ -112,6 +113,7 @@ void AlsText(const Verwindungsentwurf& r) {
             << "Schwerpunkt XD: " << KommaText(RundeAufStellen(r.XD, 4)) << " m\n"
             << "Spannweiten-Wirkungsgrad e: " << KommaText(RundeAufStellen(r.e, 4)) << "\n"
             << "Residuum: " << KommaText(RundeAufStellen(100.0f * r.residuum, 2)) << " %\n"
+            << "Stabilitätsmaß der Vorgabe allein: " << KommaText(RundeAufStellen(r.smFrei, 2)) << " %\n"
             << "größtes ca: " << KommaText(RundeAufStellen(r.caMax, 3))
             << " bei y = " << KommaText(RundeAufStellen(r.caMaxStelle, 4)) << " m\n";
 }
