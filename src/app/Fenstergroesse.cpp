@@ -1,8 +1,10 @@
 #include "app/Fenstergroesse.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -55,6 +57,29 @@ void MindestgroesseHalten(QMainWindow* fenster, QSize boden) {
 
 QSize Mindestgroesse(const QRect& verfuegbar) {
   return QSize(1024, 640).boundedTo(verfuegbar.size() - QSize(0, Rahmen.height()));
+}
+
+QSize Fenstergroesse(QSize wunsch, const QRect& verfuegbar) {
+  return wunsch.boundedTo(verfuegbar.size() - Rahmen).expandedTo(QSize(1, 1));
+}
+
+QRect FreierPlatz(const QWidget* fenster) {
+  QScreen* bildschirm = fenster && fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+  return bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+void FensterEinpassen(QWidget* fenster, QSize wunsch) {
+  fenster->resize(Fenstergroesse(wunsch, FreierPlatz(fenster)));
+}
+
+QPoint PositionImPlatz(const QRect& rahmen, const QRect& verfuegbar) {
+  const int x = std::max(verfuegbar.left(), std::min(rahmen.left(), verfuegbar.right() + 1 - rahmen.width()));
+  const int y = std::max(verfuegbar.top(), std::min(rahmen.top(), verfuegbar.bottom() + 1 - rahmen.height()));
+  return {x, y};
+}
+
+void FensterImBildschirm(QWidget* fenster) {
+  fenster->move(PositionImPlatz(fenster->frameGeometry(), FreierPlatz(fenster)));
 }
 
 QSize Startgroesse(const QRect& verfuegbar) {

@@ -7,6 +7,7 @@
 #include <QSize>
 
 class QMainWindow;
+class QWidget;
 
 namespace skavio::app {
 
@@ -19,5 +20,18 @@ QSize Mindestgroesse(const QRect& verfuegbar);
 // present width (a tool strip in two rows, a scrolling input panel, a large font): an explicit
 // minimum size would otherwise let the window cut off its lower part.
 void MindestgroesseHalten(QMainWindow* fenster, QSize boden);
+
+// The other windows: the wished size where the screen has room for it, else what there is, title
+// bar and frame kept free.
+QSize Fenstergroesse(QSize wunsch, const QRect& verfuegbar);
+// The free space of the screen the window stands on (the primary screen before it is shown).
+QRect FreierPlatz(const QWidget* fenster);
+// Resizes the window to Fenstergroesse(wunsch) on its screen.
+void FensterEinpassen(QWidget* fenster, QSize wunsch);
+// Frame position that keeps the window inside the free space as far as it fits there, its title bar
+// and menus always on the screen.
+QPoint PositionImPlatz(const QRect& rahmen, const QRect& verfuegbar);
+// Moves the window to PositionImPlatz on its screen.
+void FensterImBildschirm(QWidget* fenster);
 
 }  // namespace skavio::app

@@ -97,7 +97,7 @@ QWidget* teil(const QString& titel, QTableView*& raster, ZelltabellenModell* mod
 }  // namespace
 
 TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSchliessen, QWidget* parent)
-    : QWidget(parent, Qt::Window), z_(z), ui_(ui), beimSchliessen_(std::move(beimSchliessen)) {
+    : QWidget(parent, Qt::Window), z_(z), ui_(ui, this), beimSchliessen_(std::move(beimSchliessen)) {
   setObjectName("Form2");
   setWindowTitle(QStringLiteral("Listen"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -127,9 +127,18 @@ TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSch
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Splitter1);
 
-  // a cell typed here is a change of the wing like any other: leaving the program asks to save it
+  // a cell typed here is a change of the wing like any other: leaving the program asks to save it,
+  // and the wing is computed again, after the grid has closed its editor (a recompute reloads the grid)
   for (ZelltabellenModell* m : {modell1_, modell2_})
-    connect(m, &QAbstractItemModel::dataChanged, this, [this] { z_.gespeichert = false; });
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] {
+      z_.gespeichert = false;
+      if (!nachEingabe || eingabeGemeldet_) return;
+      eingabeGemeldet_ = true;
+      QTimer::singleShot(0, this, [this] {
+        eingabeGemeldet_ = false;
+        if (nachEingabe) nachEingabe();
+      });
+    });
   connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
   connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
   resize(900, 520);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 #include "wing/Fluegelzustand.h"
 
@@ -46,6 +47,10 @@ class TForm2 : public QWidget {
 
   void TabellenNeuLaden();
 
+  // What a confirmed cell triggers once the grid has closed its editor (the main window's
+  // recompute), so that results never stay behind the tables.
+  std::function<void()> nachEingabe;
+
   QTableView* StringGrid1 = nullptr;
   QTableView* StringGrid2 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
@@ -64,10 +69,11 @@ class TForm2 : public QWidget {
   bool ZelleGueltig(bool klappenliste, int spalte, std::string& text);
 
   Fluegelzustand& z_;
-  Interaktion& ui_;
+  Fensterdialoge ui_;
   std::function<void()> beimSchliessen_;
   ZelltabellenModell* modell1_ = nullptr;
   ZelltabellenModell* modell2_ = nullptr;
+  bool eingabeGemeldet_ = false;
 };
 
 }  // namespace skavio::app

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/Fenstergroesse.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "graphics/Bildexport.h"
@@ -41,7 +42,7 @@ std::string Text(const QLineEdit* e) {
 
 Polarflaeche::Polarflaeche(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
-  setMinimumSize(500, 380);
+  setMinimumSize(320, 200);
 }
 
 void Polarflaeche::setzePolare(const Geschwindigkeitspolare* p) {
@@ -121,7 +122,7 @@ QWidget* Geschwindigkeitspolarenfenster::FlugzustandGruppe() {
 
 Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzustand& z, Interaktion& ui,
                                                                QWidget* parent)
-    : QWidget(parent, Qt::Window), z_(z), ui_(ui), polare_(std::make_unique<Geschwindigkeitspolare>()) {
+    : QWidget(parent, Qt::Window), z_(z), ui_(ui, this), polare_(std::make_unique<Geschwindigkeitspolare>()) {
   setWindowTitle(QStringLiteral("Geschwindigkeitspolare"));
   setObjectName("Geschwindigkeitspolarenfenster");
 
@@ -163,7 +164,7 @@ Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzust
   });
   FelderVomFluegel();
   SchalterSetzen();
-  resize(1000, 780);
+  FensterEinpassen(this, QSize(1000, 780));
 }
 
 Geschwindigkeitspolarenfenster::~Geschwindigkeitspolarenfenster() {
@@ -249,8 +250,12 @@ void Geschwindigkeitspolarenfenster::PngClick() {
   const auto datei = ui_.dateiSpeichern("Bild speichern", "*.png|*.png",
                                         z_.fluegelVerzeichnis / "Geschwindigkeitspolare.png");
   if (!datei) return;
+  // the picture says what it shows: wing, mass and altitude of the computation
+  const std::string name = std::filesystem::path(z_.fluegelDatei).filename().string();
+  const QImage bild = grafik::Geschwindigkeitspolarendiagramm::MitTitel(
+      Diagramm->bild(), grafik::Geschwindigkeitspolarendiagramm::Bildtitel(*polare_, name));
   try {
-    grafik::SpeicherePng(Diagramm->bild(), *datei);
+    grafik::SpeicherePng(bild, *datei);
   } catch (const DateiFehler& f) {
     ui_.hinweis(f.what(), MeldungsArt::Warnung);
   }

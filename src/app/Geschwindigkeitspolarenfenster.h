@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "analysis/Geschwindigkeitspolare.h"
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 #include "graphics/Geschwindigkeitspolarendiagramm.h"
 #include "wing/Fluegelzustand.h"
@@ -88,7 +89,7 @@ class Geschwindigkeitspolarenfenster : public QWidget {
   void SchalterSetzen();
 
   const Fluegelzustand& z_;
-  Interaktion& ui_;
+  Fensterdialoge ui_;
   std::unique_ptr<Geschwindigkeitspolare> polare_;
   std::atomic<bool> abbruch_{false};
   QThread* arbeiter_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/Grafik_3D.h"
 
+#include <QActionGroup>
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -7,6 +8,7 @@
 #include <QOpenGLContext>
 #include <QWheelEvent>
 
+#include "app/Fenstergroesse.h"
 #include "app/Grafik_3D_Vorschau_Druck.h"
 #include "app/Grafikgroesse3D.h"
 #include "graphics/Bildexport.h"
@@ -38,8 +40,8 @@ void OpenGLFlaeche::mouseMoveEvent(QMouseEvent* e) {
   const QPoint d = p - letzte_;
   if (e->buttons() & Qt::LeftButton)
     grafik::Drehen(szene_.ansicht, d.x(), d.y());
-  else if (e->buttons() & Qt::RightButton)
-    grafik::Verschieben(szene_.ansicht, d.x(), d.y());
+  else if (e->buttons() & Qt::RightButton)  // the wing follows the mouse
+    grafik::Verschieben(szene_.ansicht, d.x(), d.y(), height(), grafik::Licht3D::oeffnungswinkel);
   else
     return;
   letzte_ = p;
@@ -54,7 +56,7 @@ void OpenGLFlaeche::wheelEvent(QWheelEvent* e) {
 // ---------------------------------------------------------------- TForm15
 
 TForm15::TForm15(const Fluegelzustand& z, grafik::Szene3D& szene, Interaktion& ui, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), z_(z), szene_(szene), ui_(ui) {
+    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), z_(z), szene_(szene), ui_(ui, this) {
   setObjectName("Form15");
   setWindowTitle("3D-Grafik");
   setWindowModality(Qt::ApplicationModal);
@@ -93,6 +95,16 @@ void TForm15::MenuAnlegen() {
   AlsGittergrafik = aktion(einst, "AlsGittergrafik", "Als Gittergrafik", &TForm15::AlsGittergrafikClick);
   MitGefuelltenFlaechen =
       aktion(einst, "MitGefuelltenFlaechen", "Mit gefüllten Flächen", &TForm15::MitGefuelltenFlaechenClick);
+  // the way of drawing in use is ticked
+  auto* darstellung = new QActionGroup(this);
+  for (QAction* a : {AlsGittergrafik, MitGefuelltenFlaechen}) {
+    a->setCheckable(true);
+    darstellung->addAction(a);
+  }
+  MitGefuelltenFlaechen->setChecked(true);
+  AnsichtZuruecksetzen =
+      aktion(einst, "AnsichtZuruecksetzen", "Ansicht zurücksetzen", &TForm15::AnsichtZuruecksetzenClick);
+  einst->addSeparator();
   Fluegelfarbe =
       aktion(einst, "Fluegelfarbe", "Grundfarbe des Flügels einstellen", &TForm15::FluegelfarbeClick);
   Hintergrundfarbe =
@@ -106,7 +118,9 @@ void TForm15::showEvent(QShowEvent* e) {
 }
 
 void TForm15::ModellNeu() {
-  grafik::BaueFluegelmodell(z_.fluegelliste, z_.fluegelVorhanden, szene_.fluegelFarbe, szene_.modell3D);
+  grafik::BaueFluegelmodell(z_.fluegelliste, z_.fluegelVorhanden, szene_.fluegelFarbe, szene_.modell3D,
+                            &z_.klappenliste);
+  MitGefuelltenFlaechen->setChecked(true);
   szene_.ansicht.abstandZ = grafik::StartAbstand(z_.spannweite);
   OpenGLControl1->update();
 }
@@ -121,16 +135,26 @@ void TForm15::SetzeBildgroesse(int breite, int hoehe) {
   QRect r = frameGeometry();
   r.moveCenter(mitte);
   move(r.topLeft());
+  FensterImBildschirm(this);  // the menus stay reachable, also for a picture larger than the screen
   OpenGLControl1->update();
 }
 
 void TForm15::AlsGittergrafikClick() {
   szene_.modell3D.SetzeDarstellung(grafik::Darstellungsart::Gitter);
+  AlsGittergrafik->setChecked(true);
   OpenGLControl1->update();
 }
 
 void TForm15::MitGefuelltenFlaechenClick() {
   szene_.modell3D.SetzeDarstellung(grafik::Darstellungsart::Gefuellt);
+  MitGefuelltenFlaechen->setChecked(true);
+  OpenGLControl1->update();
+}
+
+// The view as the window opened: turned 20, 20, 0, not shifted, one and a half spans away.
+void TForm15::AnsichtZuruecksetzenClick() {
+  szene_.ansicht = grafik::Ansicht3D{};
+  szene_.ansicht.abstandZ = grafik::StartAbstand(z_.spannweite);
   OpenGLControl1->update();
 }
 
@@ -140,7 +164,9 @@ void TForm15::FluegelfarbeClick() {
   if (!c) return;
   szene_.fluegelFarbe = grafik::RGB3D(c->red(), c->green(), c->blue());
   // new faces: the drawing returns to filled
-  grafik::BaueFluegelmodell(z_.fluegelliste, z_.fluegelVorhanden, szene_.fluegelFarbe, szene_.modell3D);
+  grafik::BaueFluegelmodell(z_.fluegelliste, z_.fluegelVorhanden, szene_.fluegelFarbe, szene_.modell3D,
+                            &z_.klappenliste);
+  MitGefuelltenFlaechen->setChecked(true);
   OpenGLControl1->update();
 }
 

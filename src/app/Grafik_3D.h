@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 #include "graphics/Ansicht3D.h"
 #include "wing/Fluegelzustand.h"
@@ -45,7 +46,7 @@ class TForm15 : public QMainWindow {
   OpenGLFlaeche* OpenGLControl1 = nullptr;
   QAction *AlsBitmap = nullptr, *AlsJpeg = nullptr, *Drucken = nullptr, *FensterSchliessen = nullptr;
   QAction *AlsGittergrafik = nullptr, *MitGefuelltenFlaechen = nullptr, *Fluegelfarbe = nullptr,
-          *Hintergrundfarbe = nullptr, *Bildgroesse = nullptr;
+          *Hintergrundfarbe = nullptr, *Bildgroesse = nullptr, *AnsichtZuruecksetzen = nullptr;
 
   // Colour dialog (ColorDialog1); tests answer it themselves.
   std::function<std::optional<QColor>(const QColor& start)> farbWahl;
@@ -65,6 +66,7 @@ class TForm15 : public QMainWindow {
   void AlsJpegClick();
   void DruckenClick();
   void BildgroesseClick();
+  void AnsichtZuruecksetzenClick();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -75,7 +77,7 @@ class TForm15 : public QMainWindow {
 
   const Fluegelzustand& z_;
   grafik::Szene3D& szene_;
-  Interaktion& ui_;
+  Fensterdialoge ui_;
 };
 
 // Whether an OpenGL context with immediate mode can be made on this display; else the reason, as a

@@ -63,7 +63,7 @@ TForm17::TForm17(const QImage& bild, const Fluegelzustand& z, Interaktion& ui, Q
     : QDialog(parent),
       bild_(bild.copy()),
       drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      ui_(ui) {
+      ui_(ui, this) {
   setObjectName("Form17");
   setWindowTitle("3D-Grafik / Vorschau und Druck");
   if (QPrinterInfo::availablePrinters().isEmpty()) {

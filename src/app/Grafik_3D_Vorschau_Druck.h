@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 #include "wing/Fluegelzustand.h"
 
@@ -62,7 +63,7 @@ class TForm17 : public QDialog {
   QImage bild_;  // own copy of the 3D picture
   std::unique_ptr<QPrinter> drucker_;
   Drucklayout layout_;
-  Interaktion& ui_;
+  Fensterdialoge ui_;
   QWidget* rahmen_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 
 namespace skavio::app {
 
-TForm16::TForm16(TForm15* form15, Interaktion& ui) : QDialog(form15), form15_(form15), ui_(ui) {
+TForm16::TForm16(TForm15* form15, Interaktion& ui) : QDialog(form15), form15_(form15), ui_(ui, this) {
   setObjectName("Form16");
   setWindowTitle("Bildgröße einstellen");
   auto* raster = new QGridLayout(this);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 
 class QLineEdit;
@@ -30,7 +31,7 @@ class TForm16 : public QDialog {
 
  private:
   TForm15* form15_;
-  Interaktion& ui_;
+  Fensterdialoge ui_;
 };
 
 // Limits of the picture size in pixels.

@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -112,6 +114,11 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() = default;
 
+void TForm1::setzeListenfenster(TForm2* fenster) {
+  listen_ = fenster;
+  if (listen_) listen_->nachEingabe = [this] { Neuberechnung(true); };
+}
+
 void TForm1::menuesAnlegen() {
   auto menue = [this](const QString& titel) {
     QMenu* m = menuBar()->addMenu(titel);
@@ -128,6 +135,13 @@ void TForm1::menuesAnlegen() {
   Fluegelladen1 = aktion(datei, "Fluegelladen1", QStringLiteral("Flügel laden"));
   Fluegelspeichern1 = aktion(datei, "Fluegelspeichern1", QStringLiteral("Flügel speichern"));
   Fluegelspeichernunter1 = aktion(datei, "Fluegelspeichernunter1", QStringLiteral("Flügel speichern unter"));
+  Neu1->setShortcut(QKeySequence::New);
+  Fluegelladen1->setShortcut(QKeySequence::Open);
+  Fluegelspeichern1->setShortcut(QKeySequence::Save);
+  Fluegelspeichernunter1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  Zuletzt1 = datei->addMenu(QStringLiteral("Zuletzt geöffnete Flügel"));
+  Zuletzt1->setObjectName("Zuletzt1");
+  Zuletzt1->setEnabled(false);
   datei->addSeparator();
   ProfilKoordinatenspeichern1 =
       aktion(datei, "ProfilKoordinatenspeichern1",
@@ -141,6 +155,17 @@ void TForm1::menuesAnlegen() {
   Programmbeenden1 = aktion(datei, "Programmbeenden1", QStringLiteral("Programm beenden"));
 
   BearbeitenMenue = menue(QStringLiteral("&Bearbeiten"));
+  Rueckgaengig1 = aktion(BearbeitenMenue, "Rueckgaengig1", QStringLiteral("Rückgängig"));
+  Rueckgaengig1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  Wiederholen1 = aktion(BearbeitenMenue, "Wiederholen1", QStringLiteral("Wiederholen"));
+  Wiederholen1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  // also from the lists and the other windows of the wing
+  for (QAction* a : {Rueckgaengig1, Wiederholen1}) {
+    a->setShortcutContext(Qt::ApplicationShortcut);
+    a->setEnabled(false);
+  }
+  BearbeitenMenue->addSeparator();
   Fluegelliste1 = aktion(BearbeitenMenue, "Fluegelliste1", QStringLiteral("Flügelliste"));
   ZirkulationsVorgabedefinieren1 = aktion(BearbeitenMenue, "ZirkulationsVorgabedefinieren1",
                                           QStringLiteral("Zirkulations-Vorgabe definieren"));
@@ -161,6 +186,9 @@ void TForm1::menuesAnlegen() {
   MakierungsbalkenalsKreuz1 =
       aktion(einstellungen, "MakierungsbalkenalsKreuz1", QStringLiteral("Markierungsbalken als Kreuz"));
   MakierungsbalkenalsKreuz1->setCheckable(true);
+  Blasenwarnung1 = aktion(einstellungen, "Blasenwarnung1", QStringLiteral("Blasenwarnung (Bl-W) anzeigen"));
+  Blasenwarnung1->setCheckable(true);
+  Blasenwarnung1->setEnabled(false);
 
   HilfeMenue = menue(QStringLiteral("Hilfe"));
   OnlineHilfe1 = aktion(HilfeMenue, "OnlineHilfe1", QStringLiteral("Online Hilfe"));
@@ -230,6 +258,10 @@ void TForm1::verbindungenAnlegen() {
   connect(Grafikspeichernunter1, &QAction::triggered, this, &TForm1::Grafikspeichernunter1Click);
   connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
   connect(VerwindungEntwerfen1, &QAction::triggered, this, &TForm1::VerwindungEntwerfen1Click);
+  connect(Blasenwarnung1, &QAction::triggered, this,
+          [this](bool an) { SchalterGeklickt(Schalter::Blasenwarnung, an); });
+  connect(Rueckgaengig1, &QAction::triggered, this, &TForm1::Rueckgaengig);
+  connect(Wiederholen1, &QAction::triggered, this, &TForm1::Wiederholen);
 
   connect(schaltleiste_, &Schaltleiste::umgeschaltet, this, &TForm1::SchalterGeklickt);
   connect(schaltleiste_->knopf(Schalter::Profilschnitt), &QToolButton::clicked, this,
@@ -257,6 +289,7 @@ void TForm1::FormCreate() {
   einstellungsDatei_.oeffnen(ProgrammorteBestimmen(z_.programmVerzeichnis).einstellungsDatei);
   BalkenAlsKreuzLesen(einstellungsDatei_, z_);
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
+  zuletztLesen();
 
   // Windows and calculations of later stages: present, but disabled until they exist.
   const Eingabebereich& e = *eingabe_;
@@ -324,11 +357,8 @@ Bedienfreigaben TForm1::FreigabenAnwenden() {
   for (int nr = 1; nr < SchalterAnzahl; ++nr)
     freischaltung_.frei(schaltleiste_->SpeedButton[static_cast<size_t>(nr)],
                         f.schalter[static_cast<size_t>(nr)]);
+  Blasenwarnung1->setEnabled(f.schalter[static_cast<size_t>(Nummer(Schalter::Blasenwarnung))]);
   return f;
-}
-
-void TForm1::FensterTitel(const std::string& name) {
-  setWindowTitle(QString::fromUtf8(TitelPrefix) + QString::fromStdString(name));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -351,15 +381,19 @@ void TForm1::Neuberechnung(bool berechnen) {
   eingabe_->zustandZeigen();
   schaltleiste_->zeigen(z_.anzeige);
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
+  Blasenwarnung1->setChecked(z_.anzeige[Schalter::Blasenwarnung]);
   FelderAktualisieren();
   grafikbereich_->zeichnen();
   if (listen_) listen_->TabellenNeuLaden();
   if (xfoil_ && xfoil_->isVisible()) xfoil_->ZeichneXFoilGrafik();
+  verlaufMerken();
+  TitelAktualisieren();
   if (nachNeuberechnung) nachNeuberechnung();
 }
 
 void TForm1::FelderAktualisieren() {
   if (!z_.fluegelVorhanden) return;
+  TitelAktualisieren();
   const Bedienfreigaben f = FreigabenAnwenden();
   // the section view follows the bar
   if (Form13 && Form13->isVisible()) Form13->Neuzeichnen();
@@ -417,25 +451,24 @@ void TForm1::AnzeigeMittig() {
 
 void TForm1::Neu1Click() {
   XFoilErgebnisseVerwerfen();
-  if (NeuerFluegel(z_, *ui_)) FensterTitel(z_.fluegelDatei);
+  NeuerFluegel(z_, *ui_);
   Neuberechnung(true);
+  if (z_.gespeichert) neueGeschichte();
 }
 
 void TForm1::Fluegelladen1Click() {
   XFoilErgebnisseVerwerfen();
-  const bool geladen = FluegelLadenBefehl(z_, *ui_, [this] { Neuberechnung(true); });
-  if (!geladen) return;
-  FensterTitel(z_.fluegelDatei);
-  Neuberechnung(false);  // shows the stored design target and surface state
-  if (z_.SM < 0.009f) eingabe_->RadioButton1->setFocus();
+  if (FluegelLadenBefehl(z_, *ui_, [this] { Neuberechnung(true); })) nachLaden();
 }
 
 void TForm1::Fluegelspeichern1Click() {
-  if (FluegelSpeichern(z_, *ui_)) FensterTitel(z_.fluegelDatei);
+  FluegelSpeichern(z_, *ui_);
+  nachSpeichern();
 }
 
 void TForm1::Fluegelspeichernunter1Click() {
-  if (FluegelSpeichernUnter(z_, *ui_)) FensterTitel(z_.fluegelDatei);
+  FluegelSpeichernUnter(z_, *ui_);
+  nachSpeichern();
 }
 
 void TForm1::AusgabeStatik1Click() {
@@ -553,7 +586,7 @@ void TForm1::showEvent(QShowEvent* e) {
 void TForm1::closeEvent(QCloseEvent* e) {
   // scratch files of the XFoil coupling
   XFoilResteLoeschen(Arbeitsordner(z_.programmVerzeichnis));
-  if (!z_.gespeichert && ui_->meldung(6) != KnopfJa) {
+  if (!AenderungenSichern(z_, *ui_, 6)) {
     e->ignore();
     return;
   }

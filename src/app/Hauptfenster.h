@@ -15,6 +15,7 @@
 #include "wing/Bearbeitung.h"
 #include "wing/Bedienfreigaben.h"
 #include "wing/Fluegelzustand.h"
+#include "wing/Verlauf.h"
 
 class QAction;
 class QCheckBox;
@@ -58,7 +59,8 @@ class TForm1 : public QMainWindow {
   Fluegelergebnis& ergebnis() { return ergebnis_; }
   grafik::Hauptgrafik& grafik() { return grafik_; }
   Interaktion& interaktion() { return *ui_; }
-  void setzeListenfenster(TForm2* fenster) { listen_ = fenster; }
+  // The lists window: shown by "Flügelliste", reloaded by every recompute; its cell edits recompute.
+  void setzeListenfenster(TForm2* fenster);
 
   // The parts of the window.
   Eingabebereich& eingabe() { return *eingabe_; }
@@ -69,7 +71,18 @@ class TForm1 : public QMainWindow {
   void Neuberechnung(bool berechnen);
   // Rewrites the input fields from the tables and the wing state, with their enabled state.
   void FelderAktualisieren();
+  // The caption: the program, a "*" while the wing has unsaved changes, the wing file.
   void FensterTitel(const std::string& name);
+
+  // Opens the wing file as "Flügel laden" does, asking first about unsaved changes (command line,
+  // recent list, a file dropped on the window).
+  bool DateiOeffnen(const std::filesystem::path& datei);
+  // Undo and redo of every confirmed wing edit; a new or loaded wing starts a fresh history.
+  void Rueckgaengig();
+  void Wiederholen();
+  const Verlauf& verlauf() const { return verlauf_; }
+  // "Zuletzt geöffnete Flügel", newest first.
+  const std::vector<std::filesystem::path>& zuletzt() const { return zuletzt_; }
   // Opens the help page hilfeThema from HTML_Hilfe beside the program, then forgets the topic.
   void HilfeZeigen();
 
@@ -92,7 +105,7 @@ class TForm1 : public QMainWindow {
 
   // Opens a help page; replaceable so that tests see the page instead of a browser.
   std::function<bool(const QUrl&)> urlOeffnen;
-  // Called at the end of every Neuberechnung (the undo history takes its step there).
+  // Called at the end of every Neuberechnung, after the undo history has taken its step.
   std::function<void()> nachNeuberechnung;
 
   // ---- value line, calculation display and the menus (object names as the titles, without "&")
@@ -117,7 +130,10 @@ class TForm1 : public QMainWindow {
   QAction* Werkstatt1 = nullptr;               // "Datei" - "Werkstatt ..." (ribs, hot-wire files)
   // "Datei" - "Exportieren" - "AVL ..." / "XFLR5 ...", "Datei" - "Importieren" - "XFLR5 ..."
   QAction *AvlExportieren1 = nullptr, *Xflr5Exportieren1 = nullptr, *Xflr5Importieren1 = nullptr;
-  QAction* VerwindungEntwerfen1 = nullptr;  // "Zubehör" - "Verwindung entwerfen ..."
+  QAction* VerwindungEntwerfen1 = nullptr;                    // "Zubehör" - "Verwindung entwerfen ..."
+  QAction *Rueckgaengig1 = nullptr, *Wiederholen1 = nullptr;  // "Bearbeiten"
+  QAction* Blasenwarnung1 = nullptr;  // "Einstellungen" - the bubble-warning bands "Bl-W" on the chart
+  QMenu* Zuletzt1 = nullptr;          // "Datei" - "Zuletzt geöffnete Flügel"
 
  public slots:
   void Neu1Click();
@@ -160,11 +176,22 @@ class TForm1 : public QMainWindow {
 
   void menuesAnlegen();
   void austauschMenueAnlegen(QMenu* datei);  // export and import of foreign files
+  void TitelAktualisieren();
+  // The history: a step after every recompute, a fresh one after New and Load, the saved mark.
+  void verlaufMerken();
+  void neueGeschichte();
+  void nachSpeichern();
+  void nachLaden();
+  void verlaufKnoepfeAngleichen();
+  void zuletztLesen();
+  void zuletztMerken(const std::filesystem::path& datei);
+  void zuletztMenueAufbauen();
   QLayout* wertzeileAnlegen();
   void anzeigeAnlegen(QWidget* mitte);
   void verbindungenAnlegen();
   void FormCreate();
   void dialogeAnlegen();
+  void verzeichnisseVorgeben();
   void polarfensterAnschliessen();  // TForm12 from Button9 (Knickstelle) and the menu (free)
   // The group "Profilwiderstand" and the speed polar window: connections.
   void profilwiderstandAnschliessen();
@@ -199,6 +226,10 @@ class TForm1 : public QMainWindow {
   Geschwindigkeitspolarenfenster* geschwindigkeitspolare_ = nullptr;
   TForm10* xfoil_ = nullptr;                  // "XFOIL-Fenster", made when first opened
   Verwindungsfenster* verwindung_ = nullptr;  // "Verwindung entwerfen", made when first opened
+  Verlauf verlauf_;                           // the undo stack of the wing
+  bool stellt_ = false;                       // an undo or redo is being shown: no new step
+  std::vector<std::filesystem::path> zuletzt_;
+  std::filesystem::path polarOrdner_;  // the folder the polar window showed last
 };
 
 }  // namespace skavio::app

@@ -26,6 +26,7 @@ void TForm1::dialogeAnlegen() {
   Form4 = new TForm4(z_, *ui_, neuberechnung, this);
   Form5 = new TForm5(z_, einstellungsDatei_, neuberechnung, this);
   Form7 = new TForm7(z_, einstellungsDatei_, this);
+  verzeichnisseVorgeben();
 
   QToolButton* vorgabeKnopf = schaltleiste_->knopf(Schalter::ZirkulationsVorgabe);
   for (QObject* o :
@@ -64,6 +65,7 @@ void TForm1::einstellungenOeffnen(const std::filesystem::path& datei) {
   }
   BalkenAlsKreuzLesen(einstellungsDatei_, z_);
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
+  zuletztLesen();
   if (Form6) Form6->OrteZeigen({einstellungsDatei_.datei(), Arbeitsordner(z_.programmVerzeichnis), true});
   KlappenGruppenFarbenLesen(einstellungsDatei_, z_);
   if (Form5) Form5->FarbenZeigen();
@@ -73,7 +75,23 @@ void TForm1::einstellungenOeffnen(const std::filesystem::path& datei) {
     Form7->DirectoryEdit1->setText(QString::fromStdString(fluegel));
     Form7->DirectoryEdit2->setText(QString::fromStdString(profil));
     z_.fluegelVerzeichnis = fluegel;
+    verzeichnisseVorgeben();
   }
+}
+
+// Folders the settings leave empty start at the shipped (or the user's own) wings and airfoils, so
+// that loading, the polar window and XFoil find them at the first start.
+void TForm1::verzeichnisseVorgeben() {
+  const bool fluegelLeer = Form7->DirectoryEdit1->text().isEmpty();
+  const bool profilLeer = Form7->DirectoryEdit2->text().isEmpty();
+  if (!fluegelLeer && !profilLeer) return;
+  const Benutzerordner b = Standardordner(z_.programmVerzeichnis);
+  if (fluegelLeer && !b.fluegel.empty()) {
+    Form7->DirectoryEdit1->setText(QString::fromStdString(b.fluegel.string()));
+    z_.fluegelVerzeichnis = b.fluegel;
+  }
+  if (profilLeer && !b.profile.empty())
+    Form7->DirectoryEdit2->setText(QString::fromStdString(b.profile.string()));
 }
 
 void TForm1::EinstellungenSchreiben() {

@@ -17,8 +17,9 @@ void TForm1::polarfensterAnschliessen() {
   const auto zeigen = [this](int dialogModus) {
     TForm12 fenster(
         z_, *ui_, [this] { Neuberechnung(true); }, this);
-    fenster.Vorbereiten(dialogModus);
+    fenster.Vorbereiten(dialogModus, polarOrdner_);
     fenster.exec();
+    polarOrdner_ = fenster.gezeigterOrdner();
   };
   connect(profil, &QPushButton::clicked, this, [zeigen] { zeigen(5); });
   connect(EinzelneProfilePolarenberechnen1, &QAction::triggered, this, [zeigen] { zeigen(0); });

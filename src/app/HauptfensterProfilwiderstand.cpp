@@ -20,6 +20,10 @@ void TForm1::profilwiderstandAnschliessen() {
   const Eingabebereich& e = *eingabe_;
   for (QObject* o : std::initializer_list<QObject*>{e.Button14, e.CheckBox1, e.CheckBox3}) freischalten(o);
   connect(e.Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+  // the bubble correction changes the drags shown: they are computed again, never left stale
+  connect(e.CheckBox3, &QCheckBox::clicked, this, [this] {
+    if (z_.profilwiderstaendeVorhanden) Button14Click();
+  });
   connect(Geschwindigkeitspolare1, &QAction::triggered, this, &TForm1::Geschwindigkeitspolare1Click);
   connect(XFoilFenster1, &QAction::triggered, this, &TForm1::XFoilFenster1Click);
 }
@@ -54,7 +58,7 @@ void TForm1::Geschwindigkeitspolare1Click() {
 void TForm1::XFoilFenster1Click() {
   if (!xfoil_)
     xfoil_ = new TForm10(
-        z_, ergebnis_, grafik_, *ui_, [this] { Neuberechnung(true); }, this);
+        z_, ergebnis_, *ui_, [this] { Neuberechnung(true); }, this);
   xfoil_->show();
   xfoil_->raise();
   xfoil_->activateWindow();

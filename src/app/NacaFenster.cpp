@@ -39,7 +39,7 @@ std::optional<std::string> Dateiname(QString text) {
 }  // namespace
 
 NacaFenster::NacaFenster(Interaktion& ui, OrdnerAbfrage ordner, QWidget* parent)
-    : QDialog(parent), ui_(ui), ordner_(std::move(ordner)) {
+    : QDialog(parent), ui_(ui, this), ordner_(std::move(ordner)) {
   setObjectName(QStringLiteral("NacaFenster"));
   setWindowTitle(QStringLiteral("NACA-Profil erzeugen"));
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "airfoil/Airfoils.h"
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 
 class QCheckBox;
@@ -49,7 +50,7 @@ class NacaFenster : public QDialog {
  private:
   void Aktualisieren();
 
-  Interaktion& ui_;
+  Fensterdialoge ui_;
   OrdnerAbfrage ordner_;
   TAirfoil profil_;
   bool gueltig_ = false;

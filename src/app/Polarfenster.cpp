@@ -19,11 +19,13 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/Fenstergroesse.h"
 #include "app/Polarfenster.h"
 #include "graphics/Profilbild.h"
 
@@ -98,15 +100,17 @@ QWidget* WeissesPanel(QWidget* inhalt, QWidget* parent) {
 }  // namespace
 
 TForm12::TForm12(Fluegelzustand& z, Interaktion& ui, std::function<void()> neuberechnung, QWidget* parent)
-    : QDialog(parent), z_(z), ui_(ui), neuberechnung_(std::move(neuberechnung)) {
+    : QDialog(parent), z_(z), ui_(ui, this), neuberechnung_(std::move(neuberechnung)) {
   setObjectName("Form12");
   setWindowTitle("Profile wählen und berechnen.");
   setModal(true);
-  resize(1000, 700);
+  FensterEinpassen(this, QSize(1000, 700));
 
   auto* menue = new QMenuBar(this);
   QMenu* datei = menue->addMenu("Datei");
   PolareSpeichern = Benannt(datei->addAction("Polare speichern unter ..."), "PolareSpeichern");
+  DiagrammSpeichern = Benannt(datei->addAction("Diagramm als Bild speichern ..."), "DiagrammSpeichern");
+  DiagrammSpeichern->setEnabled(false);
   Fensterschlieen1 = Benannt(datei->addAction("Fenster schließen"), "Fensterschlieen1");
 
   PageControl1 = Benannt(new QTabWidget(this), "PageControl1");
@@ -188,6 +192,13 @@ QWidget* TForm12::Dateiauswahl(QWidget* seite) {
   teiler->addWidget(ShellTreeView1);
   teiler->addWidget(ShellListView1);
   bl->addWidget(teiler);
+  // room for file names such as "naca2412_61.dat" beside their icon; the folder tree scrolls sideways
+  // for deep folders
+  ShellTreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  ShellTreeView1->header()->setStretchLastSection(false);
+  const int icon = ShellListView1->style()->pixelMetric(QStyle::PM_SmallIconSize);
+  ShellListView1->setMinimumWidth(
+      ShellListView1->fontMetrics().horizontalAdvance(QStringLiteral("naca2412_61.dat")) + icon + 24);
   return browser;
 }
 

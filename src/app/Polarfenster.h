@@ -5,9 +5,12 @@
 
 #include <QDialog>
 #include <QImage>
+#include <array>
+#include <filesystem>
 #include <functional>
 
 #include "airfoil/Airfoils.h"
+#include "app/QtInteraktion.h"
 #include "eppler/Polare.h"
 #include "graphics/Polargrafik.h"
 #include "wing/Fluegelzustand.h"
@@ -72,7 +75,11 @@ class TForm12 : public QDialog {
   ~TForm12() override;
 
   // Shows the window for the mode: 5 Knickstelle, 0 free. Does not block (tests); exec() blocks.
-  void Vorbereiten(int dialogModus);
+  // The file browser opens expanded at startordner (the folder shown last), else at the airfoil
+  // directory.
+  void Vorbereiten(int dialogModus, const std::filesystem::path& startordner = {});
+  // The folder whose airfoil files the browser shows.
+  std::filesystem::path gezeigterOrdner() const;
 
   // Pages of PageControl1.
   enum Seite { Profilauswahl, Einstellungen, Geschwindigkeit, CdCa, AlfaCa, AlfaCm, UtLtCa, Listing };
@@ -81,7 +88,9 @@ class TForm12 : public QDialog {
   EpplerPolare polaren;  // PolarErgebnis, ErgebnisGueltig, listing
   TAirfoil gewaehltesProfil, knickstellenProfil;
   std::string gewaehlteDatei;  // file name of the chosen airfoil, no folder
-  grafik::Polargrafik grafik;
+  // One chart state per result chart: each page reads the mouse with its own scale.
+  std::array<grafik::Polargrafik, 5> grafiken;
+  grafik::Polargrafik& polargrafik(grafik::EpplerDiagramm art) { return grafiken[static_cast<size_t>(art)]; }
 
   // Controls (object names as in the Part).
   QTabWidget* PageControl1 = nullptr;
@@ -105,6 +114,7 @@ class TForm12 : public QDialog {
   QStatusBar* StatusBar = nullptr;
   QLabel* StatusPanel[3] = {};
   QAction *Fensterschlieen1 = nullptr, *PolareSpeichern = nullptr;
+  QAction* DiagrammSpeichern = nullptr;  // the chart of the shown page as a PNG picture
 
   // Handlers.
   void ShellListView1SelectItem(const std::filesystem::path& datei);
@@ -114,6 +124,7 @@ class TForm12 : public QDialog {
   void Button1Click();
   void Button2Click();
   void PolareSpeichernClick();
+  void DiagrammSpeichernClick();
   // Runs the polar computation; false when there is no airfoil or a setting was refused.
   bool Berechnen();
 
@@ -138,7 +149,7 @@ class TForm12 : public QDialog {
   int Oberflaeche() const;
 
   Fluegelzustand& z_;
-  Interaktion& ui_;
+  Fensterdialoge ui_;
   std::function<void()> neuberechnung_;
   QFileSystemModel *ordnerModell_ = nullptr, *dateiModell_ = nullptr;
   int seite_ = 0;

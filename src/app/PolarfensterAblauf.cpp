@@ -24,6 +24,7 @@
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "eppler/Polarexport.h"
+#include "graphics/Bildexport.h"
 #include "graphics/Profilbild.h"
 #include "wing/Profileinbau.h"
 
@@ -84,21 +85,25 @@ void TForm12::VerbindungenHerstellen() {
   connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
   connect(Fensterschlieen1, &QAction::triggered, this, &QDialog::reject);
   connect(PolareSpeichern, &QAction::triggered, this, &TForm12::PolareSpeichernClick);
+  connect(DiagrammSpeichern, &QAction::triggered, this, &TForm12::DiagrammSpeichernClick);
 }
 
 void TForm12::Zuruecksetzen() {
   polaren.Zuruecksetzen();
 }
 
-void TForm12::Vorbereiten(int dialogModus) {
+void TForm12::Vorbereiten(int dialogModus, const fs::path& startordner) {
   z_.dialogModus = dialogModus;
   Zuruecksetzen();
-  fs::path ordner = z_.profilVerzeichnis;
+  // the folder shown last, else the airfoil directory, else the program's folder
   std::error_code ec;
+  fs::path ordner = startordner;
+  if (ordner.empty() || !fs::is_directory(ordner, ec)) ordner = z_.profilVerzeichnis;
   if (ordner.empty() || !fs::is_directory(ordner, ec)) ordner = z_.programmVerzeichnis;
   const QModelIndex wurzel = ordnerModell_->index(QString::fromStdString(ordner.string()));
+  for (QModelIndex i = wurzel; i.isValid(); i = i.parent()) ShellTreeView1->expand(i);
   ShellTreeView1->setCurrentIndex(wurzel);
-  ShellTreeView1->scrollTo(wurzel);
+  ShellTreeView1->scrollTo(wurzel, QAbstractItemView::PositionAtCenter);
   ShellListView1->setRootIndex(dateiModell_->setRootPath(QString::fromStdString(ordner.string())));
   seitenwechsel_ = true;
   PageControl1->setCurrentIndex(Profilauswahl);
@@ -107,6 +112,10 @@ void TForm12::Vorbereiten(int dialogModus) {
   DiagrammOptionenFreigeben(false);
   for (QLabel* l : StatusPanel) l->clear();
   KnickstellenModus(dialogModus == 5);
+}
+
+fs::path TForm12::gezeigterOrdner() const {
+  return fs::path(dateiModell_->rootPath().toStdString());
 }
 
 void TForm12::KnickstellenModus(bool an) {
@@ -166,6 +175,7 @@ void TForm12::DiagrammOptionenFreigeben(bool an) {
   for (QWidget* w :
        std::initializer_list<QWidget*>{RadioButton7, RadioButton8, RadioButton9, CheckBox2, CheckBox4})
     w->setEnabled(an);
+  DiagrammSpeichern->setEnabled(an);
 }
 
 void TForm12::PageControl1Change() {
@@ -266,7 +276,7 @@ grafik::PolarAnzeige TForm12::Anzeige() const {
 }
 
 void TForm12::DiagrammZeichnen(grafik::EpplerDiagramm art, QImage& bild) {
-  grafik.polarKreuzSichtbar = false;
+  polargrafik(art).polarKreuzSichtbar = false;
   if (!polaren.ErgebnisGueltig) {
     // A paint cannot show a message box; the computation runs right after it.
     if (!berechnungGeplant_ && isVisible()) {
@@ -279,16 +289,17 @@ void TForm12::DiagrammZeichnen(grafik::EpplerDiagramm art, QImage& bild) {
     }
     return;
   }
-  grafik.Zeichne(art, polaren.PolarErgebnis(), Anzeige(), bild);
+  polargrafik(art).Zeichne(art, polaren.PolarErgebnis(), Anzeige(), bild);
 }
 
 void TForm12::DiagrammMaus(grafik::EpplerDiagramm art, Malflaeche* box, int x, int y) {
-  if (const auto a = grafik.Ablesen(art, x, y)) {
+  grafik::Polargrafik& g = polargrafik(art);
+  if (const auto a = g.Ablesen(art, x, y)) {
     StatusPanel[0]->setText(QString::fromStdString(a->x));
     StatusPanel[1]->setText(QString::fromStdString(a->y));
   }
-  if (grafik.polarKreuzSichtbar || CheckBox2->isChecked()) {
-    grafik.ZeichneMausKreuz(box->bild, x, y, CheckBox2->isChecked());
+  if (g.polarKreuzSichtbar || CheckBox2->isChecked()) {
+    g.ZeichneMausKreuz(box->bild, x, y, CheckBox2->isChecked());
     box->update();
   }
 }
@@ -345,6 +356,30 @@ void TForm12::PolareSpeichernClick() {
   try {
     XfoilPolarenSpeichern(p, polaren.oberflaechenCode, praefix.string());
     SchreibeZeilen(praefix.string() + ".csv", PolarCsvZeilen(p));
+  } catch (const DateiFehler& e) {
+    ui_.hinweis(e.what(), MeldungsArt::Warnung, Knoepfe::Ok);
+  }
+}
+
+// The chart as it is shown, at its size in the window, without the mouse cross.
+void TForm12::DiagrammSpeichernClick() {
+  const int s = PageControl1->currentIndex();
+  if (s < Geschwindigkeit || s > UtLtCa || !polaren.ErgebnisGueltig) return;
+  static const char* const namen[] = {"Geschwindigkeit", "Cd-Ca", "Alfa-Ca", "Alfa-Cm", "UT-LT-Ca"};
+  const polartype& p = polaren.PolarErgebnis();
+  const fs::path vorschlag =
+      (z_.profilVerzeichnis.empty() ? z_.programmVerzeichnis : z_.profilVerzeichnis) /
+      ((p.name.empty() ? std::string("polare") : p.name) + "_" + namen[s - Geschwindigkeit] + ".png");
+  const auto datei = ui_.dateiSpeichern("Diagramm als Bild speichern", "PNG-Bild|*.png", vorschlag);
+  if (!datei) return;
+  fs::path ziel = *datei;
+  if (QString::fromStdString(ziel.extension().string()).toLower() != ".png") ziel += ".png";
+  Malflaeche* box = PaintBox[s - Geschwindigkeit];
+  QImage bild(box->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  grafik::Polargrafik eigene;  // the window's chart state and its cross stay as they are
+  eigene.Zeichne(static_cast<grafik::EpplerDiagramm>(s - Geschwindigkeit), p, Anzeige(), bild);
+  try {
+    grafik::SpeicherePng(bild, ziel);
   } catch (const DateiFehler& e) {
     ui_.hinweis(e.what(), MeldungsArt::Warnung, Knoepfe::Ok);
   }

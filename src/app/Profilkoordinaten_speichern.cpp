@@ -31,7 +31,7 @@ T* Benannt(T* w, const char* name) {
 }  // namespace
 
 TForm14::TForm14(const Fluegelzustand& z, Interaktion& ui, QWidget* parent)
-    : QDialog(parent), z_(z), ui_(ui) {
+    : QDialog(parent), z_(z), ui_(ui, this) {
   setObjectName("TForm14");
   setWindowTitle("Profil-Koordinaten speichern unter");
   setModal(true);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <filesystem>
 
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 #include "wing/Fluegelzustand.h"
 
@@ -47,7 +48,7 @@ class TForm14 : public QDialog {
   bool ordnerWaehlen(const std::filesystem::path& ordner);
 
   const Fluegelzustand& z_;
-  Interaktion& ui_;
+  Fensterdialoge ui_;
   QFileSystemModel* ordnerModell_ = nullptr;
 };
 

@@ -20,10 +20,10 @@ int Programmstart(QApplication& app) {
   TForm2 form2(
       form1.zustand(), form1.interaktion(), [&form1] { form1.Neuberechnung(false); }, &form1);
   form1.setzeListenfenster(&form2);
-  auto* desktop = new Desktopanschluss(form1);
+  new Desktopanschluss(form1);  // a child of the window
 
   form1.show();
-  if (const auto datei = DateiAusBefehlszeile(app.arguments())) desktop->DateiOeffnen(*datei);
+  if (const auto datei = DateiAusBefehlszeile(app.arguments())) form1.DateiOeffnen(*datei);
   return app.exec();
 }
 

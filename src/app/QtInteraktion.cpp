@@ -14,19 +14,30 @@ namespace {
 
 int zeige(QWidget* eltern, const QString& titel, QMessageBox::Icon symbol, const std::string& text,
           Knoepfe knoepfe) {
-  QMessageBox box(symbol, titel, QString::fromStdString(MeldungZeilen(text)),
-                  knoepfe == Knoepfe::JaNein ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                  eltern);
+  QMessageBox::StandardButtons knoepfeQt = QMessageBox::Ok;
+  if (knoepfe == Knoepfe::JaNein) knoepfeQt = QMessageBox::Yes | QMessageBox::No;
+  if (knoepfe == Knoepfe::SpeichernVerwerfenAbbrechen)
+    knoepfeQt = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+  QMessageBox box(symbol, titel, QString::fromStdString(MeldungZeilen(text)), knoepfeQt, eltern);
   if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
   if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
   if (auto* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
+  if (auto* b = box.button(QMessageBox::Save)) b->setText(QStringLiteral("&Speichern"));
+  if (auto* b = box.button(QMessageBox::Discard)) b->setText(QStringLiteral("&Verwerfen"));
+  if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));
+  if (knoepfe == Knoepfe::SpeichernVerwerfenAbbrechen) box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Yes:
+    case QMessageBox::Discard:
       return KnopfJa;
     case QMessageBox::No:
+    case QMessageBox::Cancel:
       return KnopfNein;
+    case QMessageBox::Save:
+      return KnopfSpeichern;
     default:
-      return KnopfOk;
+      // closed by Escape or the title bar: a question is not answered yes
+      return knoepfe == Knoepfe::Ok ? KnopfOk : KnopfNein;
   }
 }
 
@@ -118,6 +129,51 @@ void QtInteraktion::fortschritt(const std::string& text, int position, int maxim
     balken_->show();
     balken_->repaint();
   }
+}
+
+// ------------------------------------------------------------------------------------------------
+namespace {
+
+bool QtDialoge(Interaktion& i) {
+  if (dynamic_cast<QtInteraktion*>(&i)) return true;
+  auto* f = dynamic_cast<Fensterdialoge*>(&i);
+  return f && f->zeigtQtDialoge();
+}
+
+}  // namespace
+
+Fensterdialoge::Fensterdialoge(Interaktion& basis, QWidget* fenster) : basis_(basis) {
+  if (QtDialoge(basis)) eigene_ = std::make_unique<QtInteraktion>(fenster);
+}
+
+Fensterdialoge::~Fensterdialoge() = default;
+
+int Fensterdialoge::meldung(int n) {
+  return dialoge().meldung(n);
+}
+
+int Fensterdialoge::hinweis(const std::string& text, MeldungsArt art, Knoepfe knoepfe) {
+  return dialoge().hinweis(text, art, knoepfe);
+}
+
+std::optional<std::filesystem::path> Fensterdialoge::dateiOeffnen(const std::string& titel,
+                                                                  const std::string& filter,
+                                                                  const std::filesystem::path& start) {
+  return dialoge().dateiOeffnen(titel, filter, start);
+}
+
+std::optional<std::filesystem::path> Fensterdialoge::dateiSpeichern(const std::string& titel,
+                                                                    const std::string& filter,
+                                                                    const std::filesystem::path& vorschlag) {
+  return dialoge().dateiSpeichern(titel, filter, vorschlag);
+}
+
+void Fensterdialoge::fortschritt(const std::string& text, int position, int maximum) {
+  basis_.fortschritt(text, position, maximum);
+}
+
+void Fensterdialoge::fortschrittEnde() {
+  basis_.fortschrittEnde();
 }
 
 void QtInteraktion::fortschrittEnde() {

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "analysis/Export.h"
+#include "app/Fenstergroesse.h"
 #include "app/QtInteraktion.h"
 #include "basis/Textdatei.h"
 
@@ -106,7 +107,7 @@ TForm9::TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, I
   setWindowTitle("Berechnete Werte");
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setMinimumWidth(300);
-  resize(820, 600);
+  FensterEinpassen(this, QSize(820, 600));
 
   auto* mitte = new QWidget(this);
   auto* reihe = new QHBoxLayout(mitte);

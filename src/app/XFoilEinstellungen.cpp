@@ -1,9 +1,11 @@
 #include "app/XFoilEinstellungen.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <stdexcept>
 
 #include "basis/Zahltext.h"
@@ -18,9 +20,30 @@ QLineEdit* Feld(QWidget* eltern, const char* name, const char* text) {
   return e;
 }
 
+// The field's text as a number; the message names the field.
+float ZahlImFeld(const QLineEdit* feld, const char* name) {
+  try {
+    return EingabeZahl(feld->text().toStdString());
+  } catch (const std::exception& f) {
+    throw std::invalid_argument(std::string(name) + ": " + f.what());
+  }
+}
+
+int GanzzahlImFeld(const QLineEdit* feld, const char* name) {
+  try {
+    return GanzZahl(feld->text().toStdString());
+  } catch (const std::exception& f) {
+    throw std::invalid_argument(std::string(name) + ": " + f.what());
+  }
+}
+
+void Bereich(bool gueltig, const char* name, const char* bereich) {
+  if (!gueltig) throw std::invalid_argument(std::string(name) + " " + bereich);
+}
+
 }  // namespace
 
-TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window) {
+TForm11::TForm11(Interaktion& ui, QWidget* parent) : QWidget(parent, Qt::Window), ui_(ui, this) {
   setObjectName("Form11");
   setWindowTitle(QStringLiteral("XFoil Grundeinstellungen"));
   auto* form = new QFormLayout;
@@ -40,20 +63,62 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window) {
   l->addWidget(Button1);
 }
 
+float TForm11::Ncrit() const {
+  const float n = ZahlImFeld(Edit1, "Ncrit");
+  Bereich(n > 0.0f, "Ncrit", "muss größer als 0 sein.");
+  return n;
+}
+
+int TForm11::Iter() const {
+  const int n = GanzzahlImFeld(Edit2, "Iter");
+  Bereich(n >= 1, "Iter", "muss mindestens 1 sein.");
+  return n;
+}
+
+float TForm11::Vacc() const {
+  const float v = ZahlImFeld(Edit3, "Vacc");
+  Bereich(v > 0.0f, "Vacc", "muss größer als 0 sein.");
+  return v;
+}
+
 XFoilParameter TForm11::Parameter() const {
   XFoilParameter p;
-  p.ncrit = EingabeZahl(Edit1->text().toStdString());
-  p.iter = GanzZahl(Edit2->text().toStdString());
-  p.vacc = EingabeZahl(Edit3->text().toStdString());
-  if (!(p.ncrit > 0.0f) || p.iter < 1 || !(p.vacc > 0.0f))
-    throw std::invalid_argument("Ncrit, Iter und Vacc müssen größer als 0 sein.");
+  p.ncrit = Ncrit();
+  p.iter = Iter();
+  p.vacc = Vacc();
   return p;
 }
 
 int TForm11::Zeitlimit() const {
-  const int s = GanzZahl(Edit4->text().toStdString());
-  if (s < 1) throw std::invalid_argument("Das Zeitlimit muss mindestens 1 s betragen.");
-  return s;
+  const int sekunden = GanzzahlImFeld(Edit4, "Zeitlimit");
+  Bereich(sekunden >= 1, "Zeitlimit", "muss mindestens 1 s betragen.");
+  return sekunden;
+}
+
+bool TForm11::Pruefen() {
+  const std::pair<QLineEdit*, std::function<void()>> felder[] = {{Edit1, [this] { Ncrit(); }},
+                                                                 {Edit2, [this] { Iter(); }},
+                                                                 {Edit3, [this] { Vacc(); }},
+                                                                 {Edit4, [this] { Zeitlimit(); }}};
+  for (const auto& [feld, pruefung] : felder) {
+    try {
+      pruefung();
+    } catch (const std::invalid_argument& f) {
+      ui_.hinweis(f.what());
+      feld->setFocus();
+      feld->selectAll();
+      return false;
+    }
+  }
+  return true;
+}
+
+void TForm11::closeEvent(QCloseEvent* e) {
+  if (!Pruefen()) {
+    e->ignore();
+    return;
+  }
+  QWidget::closeEvent(e);
 }
 
 }  // namespace skavio::app

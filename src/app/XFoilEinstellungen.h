@@ -1,8 +1,11 @@
-// TForm11 "XFoil Grundeinstellungen": the XFoil parameters of a run and its time limit.
+// TForm11 "XFoil Grundeinstellungen": the XFoil parameters of a run and its time limit. The window
+// checks its fields when it is closed: a field without a usable value is named in a message and the
+// window stays open with that field selected.
 #pragma once
 
 #include <QWidget>
 
+#include "app/QtInteraktion.h"
 #include "xfoil/XFoilLauf.h"
 
 class QLineEdit;
@@ -13,18 +16,30 @@ namespace skavio::app {
 class TForm11 : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm11(QWidget* parent = nullptr);
+  explicit TForm11(Interaktion& ui, QWidget* parent = nullptr);
 
-  // The fields as numbers (decimal comma or point); throws KonvertierungsFehler for text that is
-  // not a number, std::invalid_argument for values that are not positive.
+  // The fields as numbers (decimal comma or point); throws std::invalid_argument naming the field
+  // for text that is not a number or a value that is not positive.
   XFoilParameter Parameter() const;
   int Zeitlimit() const;
+  // Whether every field holds a usable value; else the message and the field selected.
+  bool Pruefen();
 
   QLineEdit* Edit1 = nullptr;  // Ncrit
   QLineEdit* Edit2 = nullptr;  // Iter
   QLineEdit* Edit3 = nullptr;  // Vacc
   QLineEdit* Edit4 = nullptr;  // time limit in seconds
   QPushButton* Button1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  float Ncrit() const;
+  int Iter() const;
+  float Vacc() const;
+
+  Fensterdialoge ui_;
 };
 
 }  // namespace skavio::app

@@ -21,6 +21,8 @@
 #include <stdexcept>
 
 #include "app/Bildflaeche.h"
+#include "app/Fenstergroesse.h"
+#include "app/Rollbereich.h"
 #include "app/XFoilEinstellungen.h"
 #include "basis/Zahltext.h"
 #include "wing/Einstellungen.h"
@@ -88,21 +90,21 @@ class TForm10::Anzeige : public Interaktion {
   TForm10& f_;
 };
 
-TForm10::TForm10(Fluegelzustand& z, Fluegelergebnis& e, const grafik::Hauptgrafik& hauptgrafik,
-                 Interaktion& ui, std::function<void()> neuberechnung, QWidget* parent)
+TForm10::TForm10(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui, std::function<void()> neuberechnung,
+                 QWidget* parent)
     : QWidget(parent, Qt::Window),
       z_(z),
       e_(e),
-      g_(hauptgrafik),
-      ui_(ui),
+      ui_(ui, this),
       neuberechnung_(std::move(neuberechnung)),
-      anzeige_(std::make_unique<Anzeige>(ui, *this)) {
+      anzeige_(std::make_unique<Anzeige>(ui_, *this)) {
   setObjectName("Form10");
   setWindowTitle(QStringLiteral("XFOIL-Fenster"));
-  form11_ = new TForm11(this);
+  form11_ = new TForm11(ui_, this);
   anlegen();
   verbinden();
   XFoilFensterAktualisieren();
+  FensterEinpassen(this, QSize(1000, 680));
 }
 
 TForm10::~TForm10() = default;
@@ -116,10 +118,13 @@ void TForm10::anlegen() {
     form11_->raise();
   });
 
+  // the chart takes the room the controls leave, its picture always at its size
   Image1 = new Bildflaeche(this);
   Image1->setObjectName("Image1");
-  Image1->setFixedSize(880, 311);
+  Image1->setMinimumSize(360, 140);
+  Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   Image1->groesseSetzen(QRect(0, 0, 880, 311), Qt::white);
+  Image1->installEventFilter(this);
 
   auto* oben = new QHBoxLayout;
   oben->addWidget(kurvenGruppe());
@@ -178,10 +183,15 @@ void TForm10::anlegen() {
 
   auto* l = new QVBoxLayout(this);
   l->setMenuBar(menue);
-  l->addWidget(Image1);
-  l->addLayout(oben);
-  l->addLayout(mitte);
-  l->addLayout(unten, 1);
+  l->addWidget(Image1, 3);
+  // on a narrow screen the rows of controls scroll sideways instead of being squeezed
+  auto* bedienung = new QWidget;
+  auto* bl = new QVBoxLayout(bedienung);
+  bl->setContentsMargins(0, 0, 0, 0);
+  bl->addLayout(oben);
+  bl->addLayout(mitte);
+  l->addWidget(new Rollbereich(bedienung));
+  l->addLayout(unten, 2);
   l->addLayout(knoepfe);
   Timer2 = new QTimer(this);
   Timer2->setObjectName("Timer2");
@@ -381,6 +391,11 @@ void TForm10::ZeichneXFoilGrafik() {
   k.ai = SpeedButton14->isChecked();
   k.cwi = SpeedButton12->isChecked();
   k.markierungen = SpeedButton1->isChecked();
+  // the chart's own scale: the whole planform fits the image, whatever the main chart shows
+  const QSize groesse = Image1->bild.size();
+  if (g_.breite() != groesse.width() || g_.hoehe() != groesse.height())
+    g_.setzeGroesse(groesse.width(), groesse.height());
+  g_.NeuerMassstab(z_);
   grafik::ZeichneXFoilGrafik(Image1->bild, g_, z_, e_, k, liste_, balken_);
   Image1->update();
 }
@@ -547,6 +562,15 @@ void TForm10::Button19Click() {
   ZeichneXFoilGrafik();
 }
 
+bool TForm10::eventFilter(QObject* o, QEvent* ev) {
+  if (o == Image1 && ev->type() == QEvent::Resize && Image1->bild.size() != Image1->size()) {
+    Image1->bild = QImage(Image1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    Image1->bild.fill(Qt::white);
+    if (isVisible()) ZeichneXFoilGrafik();
+  }
+  return QWidget::eventFilter(o, ev);
+}
+
 void TForm10::showEvent(QShowEvent* ev) {
   QWidget::showEvent(ev);
   balken_ = std::clamp(balken_, -z_.halbspannweite, z_.halbspannweite);
@@ -555,7 +579,7 @@ void TForm10::showEvent(QShowEvent* ev) {
 
 void TForm10::closeEvent(QCloseEvent* ev) {
   Button18Click();  // a closed window leaves no XFoil behind
-  form11_->close();
+  form11_->hide();  // the settings go with the window, checked or not
   QWidget::closeEvent(ev);
 }
 

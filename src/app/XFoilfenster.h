@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "analysis/Fluegelergebnis.h"
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 #include "graphics/Hauptgrafik.h"
 #include "graphics/XFoilGrafik.h"
@@ -36,8 +37,8 @@ class TForm10 : public QWidget {
  public:
   // neuberechnung: the main window's recompute cycle, run when the iteration or "Ohne
   // XFoil-Korrektur" has changed the wing's zero-lift values.
-  TForm10(Fluegelzustand& z, Fluegelergebnis& e, const grafik::Hauptgrafik& hauptgrafik, Interaktion& ui,
-          std::function<void()> neuberechnung, QWidget* parent = nullptr);
+  TForm10(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui, std::function<void()> neuberechnung,
+          QWidget* parent = nullptr);
   ~TForm10() override;
 
   void XFoilFensterAktualisieren();
@@ -48,6 +49,8 @@ class TForm10 : public QWidget {
   const Markierungsliste& markierungen() const { return liste_; }
   float xfoilBalkenPosition() const { return balken_; }
   const XFoilRechnung* rechnung() const { return rechnung_.get(); }
+  // Scale and origin of the window's chart, fitted to its own image at the last drawing.
+  const grafik::Hauptgrafik& grafik() const { return g_; }
   TForm11* Form11() const { return form11_; }
 
   // Controls (object names as in the original window).
@@ -76,6 +79,7 @@ class TForm10 : public QWidget {
  protected:
   void showEvent(QShowEvent*) override;
   void closeEvent(QCloseEvent*) override;
+  bool eventFilter(QObject* o, QEvent* ev) override;
 
  private:
   class Anzeige;
@@ -100,8 +104,8 @@ class TForm10 : public QWidget {
 
   Fluegelzustand& z_;
   Fluegelergebnis& e_;
-  const grafik::Hauptgrafik& g_;
-  Interaktion& ui_;
+  grafik::Hauptgrafik g_{880, 311};  // planform, curves, markers and bar in one scale
+  Fensterdialoge ui_;
   std::function<void()> neuberechnung_;
   std::unique_ptr<Anzeige> anzeige_;
   std::unique_ptr<XFoilRechnung> rechnung_;

@@ -12,7 +12,7 @@ namespace skavio::app {
 TForm4::TForm4(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       z_(z),
-      ui_(ui),
+      ui_(ui, this),
       neuberechnung_(std::move(neuberechnung)) {
   setObjectName("TForm4");
   setWindowTitle("Zirkulationsvorgabe definieren");

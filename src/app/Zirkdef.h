@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "app/QtInteraktion.h"
 #include "basis/Interaktion.h"
 #include "wing/Fluegelzustand.h"
 
@@ -29,7 +30,7 @@ class TForm4 : public QDialog {
 
  private:
   Fluegelzustand& z_;
-  Interaktion& ui_;
+  Fensterdialoge ui_;
   std::function<void(bool)> neuberechnung_;
 };
 

@@ -6,10 +6,12 @@
 namespace skavio {
 
 enum class MeldungsArt { Information, Warnung };
-enum class Knoepfe { Ok, JaNein };
+// SpeichernVerwerfenAbbrechen: the question before unsaved changes would be lost; "Verwerfen"
+// answers KnopfJa (go on without saving), "Abbrechen" KnopfNein, "Speichern" KnopfSpeichern.
+enum class Knoepfe { Ok, JaNein, SpeichernVerwerfenAbbrechen };
 
 // Button codes as the message boxes return them.
-enum Knopf : int { KnopfOk = 1, KnopfJa = 6, KnopfNein = 7 };
+enum Knopf : int { KnopfOk = 1, KnopfJa = 6, KnopfNein = 7, KnopfSpeichern = 8 };
 
 struct MeldungEintrag {
   MeldungsArt art;

@@ -1,6 +1,8 @@
 #include "graphics/Ansicht3D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace skavio::grafik {
 
@@ -26,6 +28,14 @@ void Drehen(Ansicht3D& a, int dx, int dy) {
 void Verschieben(Ansicht3D& a, int dx, int dy) {
   a.verschiebungX += static_cast<float>(dx) / 100.0f;
   a.verschiebungY -= static_cast<float>(dy) / 100.0f;
+}
+
+void Verschieben(Ansicht3D& a, int dx, int dy, int bildhoehe, double oeffnungswinkel) {
+  const double halb = oeffnungswinkel / 2.0 * std::numbers::pi / 180.0;
+  const double proPixel =
+      2.0 * std::fabs(static_cast<double>(a.abstandZ)) * std::tan(halb) / std::max(bildhoehe, 1);
+  a.verschiebungX += static_cast<float>(dx * proPixel);
+  a.verschiebungY -= static_cast<float>(dy * proPixel);
 }
 
 void Zoomen(Ansicht3D& a, int delta) {

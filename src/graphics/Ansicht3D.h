@@ -30,6 +30,9 @@ struct Szene3D {
 void Drehen(Ansicht3D& a, int dx, int dy);
 // Right button dragged: a hundredth per pixel; up on the screen is up in the view.
 void Verschieben(Ansicht3D& a, int dx, int dy);
+// The same, so that the wing follows the mouse one to one in a view bildhoehe pixels high with the
+// given vertical opening angle: at the wing's distance d one pixel spans 2 d tan(winkel / 2) / bildhoehe.
+void Verschieben(Ansicht3D& a, int dx, int dy, int bildhoehe, double oeffnungswinkel);
 // Mouse wheel: a delta of 120 (one notch) brings the wing 0.24 nearer.
 void Zoomen(Ansicht3D& a, int delta);
 

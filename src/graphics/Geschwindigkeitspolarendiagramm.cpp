@@ -1,5 +1,6 @@
 #include "graphics/Geschwindigkeitspolarendiagramm.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -268,6 +269,30 @@ QString Geschwindigkeitspolarendiagramm::Ablesung(const Geschwindigkeitspolare& 
   if (q.status != Punktstatus::Ok)
     t += QStringLiteral("   (") + QString::fromUtf8(PunktstatusText(q.status)) + ")";
   return t;
+}
+
+QString Geschwindigkeitspolarendiagramm::Bildtitel(const Geschwindigkeitspolare& p,
+                                                   const std::string& fluegelName) {
+  QString t = QStringLiteral("Geschwindigkeitspolare");
+  if (!fluegelName.empty()) t += QStringLiteral("   ") + QString::fromStdString(fluegelName);
+  return t +
+         QStringLiteral("   Masse %1 kg   Flughöhe %2 m")
+             .arg(QString::fromStdString(GleitText(p.masse)), QString::fromStdString(GleitText(p.flughoehe)));
+}
+
+QImage Geschwindigkeitspolarendiagramm::MitTitel(const QImage& diagramm, const QString& titel) {
+  QFont schrift = Diagrammschrift();
+  schrift.setBold(true);
+  schrift.setPixelSize(15);
+  const int streifen = QFontMetrics(schrift).height() + 12;
+  QImage bild(diagramm.width(), diagramm.height() + streifen, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  QPainter g(&bild);
+  g.setFont(schrift);
+  g.setPen(Qt::black);
+  g.drawText(QRect(0, 0, bild.width(), streifen), Qt::AlignCenter, titel);
+  g.drawImage(0, streifen, diagramm);
+  return bild;
 }
 
 }  // namespace skavio::grafik

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <string>
 
 #include "analysis/Geschwindigkeitspolare.h"
 
@@ -29,6 +30,12 @@ class Geschwindigkeitspolarendiagramm {
 
   // "v = 14,2 m/s   CA = 0,45   vs = 0,52 m/s   E = 27,3   ..." for the read-out line.
   static QString Ablesung(const Geschwindigkeitspolare& p, int index);
+
+  // The title of a saved picture: "Geschwindigkeitspolare   <wing file>   Masse 1,5 kg   Flughöhe 200 m",
+  // mass and altitude of the computation.
+  static QString Bildtitel(const Geschwindigkeitspolare& p, const std::string& fluegelName);
+  // The chart with the title in a strip above it.
+  static QImage MitTitel(const QImage& diagramm, const QString& titel);
 
   // Pixel positions (for tests and the window).
   QRect obenFeld() const { return oben_; }

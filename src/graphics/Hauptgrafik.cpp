@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "basis/Winkel.h"
@@ -441,6 +442,22 @@ void Hauptgrafik::ZeichneAchsenMarke(int spalte) {
   p.drawPolygon(dreieck, 3);
 }
 
+std::string Achsenzahl(float wert, int stellen) {
+  const double faktor = std::pow(10.0, stellen);
+  const double gerundet = std::nearbyint(static_cast<double>(wert) * faktor) / faktor;
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.*f", stellen, gerundet);
+  std::string text = puffer;
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
 void Hauptgrafik::ZeichneWerteAchse(int spalte, bool mitBeschriftung, const Fluegelzustand& z,
                                     const Fluegelergebnis& e) {
   const int N = e.Wirbelzahl;
@@ -498,9 +515,7 @@ void Hauptgrafik::ZeichneWerteAchse(int spalte, bool mitBeschriftung, const Flue
     const int r = (t * H) / 10 + KurvenRand;
     const float v = vmax - static_cast<float>((H / 10) * t) * proPixel;
     const int stellen = vmax < 1000.0f ? 5 : 1;
-    const double faktor = std::pow(10.0, stellen);
-    const float gerundet = static_cast<float>(std::nearbyint(static_cast<double>(v) * faktor) / faktor);
-    Schreibe(p, spalte + 5, r, QString::fromStdString(GleitText(gerundet)));
+    Schreibe(p, spalte + 5, r, QString::fromStdString(Achsenzahl(v, stellen)));
   }
   Schreibe(p, spalte, 2, titel);
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "analysis/Fluegelergebnis.h"
@@ -120,6 +121,10 @@ class Hauptgrafik {
   QImage bild1_;
   QImage bild2_;
 };
+
+// A value-axis label: rounded to the given decimals, written as a plain decimal with a decimal comma
+// and without trailing zeros ("0,00008", never "8e-05").
+std::string Achsenzahl(float wert, int stellen);
 
 // Every shown curve fits between two 20-pixel margins with its own vertical scale.
 constexpr int KurvenRand = 20;

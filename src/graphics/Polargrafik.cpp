@@ -390,6 +390,8 @@ void Polargrafik::CdCa(const polartype& p, const PolarAnzeige& a, QImage& bild) 
   z.XAchse(x);
   z.YAchse(y);
 
+  // the curves end where the cw axis ends ("Graph CD-max"), not in the margin beyond it
+  z.p.setClipRect(QRect(0, 0, z.W - z.L + 1, z.H));
   for (int i = 0; i < p.reAnzahl; ++i)
     for (int j = 0; j + 1 < p.winkelAnzahl; ++j) {
       if (!SegmentSichtbar(p, i, j, a.ausblenden)) continue;

@@ -137,39 +137,90 @@ void TBaugruppe::SetzeDarstellung(Darstellungsart art) {
 
 // ---------------------------------------------------------------- wing model
 
-TPunkt3D Fluegelpunkt(const Zelltabelle& fl, int r, int c) {
+TPunkt3D Fluegelpunkt(const Zelltabelle& fl, int r, int c, Klappe3D klappe) {
   const float y = Zellwert(fl, FL::Y, r);
   const float x = Zellwert(fl, FL::X, r);
+  const float z = Zellwert(fl, FL::Z, r);
   const float t = Zellwert(fl, FL::Tiefe, r);
   const float tw = Zellwert(fl, FL::Winkel, r);
-  const float xc = Zellwert(fl, c, 0);
-  const float yc = Zellwert(fl, c, r);
+  float xc = Zellwert(fl, c, 0);
+  float yc = Zellwert(fl, c, r);
+  // a deflected flap turns about its hinge on the chord, trailing edge down for a positive angle
+  const float gelenk = 1.0f - klappe.tiefeProzent / 100.0f;
+  if (klappe.tiefeProzent > 0.0f && klappe.beta != 0.0f && xc > gelenk) {
+    const float b = klappe.beta / GradProRad, dx = xc - gelenk;
+    xc = gelenk + dx * std::cos(b) + yc * std::sin(b);
+    yc = yc * std::cos(b) - dx * std::sin(b);
+  }
   TPunkt3D p;
   p.X = x + t * xc;
-  p.Y = t * yc - t * xc * std::sin(tw / GradProRad);
+  p.Y = z + t * yc - t * xc * std::sin(tw / GradProRad);
   p.Z = -y;
   return p;
 }
 
+Klappe3D KlappeBei(const Zelltabelle& kl, float yMitte, float y) {
+  for (int r = 1; r < kl.zeilenzahl(); ++r) {
+    float yL = 0, yR = 0;
+    if (!kl.lies(KL::YL, r, yL) || !kl.lies(KL::YR, r, yR) || !(yL <= yMitte && yMitte <= yR)) continue;
+    const float tL = Zellwert(kl, KL::TL, r), tR = Zellwert(kl, KL::TR, r);
+    const float anteil = yR > yL ? std::clamp((y - yL) / (yR - yL), 0.0f, 1.0f) : 0.0f;
+    return {tL + (tR - tL) * anteil, Zellwert(kl, KL::Beta, r)};
+  }
+  return {};
+}
+
+namespace {
+
+TFlaeche Flaeche(Farbe3D farbe, const TPunkt3D (&ecken)[4]) {
+  TFlaeche f;
+  f.Darstellung = Darstellungsart::Gefuellt;
+  f.Beidseitig = true;
+  f.SetzeFarbe(farbe);
+  for (int k = 0; k < 4; ++k) f.SetzePunkt(k, ecken[k].X, ecken[k].Y, ecken[k].Z);
+  return f;
+}
+
+// The closed tip at row r: the section cut into strips between the upper and the lower surface.
+void Spitze(TBauteil& teil, const Zelltabelle& fl, int r, Klappe3D klappe, Farbe3D farbe, float normaleZ) {
+  constexpr int n = FL::Punkte - 1;  // 60: the first and the last point are the trailing edge
+  for (int k = 0; k < n / 2; ++k) {
+    const int c = FL::ErsterPunkt;
+    const TPunkt3D ecken[4] = {Fluegelpunkt(fl, r, c + k, klappe), Fluegelpunkt(fl, r, c + k + 1, klappe),
+                               Fluegelpunkt(fl, r, c + n - k - 1, klappe),
+                               Fluegelpunkt(fl, r, c + n - k, klappe)};
+    TFlaeche f = Flaeche(farbe, ecken);
+    f.Normale = {0.0f, 0.0f, normaleZ};
+    teil.FlaecheHinzufuegen(std::move(f));
+  }
+}
+
+}  // namespace
+
 void BaueFluegelmodell(const Zelltabelle& fl, bool fluegelVorhanden, Farbe3D fluegelFarbe,
-                       TBaugruppe& modell3D) {
+                       TBaugruppe& modell3D, const Zelltabelle* klappenliste) {
   if (!fluegelVorhanden) return;
   modell3D = TBaugruppe{};
   TBauteil fluegel;
   const int zeilen = fl.zeilenzahl();
-  fluegel.Flaechen.reserve(static_cast<size_t>(std::max(zeilen - 2, 0) * (FL::Punkte - 1)));
+  fluegel.Flaechen.reserve(static_cast<size_t>(std::max(zeilen - 2, 0) * (FL::Punkte - 1) + FL::Punkte - 1));
   for (int i = 1; i <= zeilen - 2; ++i) {
+    // the flap of this segment, at its two stations
+    Klappe3D links, rechts;
+    if (klappenliste) {
+      const float yi = Zellwert(fl, FL::Y, i), yj = Zellwert(fl, FL::Y, i + 1), mitte = (yi + yj) / 2.0f;
+      links = KlappeBei(*klappenliste, mitte, yi);
+      rechts = KlappeBei(*klappenliste, mitte, yj);
+    }
     for (int j = FL::ErsterPunkt; j < FL::ErsterPunkt + FL::Punkte - 1; ++j) {
-      TFlaeche f;
-      f.Darstellung = Darstellungsart::Gefuellt;
-      f.Beidseitig = true;
-      f.SetzeFarbe(fluegelFarbe);
-      const TPunkt3D ecken[4] = {Fluegelpunkt(fl, i, j), Fluegelpunkt(fl, i + 1, j),
-                                 Fluegelpunkt(fl, i + 1, j + 1), Fluegelpunkt(fl, i, j + 1)};
-      for (int k = 0; k < 4; ++k) f.SetzePunkt(k, ecken[k].X, ecken[k].Y, ecken[k].Z);
+      const TPunkt3D ecken[4] = {Fluegelpunkt(fl, i, j, links), Fluegelpunkt(fl, i + 1, j, rechts),
+                                 Fluegelpunkt(fl, i + 1, j + 1, rechts), Fluegelpunkt(fl, i, j + 1, links)};
+      TFlaeche f = Flaeche(fluegelFarbe, ecken);
       f.BerechneNormale();
       fluegel.FlaecheHinzufuegen(std::move(f));
     }
+    if (i == 1) Spitze(fluegel, fl, i, links, fluegelFarbe, 1.0f);
+    if (i == zeilen - 2) Spitze(fluegel, fl, i + 1, rechts, fluegelFarbe, -1.0f);
   }
   // Centre the wing along x (its foremost point lies at x = 0).
   float xmax = 0.0f, xmin = 0.0f;

@@ -109,14 +109,25 @@ class TBaugruppe {
   void SetzeDarstellung(Darstellungsart art);
 };
 
-// Corner of the wing surface at kink row r and airfoil column c: X backwards, Y up (the chord angle
-// shears the section about its leading edge), Z = -y.
-TPunkt3D Fluegelpunkt(const Zelltabelle& fluegelliste, int r, int c);
+// The flap at a section: depth in % of the chord, deflection in degrees (trailing edge down > 0).
+struct Klappe3D {
+  float tiefeProzent = 0.0f;
+  float beta = 0.0f;
+};
+// The flap of the flap table's field holding yMitte (the middle of a segment), at the span position y:
+// its depth interpolated between left and right; none when no field holds yMitte.
+Klappe3D KlappeBei(const Zelltabelle& klappenliste, float yMitte, float y);
+
+// Corner of the wing surface at kink row r and airfoil column c: X backwards, Y up (the dihedral
+// height of column 2 added; the chord angle shears the section about its leading edge; a deflected
+// flap turns about its hinge on the chord), Z = -y.
+TPunkt3D Fluegelpunkt(const Zelltabelle& fluegelliste, int r, int c, Klappe3D klappe = {});
 
 // Rebuilds the model from the wing table: one part, 60 faces per segment between neighbouring kink
-// stations, every corner in fluegelFarbe, the part shifted so that the wing is centred along x.
-// Does nothing without a wing.
+// stations with the flaps of the flap table when one is given, and 30 faces closing each tip; every
+// corner in fluegelFarbe, the part shifted so that the wing is centred along x. Does nothing without
+// a wing.
 void BaueFluegelmodell(const Zelltabelle& fluegelliste, bool fluegelVorhanden, Farbe3D fluegelFarbe,
-                       TBaugruppe& modell3D);
+                       TBaugruppe& modell3D, const Zelltabelle* klappenliste = nullptr);
 
 }  // namespace skavio::grafik

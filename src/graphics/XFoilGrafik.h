@@ -1,5 +1,6 @@
 // The chart of the XFoil window: planform, the distributions of the calculation a run starts from,
-// the markers and the window's bar, in the scale and origin of the main chart.
+// the markers and the window's bar, all in the scale and origin of the chart state given, which the
+// window fits to its own image.
 #pragma once
 
 #include <QImage>

@@ -54,14 +54,16 @@ class GLZeichner : public Zeichner3D {
   Stapel fuellungen_, kanten_;  // of the wire frame, with the offset faktor_/einheiten_
 };
 
-// Fixed light and material of the view (RGBA).
+// Fixed light and material of the view (RGBA). The faces take the wing colour c as ambient and
+// diffuse colour; lit head-on they reach (0.15 + 0.2 + 0.5) c + 0.06, so even a white wing stays
+// at 0.91 and never turns into a white background, while faces seen edge-on keep 0.35 c.
 struct Licht3D {
-  static constexpr float umgebungGlobal[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+  static constexpr float umgebungGlobal[4] = {0.15f, 0.15f, 0.15f, 1.0f};
   static constexpr float position[4] = {0.0f, 0.0f, 10.0f, 1.0f};
   static constexpr float richtung[4] = {0.0f, 0.0f, -100.0f, 1.0f};
-  static constexpr float umgebung[4] = {0.8f, 0.8f, 0.8f, 1.0f};
-  static constexpr float diffus[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-  static constexpr float glanz[4] = {0.4f, 0.4f, 0.4f, 1.0f};
+  static constexpr float umgebung[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+  static constexpr float diffus[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+  static constexpr float glanz[4] = {0.06f, 0.06f, 0.06f, 1.0f};
   static constexpr float materialUmgebung[4] = {0.8f, 0.8f, 0.8f, 1.0f};
   static constexpr float materialDiffus[4] = {0.8f, 0.8f, 0.8f, 1.0f};
   static constexpr float materialGlanz[4] = {1.0f, 1.0f, 1.0f, 1.0f};

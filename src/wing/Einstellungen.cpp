@@ -102,6 +102,17 @@ Benutzerordner BenutzerordnerEinrichten(const fs::path& datenverzeichnis,
   return b;
 }
 
+Benutzerordner Standardordner(const fs::path& programmVerzeichnis) {
+  const fs::path daten = Datenverzeichnis(programmVerzeichnis);
+  if (Installiert(programmVerzeichnis))
+    return BenutzerordnerEinrichten(daten, Arbeitsordner(programmVerzeichnis));
+  Benutzerordner b;
+  std::error_code ec;
+  if (fs::is_directory(daten / "Beispiele", ec)) b.fluegel = daten / "Beispiele";
+  if (fs::is_directory(daten / "Profile", ec)) b.profile = daten / "Profile";
+  return b;
+}
+
 Programmorte ProgrammorteBestimmen(const fs::path& programmVerzeichnis) {
   return ProgrammorteBestimmen(Installiert(programmVerzeichnis) ? fs::path{} : programmVerzeichnis,
                                benutzerOrdner("XDG_CONFIG_HOME", ".config"),

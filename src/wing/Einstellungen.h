@@ -58,6 +58,11 @@ struct Benutzerordner {
 Benutzerordner BenutzerordnerEinrichten(const std::filesystem::path& datenverzeichnis,
                                         const std::filesystem::path& arbeitsVerzeichnis);
 
+// The wing and airfoil folders the settings start with when they name none: on an installed
+// program the user's own copies (BenutzerordnerEinrichten), otherwise (a build tree, a portable
+// copy) the shipped "Beispiele" and "Profile" folders of the program. Empty where there is none.
+Benutzerordner Standardordner(const std::filesystem::path& programmVerzeichnis);
+
 // "Zuletzt geöffnete Flügel": the last wing files, newest first, in the section
 // "ZuletztGeoeffnet" under the keys "1".."8".
 inline constexpr int ZuletztAnzahl = 8;

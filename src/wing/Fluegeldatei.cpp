@@ -462,7 +462,7 @@ bool FluegelLaden(const fs::path& datei, Fluegelzustand& z, Interaktion& ui,
 }
 
 bool FluegelLadenBefehl(Fluegelzustand& z, Interaktion& ui, const NeuberechnungsAufruf& neuberechnung) {
-  if (!z.gespeichert && ui.meldung(5) != KnopfJa) return false;
+  if (!AenderungenSichern(z, ui, 5)) return false;
   std::optional<fs::path> datei = ui.dateiOeffnen("Daten laden", FluegeldateiFilter, z.fluegelVerzeichnis);
   if (!datei) return false;
   return FluegelLaden(*datei, z, ui, neuberechnung);
@@ -499,6 +499,13 @@ bool FluegelSpeichern(Fluegelzustand& z, Interaktion& ui) {
   const fs::path datei = z.fluegelDatei;
   if (z.fluegelDatei.empty() || !datei.has_parent_path()) return FluegelSpeichernUnter(z, ui);  // never saved
   return Schreibe(datei, z, ui);
+}
+
+bool AenderungenSichern(Fluegelzustand& z, Interaktion& ui, int meldung) {
+  if (z.gespeichert) return true;
+  const int antwort = ui.meldung(meldung);
+  if (antwort == KnopfSpeichern) return FluegelSpeichern(z, ui);
+  return antwort == KnopfJa;
 }
 
 }  // namespace skavio

@@ -16,6 +16,10 @@
 //       neuberechnung() (the recompute cycle, with the angle-of-attack target); finally the stored
 //       design target and surface state. The caller then updates the caption and, when z.SM < 0.009,
 //       moves the focus to the angle-of-attack radio button.
+//   AenderungenSichern(z, ui, meldung)
+//       Before unsaved changes would be lost (load, new wing, quit): asks the message (Speichern,
+//       Verwerfen, Abbrechen); "Speichern" saves as "Flügel speichern" does. true when nothing was
+//       unsaved, the changes were saved, or the user lets them go.
 //   FluegelSpeichern(z, ui)        "Flügel speichern": writes to z.fluegelDatei; a wing that was
 //                                  never saved (no folder in its name) is saved like "speichern unter".
 //   FluegelSpeichernUnter(z, ui)   "Flügel speichern unter": save dialog, then writes.
@@ -49,6 +53,7 @@ bool FluegelLaden(const std::filesystem::path& datei, Fluegelzustand& z, Interak
                   const NeuberechnungsAufruf& neuberechnung);
 bool FluegelLadenBefehl(Fluegelzustand& z, Interaktion& ui, const NeuberechnungsAufruf& neuberechnung);
 bool FluegelSpeichern(Fluegelzustand& z, Interaktion& ui);
+bool AenderungenSichern(Fluegelzustand& z, Interaktion& ui, int meldung);
 bool FluegelSpeichernUnter(Fluegelzustand& z, Interaktion& ui);
 
 std::optional<std::filesystem::path> ProfilPfad(const std::filesystem::path& verzeichnis,

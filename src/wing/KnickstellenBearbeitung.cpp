@@ -1,6 +1,7 @@
 // Setting and deleting kink stations, changing the span.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "wing/Bearbeitung.h"
@@ -254,7 +255,8 @@ void Skalieren(Fluegelzustand& z, float k) {
 
 Folge SpannweiteAendern(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
   return Transaktion(z, ui, [&](Fluegelzustand& n) {
-    const float a = EingabeZahl(text);
+    // the span's own range (0.01 .. 100 m) is named, also for numbers beyond the general input limit
+    const float a = EingabeZahl(text, std::numeric_limits<float>::max());
     if (a > 100.0f) {
       ui.meldung(1);
     } else if (a < 0.01f) {

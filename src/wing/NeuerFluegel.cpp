@@ -2,6 +2,7 @@
 
 #include "basis/Zahltext.h"
 #include "wing/Balkenstelle.h"
+#include "wing/Fluegeldatei.h"
 #include "wing/Standardprofil.h"
 
 namespace skavio {
@@ -23,7 +24,7 @@ void LeereTabellen(Fluegelzustand& z) {
 }
 
 bool NeuerFluegel(Fluegelzustand& z, Interaktion& ui) {
-  if (!z.gespeichert && ui.meldung(5) != KnopfJa) return false;
+  if (!AenderungenSichern(z, ui, 5)) return false;
 
   Zelltabelle& fl = z.fluegelliste;
   fl.leeren();

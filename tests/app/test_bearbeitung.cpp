@@ -493,8 +493,10 @@ TEST_F(Bearbeitung, ErsterStartOhneEinstellungsdatei) {
   w.f->einstellungenOeffnen(ini);  // no file there
   w.z().programmVerzeichnis = ordner;
   for (auto farbe : w.z().klappenGruppenFarben) EXPECT_EQ(farbe, 0xFFFFFFu);
-  EXPECT_EQ(w.f->Form7->DirectoryEdit1->text(), "");
-  EXPECT_EQ(w.f->Form7->DirectoryEdit2->text(), "");
+  // from the build tree the folders start at the shipped wings and airfoils
+  const QString programm = QString::fromUtf8(SKAVIO_BIN_DIR);
+  EXPECT_EQ(w.f->Form7->DirectoryEdit1->text(), programm + "/Beispiele");
+  EXPECT_EQ(w.f->Form7->DirectoryEdit2->text(), programm + "/Profile");
   EXPECT_FALSE(w.f->MakierungsbalkenalsKreuz1->isChecked());
   EXPECT_FALSE(w.z().balkenAlsKreuz);
   EXPECT_FALSE(fs::exists(ini));
@@ -503,8 +505,9 @@ TEST_F(Bearbeitung, ErsterStartOhneEinstellungsdatei) {
   IniDatei geschrieben(ini);
   for (int g = 0; g < 100; ++g)
     EXPECT_EQ(geschrieben.leseText("KlappenGruppenFarben", std::to_string(g), "?"), "16777215") << g;
-  EXPECT_EQ(geschrieben.leseText("Verzeichnisse", "Verzeichnis_Fluegeldaten", "?"), "");
-  EXPECT_EQ(geschrieben.leseText("Verzeichnisse", "Verzeichnis_Profildaten", "?"), "");
+  EXPECT_EQ(geschrieben.leseText("Verzeichnisse", "Verzeichnis_Fluegeldaten", "?"),
+            SKAVIO_BIN_DIR "/Beispiele");
+  EXPECT_EQ(geschrieben.leseText("Verzeichnisse", "Verzeichnis_Profildaten", "?"), SKAVIO_BIN_DIR "/Profile");
   EXPECT_NE(inhalt(ini).find("\r\nMackieungsbalken als Kreuz=False\r\n"), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
-// Desktop features of the main window: undo/redo of every kind of edit, the saved flag, the recent
-// list across a restart, a wing file from the command line and dropped on the window, F1 without a
-// browser, the NACA generator in "Zubehör".
+// Desktop features of the main window: undo/redo of every kind of edit, the saved flag and the "*"
+// of the caption, Ctrl+S, the three-way question before unsaved changes go, the recent list across
+// a restart, a wing file from the command line and dropped on the window, F1 without a browser, the
+// NACA generator in "Zubehör".
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "Fensterhilfe.h"
@@ -23,6 +25,7 @@
 #include "app/NacaFenster.h"
 #include "app/Programmstart.h"
 #include "wing/Einstellungen.h"
+#include "wing/Fluegeldatei.h"
 
 namespace skavio::app::test {
 namespace {
@@ -52,10 +55,9 @@ Tabellen Stand(Fenster& w) {
 
 TEST_F(Desktop, RueckgaengigNachJederArtVonBearbeitung) {
   Fenster w;
-  Desktopanschluss d(*w.f);
   w.neuerFluegel();
   ASSERT_TRUE(w.z().gespeichert);
-  EXPECT_FALSE(d.Rueckgaengig1->isEnabled());
+  EXPECT_FALSE(w.f->Rueckgaengig1->isEnabled());
 
   std::vector<Tabellen> staende{Stand(w)};
   auto schritt = [&](auto&& bearbeite) {
@@ -88,18 +90,18 @@ TEST_F(Desktop, RueckgaengigNachJederArtVonBearbeitung) {
   EXPECT_FALSE(w.z().gespeichert);
 
   for (size_t i = staende.size() - 1; i-- > 0;) {
-    ASSERT_TRUE(d.Rueckgaengig1->isEnabled());
-    d.Rueckgaengig1->trigger();
+    ASSERT_TRUE(w.f->Rueckgaengig1->isEnabled());
+    w.f->Rueckgaengig1->trigger();
     EXPECT_EQ(Stand(w), staende[i]) << "undo to " << i;
     EXPECT_EQ(w.z().gespeichert, i == 0) << i;
   }
-  EXPECT_FALSE(d.Rueckgaengig1->isEnabled());
+  EXPECT_FALSE(w.f->Rueckgaengig1->isEnabled());
   EXPECT_EQ(w.f->windowTitle().toStdString(), std::string(TitelPrefix) + "noname.flg");
   for (size_t i = 1; i < staende.size(); ++i) {
-    d.Wiederholen1->trigger();
+    w.f->Wiederholen1->trigger();
     EXPECT_EQ(Stand(w), staende[i]) << "redo to " << i;
   }
-  EXPECT_FALSE(d.Wiederholen1->isEnabled());
+  EXPECT_FALSE(w.f->Wiederholen1->isEnabled());
   EXPECT_TRUE(w.f->eingabe().Edit1->text() == QStringLiteral("1,6"));  // the fields follow
 }
 
@@ -128,7 +130,72 @@ TEST_F(Desktop, GespeichertFolgtUndTastenkuerzel) {
   w.ui.dateien = {datei};
   w.f->Fluegelladen1->trigger();
   EXPECT_EQ(w.z().masse, 2.0f);
-  EXPECT_FALSE(d.Rueckgaengig1->isEnabled());
+  EXPECT_FALSE(w.f->Rueckgaengig1->isEnabled());
+}
+
+// The caption carries a "*" while the wing has unsaved changes; Ctrl+S saves and takes it away.
+// Loading over unsaved changes asks "Speichern", "Verwerfen", "Abbrechen": cancel keeps the wing,
+// save writes it first, discard loads without writing.
+TEST_F(Desktop, SternStrgSUndDreiWegeFrage) {
+  Fenster w;
+  w.neuerFluegel();
+  const QString titel = QString::fromUtf8(TitelPrefix) + "noname.flg";
+  EXPECT_EQ(w.f->windowTitle(), titel);
+  Fenster::tippe(w.f->eingabe().Edit22, "2");  // mass
+  EXPECT_EQ(w.f->windowTitle(), QString::fromUtf8(TitelPrefix) + "*noname.flg");
+
+  const fs::path a = ordner / "a.flg";
+  w.ui.dateien = {a};
+  QApplication::setActiveWindow(w.f.get());
+  QTest::keyClick(w.f.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(fs::exists(a));
+  EXPECT_TRUE(w.z().gespeichert);
+  EXPECT_EQ(w.f->windowTitle(), QString::fromUtf8(TitelPrefix) + QString::fromStdString(a.string()));
+
+  const fs::path beispiel = fs::path(SKAVIO_AIRFOILS) / ".." / "Beispiele" / "Brettnurfluegel.flg";
+  const auto aenderung = [&](const char* masse) {
+    Fenster::tippe(w.f->eingabe().Edit22, masse);
+    EXPECT_TRUE(w.f->windowTitle().contains('*'));
+    w.meldungen();
+  };
+  aenderung("3");
+  w.ui.antworten = {KnopfNein};  // "Abbrechen"
+  EXPECT_FALSE(w.f->DateiOeffnen(beispiel));
+  EXPECT_EQ(w.meldungen(), std::vector<int>{5});
+  EXPECT_EQ(w.z().masse, 3.0f);
+  EXPECT_FALSE(w.z().gespeichert);
+
+  w.ui.antworten = {KnopfSpeichern};  // "Speichern": a.flg gets mass 3, then the example is loaded
+  ASSERT_TRUE(w.f->DateiOeffnen(beispiel));
+  EXPECT_EQ(w.z().knickAnzahl(), 3);
+  SkriptInteraktion leise;
+  Fluegelzustand gelesen;
+  ASSERT_TRUE(FluegelLaden(a, gelesen, leise, [] {}));
+  EXPECT_EQ(gelesen.masse, 3.0f);
+
+  aenderung("4");
+  w.ui.antworten = {KnopfJa};  // "Verwerfen"
+  ASSERT_TRUE(w.f->DateiOeffnen(a));
+  EXPECT_EQ(w.z().masse, 3.0f);
+  EXPECT_FALSE(w.f->windowTitle().contains('*'));
+}
+
+// Settings without folders (the first start from the build tree): wings and airfoils start at the
+// shipped folders beside the program; folders the settings name stay.
+TEST_F(Desktop, OrdnerVorgabeBeimErstenStart) {
+  Fenster w;
+  w.f->einstellungenOeffnen(ordner / "SKAVIO.INI");
+  const fs::path programm = SKAVIO_BIN_DIR;
+  ASSERT_FALSE(w.z().profilVerzeichnis.empty());
+  EXPECT_TRUE(fs::equivalent(w.z().profilVerzeichnis, programm / "Profile"));
+  EXPECT_TRUE(fs::equivalent(w.z().fluegelVerzeichnis, programm / "Beispiele"));
+  EXPECT_TRUE(fs::is_regular_file(w.z().profilVerzeichnis / "ebene_platte.dat"));
+
+  std::ofstream(ordner / "eigene.INI") << "[Verzeichnisse]\r\nVerzeichnis_Fluegeldaten=" << ordner.string()
+                                       << "\r\nVerzeichnis_Profildaten=" << ordner.string() << "\r\n";
+  w.f->einstellungenOeffnen(ordner / "eigene.INI");
+  EXPECT_EQ(w.z().profilVerzeichnis, ordner);
+  EXPECT_EQ(w.z().fluegelVerzeichnis, ordner);
 }
 
 TEST_F(Desktop, ZuletztGeoeffnetUeberNeustart) {
@@ -137,35 +204,33 @@ TEST_F(Desktop, ZuletztGeoeffnetUeberNeustart) {
   {
     Fenster w;
     w.f->einstellungenOeffnen(ini);
-    Desktopanschluss d(*w.f);
     w.neuerFluegel();
     for (int i = 0; i < 10; ++i) {
       dateien.push_back(ordner / ("f" + std::to_string(i) + ".flg"));
       w.ui.dateien = {dateien.back()};
       w.f->Fluegelspeichernunter1->trigger();
     }
-    ASSERT_EQ(d.Zuletzt1->actions().size(), 8);
+    ASSERT_EQ(w.f->Zuletzt1->actions().size(), 8);
     EXPECT_TRUE(
-        d.Zuletzt1->actions().front()->text().endsWith(QString::fromStdString(dateien.back().string())));
+        w.f->Zuletzt1->actions().front()->text().endsWith(QString::fromStdString(dateien.back().string())));
     w.f->close();  // writes the settings
   }
   Fenster w;
   w.f->einstellungenOeffnen(ini);
-  Desktopanschluss d(*w.f);
-  ASSERT_EQ(d.zuletzt().size(), 8u);
-  EXPECT_EQ(d.zuletzt().front(), dateien[9]);
-  EXPECT_EQ(d.zuletzt().back(), dateien[2]);
+  ASSERT_EQ(w.f->zuletzt().size(), 8u);
+  EXPECT_EQ(w.f->zuletzt().front(), dateien[9]);
+  EXPECT_EQ(w.f->zuletzt().back(), dateien[2]);
   // Choosing an entry opens that wing.
-  d.Zuletzt1->actions().at(3)->trigger();
+  w.f->Zuletzt1->actions().at(3)->trigger();
   EXPECT_EQ(w.z().fluegelDatei, dateien[6].string());
-  EXPECT_EQ(d.zuletzt().front(), dateien[6]);
+  EXPECT_EQ(w.f->zuletzt().front(), dateien[6]);
 }
 
 TEST_F(Desktop, DateiVonDerBefehlszeileUndFallenlassen) {
   const fs::path beispiel = fs::path(SKAVIO_AIRFOILS) / ".." / "Beispiele" / "Brettnurfluegel.flg";
   Fenster w;
   Desktopanschluss d(*w.f);
-  ASSERT_TRUE(d.DateiOeffnen(beispiel));  // what "skavio FILE.flg" does at start
+  ASSERT_TRUE(w.f->DateiOeffnen(beispiel));  // what "skavio FILE.flg" does at start
   EXPECT_TRUE(w.z().fluegelVorhanden);
   EXPECT_EQ(w.z().knickAnzahl(), 3);
   EXPECT_TRUE(w.f->windowTitle().endsWith(QStringLiteral("Brettnurfluegel.flg")));

@@ -100,13 +100,16 @@ TEST_F(Listenfenster, EingabenGehenDirektInDieTabelle) {
   QApplication::processEvents();  // the grid commits the edit from its event queue
   EXPECT_EQ(w->z().fluegelliste.zelle(3, 2), "0,35");
   EXPECT_FALSE(w->z().gespeichert);  // a change like any other: leaving the program asks to save it
+  // and the wing is computed again at once: two trapezoids 0.5 m wide, chords 0.2 and 0.35 m
+  QApplication::processEvents();
+  EXPECT_NEAR(w->f->ergebnis().F, 2 * 0.5 * (0.2 + 0.35) / 2, 1e-5);
+  EXPECT_EQ(w->f->eingabe().Edit7->text(), QString("0,35"));
 
   // text that is no number is taken as it stands
   raster->model()->setData(raster->model()->index(1, 6), "eigenes.dat");
   EXPECT_EQ(w->z().fluegelliste.zelle(6, 2), "eigenes.dat");
 
   // closing refreshes the main window from the tables
-  EXPECT_EQ(w->f->eingabe().Edit7->text(), QString("0,2"));
   listen->close();
   EXPECT_EQ(w->f->eingabe().Edit7->text(), QString("0,35"));
   EXPECT_EQ(w->f->eingabe().Edit18->text(), QString("eigenes.dat"));

@@ -166,7 +166,19 @@ TEST_F(Polarfenster, RechnetZeigtAbUndSpeichert) {
   ui.dateien = {ordner / "p.png"};
   f->ButtonPng->click();
   QImage gelesen(QString::fromStdString((ordner / "p.png").string()));
-  EXPECT_EQ(gelesen.size(), f->Diagramm->size());
+  // the chart below a title strip naming wing, mass and altitude
+  const int streifen = gelesen.height() - f->Diagramm->height();
+  EXPECT_EQ(gelesen.width(), f->Diagramm->width());
+  ASSERT_GT(streifen, 10);
+  EXPECT_EQ(
+      gelesen.copy(0, streifen, gelesen.width(), f->Diagramm->height()).convertToFormat(QImage::Format_RGB32),
+      f->Diagramm->bild().convertToFormat(QImage::Format_RGB32));
+  int schrift = 0;
+  for (int y = 0; y < streifen; ++y)
+    for (int x = 0; x < gelesen.width(); ++x) schrift += qGray(gelesen.pixel(x, y)) < 100;
+  EXPECT_GT(schrift, 50);
+  EXPECT_EQ(grafik::Geschwindigkeitspolarendiagramm::Bildtitel(f->polare(), "Brett.flg"),
+            QString("Geschwindigkeitspolare   Brett.flg   Masse 1,5 kg   Flughöhe 200 m"));
   ui.dateien = {std::nullopt};  // cancelled dialog: nothing written
   f->ButtonCsv->click();
   fs::remove_all(ordner);

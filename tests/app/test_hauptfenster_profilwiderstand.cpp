@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <filesystem>
 
 #include "Fensterhilfe.h"
 #include "app/Eingabebereich.h"
@@ -85,6 +87,39 @@ TEST(HauptfensterProfilwiderstand, ManuellAutomatischUndNeueRechnung) {
   Fenster::tippe(w.f->eingabe().Edit35, "2");
   for (int nu = 1; nu <= w.f->ergebnis().Wirbelzahl; ++nu)
     EXPECT_LE(w.f->ergebnis().cwpRoh[nu], mit[nu]) << nu;
+}
+
+// Ticking or unticking "mit Blasenber." computes the drags shown again: they are those "manuell"
+// gives with the box as it now stands, never the ones of the other setting.
+TEST(HauptfensterProfilwiderstand, BlasenkorrekturRechnetNeu) {
+  Fenster w;
+  w.ui.dateien = {std::filesystem::path(SKAVIO_BIN_DIR) / "Beispiele" / "Nurfluegel.flg"};
+  w.f->Fluegelladen1->trigger();
+  ASSERT_TRUE(w.z().fluegelVorhanden);
+  QCheckBox* blasen = w.f->eingabe().CheckBox3;
+  QPushButton* manuell = w.f->eingabe().Button14;
+  QTest::mouseClick(manuell, Qt::LeftButton);
+  ASSERT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
+  const Stationswerte mit = w.f->ergebnis().cwpRoh;
+
+  QTest::mouseClick(blasen, Qt::LeftButton);  // off
+  ASSERT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
+  const Stationswerte ohne = w.f->ergebnis().cwpRoh;
+  EXPECT_NE(ohne, mit);
+  QTest::mouseClick(manuell, Qt::LeftButton);
+  EXPECT_EQ(w.f->ergebnis().cwpRoh, ohne);
+
+  QTest::mouseClick(blasen, Qt::LeftButton);  // on again
+  EXPECT_EQ(w.f->ergebnis().cwpRoh, mit);
+
+  // the bubble-warning bands "Bl-W" are switched in "Einstellungen" once drags exist
+  QAction* blw = w.f->Blasenwarnung1;
+  EXPECT_TRUE(w.f->EinstellungenMenue->actions().contains(blw));
+  EXPECT_TRUE(blw->isEnabled());
+  const bool vorher = w.z().anzeige[18];
+  blw->trigger();
+  EXPECT_NE(w.z().anzeige[18], vorher);
+  EXPECT_EQ(blw->isChecked(), w.z().anzeige[18]);
 }
 
 TEST(HauptfensterProfilwiderstand, MenuepunktGeschwindigkeitspolare) {

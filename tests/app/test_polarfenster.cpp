@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -276,7 +277,7 @@ TEST_F(Profilpolarenfenster, ListingUndDiagramm) {
   f->PageControl1->setCurrentIndex(TForm12::CdCa);
   Malflaeche* box = f->PaintBox[1];
   box->repaint();
-  const QPoint p = f->grafik.Pixel(0.01, 0.5);
+  const QPoint p = f->polargrafik(grafik::EpplerDiagramm::CdCa).Pixel(0.01, 0.5);
   Bewege(box, p);
   EXPECT_TRUE(f->StatusPanel[0]->text().startsWith("Cd =  0.0"));
   EXPECT_TRUE(f->StatusPanel[1]->text().startsWith("Ca =  0.4") ||
@@ -285,12 +286,82 @@ TEST_F(Profilpolarenfenster, ListingUndDiagramm) {
   f->CheckBox2->setChecked(true);
   const QImage ohne = box->bild;
   Bewege(box, p + QPoint(3, 3));
-  EXPECT_TRUE(f->grafik.polarKreuzSichtbar);
+  EXPECT_TRUE(f->polargrafik(grafik::EpplerDiagramm::CdCa).polarKreuzSichtbar);
   EXPECT_NE(box->bild, ohne);
   f->CheckBox2->setChecked(false);
   Bewege(box, p);
-  EXPECT_FALSE(f->grafik.polarKreuzSichtbar);
+  EXPECT_FALSE(f->polargrafik(grafik::EpplerDiagramm::CdCa).polarKreuzSichtbar);
   EXPECT_EQ(box->bild, ohne);
+}
+
+// The file browser opens expanded at the airfoil folder (or at the folder shown last), with room
+// for the file names, and says which folder it shows.
+TEST_F(Profilpolarenfenster, DateibrowserOeffnetAmOrdner) {
+  fs::create_directories(ordner / "unter");
+  std::ofstream(ordner / "unter" / "naca2412_61.dat") << "X\n";
+  for (const auto& [start, erwartet] :
+       {std::pair{fs::path{}, ordner}, std::pair{ordner / "unter", ordner / "unter"},
+        std::pair{ordner / "gibtsnicht", ordner}}) {
+    f->Vorbereiten(0, start);
+    EXPECT_TRUE(fs::equivalent(f->gezeigterOrdner(), erwartet)) << start;
+    const QModelIndex aktuell = f->ShellTreeView1->currentIndex();
+    ASSERT_TRUE(aktuell.isValid());
+    for (QModelIndex i = aktuell.parent(); i.isValid(); i = i.parent())
+      EXPECT_TRUE(f->ShellTreeView1->isExpanded(i));
+  }
+  const QFontMetrics fm = f->ShellListView1->fontMetrics();
+  const int name = fm.horizontalAdvance(QStringLiteral("naca2412_61.dat"));
+  EXPECT_GE(f->ShellListView1->viewport()->width(), name + f->ShellListView1->iconSize().width());
+}
+
+// Each chart reads the mouse with its own scale, also after another chart was drawn since: the
+// pixel of Cd = 0.02 / Ca = 0 on the Cd-Ca chart and of Alpha = 5 on the Alfa-Ca chart read back as
+// those values after the UT/LT-Ca page.
+TEST_F(Profilpolarenfenster, AblesungJeDiagramm) {
+  f->Vorbereiten(0);
+  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  schnelleEinstellungen();
+  using grafik::EpplerDiagramm;
+  const auto zeige = [&](TForm12::Seite seite, int nummer) {
+    f->PageControl1->setCurrentIndex(seite);
+    f->PaintBox[nummer]->repaint();
+  };
+  zeige(TForm12::CdCa, 1);
+  ASSERT_TRUE(f->polaren.ErgebnisGueltig);
+  const QPoint cd = f->polargrafik(EpplerDiagramm::CdCa).Pixel(0.02, 0.0);
+  zeige(TForm12::AlfaCa, 2);
+  const QPoint alfa = f->polargrafik(EpplerDiagramm::AlfaCa).Pixel(5.0, 0.0);
+  zeige(TForm12::UtLtCa, 4);
+
+  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  Bewege(f->PaintBox[1], cd);
+  EXPECT_NEAR(f->StatusPanel[0]->text().mid(4).toDouble(), 0.02, 0.001);
+  EXPECT_NEAR(f->StatusPanel[1]->text().mid(4).toDouble(), 0.0, 0.02);
+  f->PageControl1->setCurrentIndex(TForm12::AlfaCa);
+  Bewege(f->PaintBox[2], alfa);
+  EXPECT_NEAR(f->StatusPanel[0]->text().mid(7).toDouble(), 5.0, 0.2);
+}
+
+// "Diagramm als Bild speichern": the chart of the shown page, at its size, as a PNG file; only on the
+// chart pages.
+TEST_F(Profilpolarenfenster, DiagrammAlsPng) {
+  f->Vorbereiten(0);
+  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  schnelleEinstellungen();
+  EXPECT_FALSE(f->DiagrammSpeichern->isEnabled());
+  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  f->PaintBox[1]->repaint();
+  ASSERT_TRUE(f->DiagrammSpeichern->isEnabled());
+  ui.dateien = {ordner / "cdca"};
+  f->DiagrammSpeichern->trigger();
+  QImage bild;
+  ASSERT_TRUE(bild.load(QString::fromStdString((ordner / "cdca.png").string())));
+  EXPECT_EQ(bild.size(), f->PaintBox[1]->size());
+  EXPECT_EQ(bild.convertToFormat(QImage::Format_RGB32),
+            f->PaintBox[1]->bild.convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(meldungen().empty());
+  f->PageControl1->setCurrentIndex(TForm12::Listing);
+  EXPECT_FALSE(f->DiagrammSpeichern->isEnabled());
 }
 
 // With SKAVIO_BILDSCHIRMFOTO_POLAR=<file> the window with the Cd-Ca chart of the NACA 2412 is saved as a

@@ -36,16 +36,29 @@ void beantworte(Gesehen& g, QMessageBox::StandardButton antwort) {
 TEST(QtInteraktion, MeldungenMitArtUndKnoepfen) {
   QtInteraktion ui;
   Gesehen g;
-  beantworte(g, QMessageBox::No);
+  // before unsaved changes go: "Speichern", "Verwerfen", "Abbrechen"
+  beantworte(g, QMessageBox::Cancel);
   EXPECT_EQ(ui.meldung(6), KnopfNein);
   EXPECT_EQ(g.text,
             QString("Achtung die Flügeldaten wurden geändert aber nicht gespeichert.\nBeim Verlassen des "
                     "Programmes gehen die Daten verloren.\nMöchten Sie das Programm trotzdem verlassen ?"));
   EXPECT_EQ(g.symbol, QMessageBox::Information);
-  EXPECT_EQ(g.knoepfe, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(g.knoepfe, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
 
-  beantworte(g, QMessageBox::Yes);
+  beantworte(g, QMessageBox::Discard);
   EXPECT_EQ(ui.meldung(5), KnopfJa);
+  beantworte(g, QMessageBox::Save);
+  EXPECT_EQ(ui.meldung(5), KnopfSpeichern);
+  QStringList texte;
+  QTimer::singleShot(0, [&texte] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons()) texte << b->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  ui.meldung(5);
+  texte.sort();
+  EXPECT_EQ(texte, (QStringList{"&Speichern", "&Verwerfen", "Abbrechen"}));
 
   beantworte(g, QMessageBox::Yes);
   EXPECT_EQ(ui.meldung(12), KnopfJa);

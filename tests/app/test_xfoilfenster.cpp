@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -34,7 +35,6 @@ class XFoilFensterTest : public ::testing::Test {
   Fluegelzustand z;
   Fluegelergebnis e;
   SkriptInteraktion ui;
-  grafik::Hauptgrafik g{1000, 500};
   int neuberechnungen = 0;
   std::unique_ptr<TForm10> f;
   fs::path ordner;
@@ -48,9 +48,8 @@ class XFoilFensterTest : public ::testing::Test {
     z.profilVerzeichnis = SKAVIO_AIRFOILS;
     z.programmVerzeichnis = ordner;  // writable: the runs go below it
     Fluegelberechnung(z, e, ui);
-    g.NeuerMassstab(z);
     ui.gezeigt.clear();
-    f = std::make_unique<TForm10>(z, e, g, ui, [this] { Fluegelberechnung(z, e, ui), ++neuberechnungen; });
+    f = std::make_unique<TForm10>(z, e, ui, [this] { Fluegelberechnung(z, e, ui), ++neuberechnungen; });
     f->show();
     altePfade = std::getenv("PATH") ? std::getenv("PATH") : "";
   }
@@ -96,7 +95,8 @@ TEST_F(XFoilFensterTest, MarkierungenSetzenUndLoeschen) {
   f->Button7->click();
   EXPECT_EQ(f->markierungen(), (Markierungsliste{0.3f, 0.0f, -0.3f}));
 
-  // a red marker line at the column of -0.3 m in the main chart's scale
+  // a red marker line at the column of -0.3 m in the chart's scale
+  const grafik::Hauptgrafik& g = f->grafik();
   const int spalte = static_cast<int>(std::lround(-0.3f * g.massstab)) + g.nullpunktX;  // not under the bar
   auto rot = [&] {
     int n = 0;
@@ -120,6 +120,34 @@ TEST_F(XFoilFensterTest, MarkierungenSetzenUndLoeschen) {
   EXPECT_EQ(f->Edit1->text(), "0,5");
   f->Button17->click();
   EXPECT_EQ(f->Edit1->text(), "0,501");
+}
+
+// Planform, curves, markers and bar share one scale fitted to the window's own image, whatever its
+// size: the markers at the flap boundaries of the symmetric wing stand in mirrored columns about the
+// middle of the image, none beyond the 30-pixel margin of the planform.
+TEST_F(XFoilFensterTest, EinMassstabFuerDasEigeneBild) {
+  for (const QSize groesse : {QSize(880, 311), QSize(520, 240), QSize(1200, 400)}) {
+    f->Image1->groesseSetzen(QRect(f->Image1->pos(), groesse), Qt::white);
+    f->Button15->click();
+    ASSERT_GE(f->markierungen().size(), 2u);
+    const QImage& b = f->Image1->bild;
+    std::vector<int> spalten;
+    for (int x = 0; x < b.width(); ++x) {
+      int rot = 0;
+      for (int y = 0; y < b.height(); ++y) rot += b.pixelColor(x, y) == QColor(255, 0, 0);
+      if (rot > b.height() / 4) spalten.push_back(x);
+    }
+    ASSERT_FALSE(spalten.empty()) << groesse.width();
+    EXPECT_GE(spalten.front(), 29) << groesse.width();
+    EXPECT_LE(spalten.back(), b.width() - 30) << groesse.width();
+    const int mitte = b.width() / 2;
+    for (int x : spalten) {
+      const int gegenueber = 2 * mitte - x;
+      const bool gespiegelt =
+          std::any_of(spalten.begin(), spalten.end(), [&](int s) { return std::abs(s - gegenueber) <= 1; });
+      EXPECT_TRUE(gespiegelt) << "Spalte " << x << " bei Breite " << groesse.width();
+    }
+  }
 }
 
 TEST_F(XFoilFensterTest, AbbruchUndSchliessenBeendenXFoil) {
@@ -235,6 +263,42 @@ TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
   EXPECT_TRUE(ui.gezeigt.empty());
   EXPECT_EQ(f->markierungen().size(), 5u);
   EXPECT_EQ(f->ComboBox1->count(), 5);
+}
+
+// "XFoil Grundeinstellungen" checks its fields when it is closed: a field without a usable value is
+// named, the window stays open; "Start" names the field as well.
+TEST_F(XFoilFensterTest, GrundeinstellungenPruefenBeimSchliessen) {
+  TForm11* grund = f->Form11();
+  struct Fall {
+    QLineEdit* feld;
+    const char* text;
+    const char* name;
+  };
+  for (const Fall& fall : {Fall{grund->Edit1, "abc", "Ncrit"}, Fall{grund->Edit2, "1,5", "Iter"},
+                           Fall{grund->Edit3, "0", "Vacc"}, Fall{grund->Edit4, "-3", "Zeitlimit"}}) {
+    grund->show();
+    const QString alt = fall.feld->text();
+    fall.feld->setText(fall.text);
+    ui.gezeigt.clear();
+    grund->Button1->click();
+    EXPECT_TRUE(grund->isVisible()) << fall.name;
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << fall.name;
+    EXPECT_EQ(ui.gezeigt[0].text.rfind(fall.name, 0), 0u) << ui.gezeigt[0].text;
+    EXPECT_EQ(fall.feld->selectedText(), fall.feld->text()) << fall.name;
+
+    ui.gezeigt.clear();
+    f->Button15->click();
+    f->Button3->click();  // "Start"
+    EXPECT_FALSE(f->laeuft());
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << fall.name;
+    EXPECT_EQ(ui.gezeigt[0].text.rfind(fall.name, 0), 0u) << ui.gezeigt[0].text;
+
+    fall.feld->setText(alt);
+    ui.gezeigt.clear();
+    grund->Button1->click();
+    EXPECT_FALSE(grund->isVisible()) << fall.name;
+    EXPECT_TRUE(ui.gezeigt.empty()) << fall.name;
+  }
 }
 
 TEST_F(XFoilFensterTest, EchtesXFoilFuelltDieTabelle) {

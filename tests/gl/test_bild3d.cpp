@@ -7,6 +7,7 @@
 
 #include "Testfluegel3D.h"
 #include "graphics/Bild3D.h"
+#include "graphics/Zeichne3D.h"
 
 namespace skavio::grafik {
 namespace {
@@ -46,9 +47,7 @@ class Bild3DTest : public ::testing::Test {
     if (!b) ADD_FAILURE() << fehler;
     return b ? b->Bild(s) : QImage();
   }
-  // A rectangular wing, span 1 m, seen from distance abstand. Blue, because the light makes a grey
-  // face seen head-on nearly as white as the background (ambient and diffuse together give twice the
-  // colour, the highlight adds 0.4), while blue keeps red below 0.4.
+  // A rectangular wing, span 1 m, seen from distance abstand.
   Szene3D Szene(float tiefe, float dicke, float abstand, Ansicht3D drehung) {
     const auto z = Rechteckfluegel({-0.5f, 0.5f}, tiefe, 0.0f, dicke);
     Szene3D s;
@@ -96,6 +95,16 @@ TEST_F(Bild3DTest, VonDerSpitzeDasProfil) {
   EXPECT_NEAR(static_cast<double>(u.Hoehe()) / u.Breite(), 0.145, 0.145 * 0.05);
 }
 
+// Shifting by a mouse drag moves the picture of the wing by as many pixels as the mouse moved.
+TEST_F(Bild3DTest, VerschiebenFolgtDerMaus) {
+  Szene3D s = Szene(0.25f, 1.0f, 3.0f, Drehung(90, 0, 0));
+  const Umriss vorher = UmrissVon(Zeichne(s, 600, 600), qRgb(255, 255, 255));
+  Verschieben(s.ansicht, 100, -40, 600, Licht3D::oeffnungswinkel);
+  const Umriss nachher = UmrissVon(Zeichne(s, 600, 600), qRgb(255, 255, 255));
+  EXPECT_NEAR((nachher.links + nachher.rechts) - (vorher.links + vorher.rechts), 2 * 100, 4);
+  EXPECT_NEAR((nachher.oben + nachher.unten) - (vorher.oben + vorher.unten), 2 * -40, 4);
+}
+
 // Wire frame: the faces are filled in the background colour and only their edges drawn, so inside the
 // outline much of the picture is background; filled faces leave none.
 TEST_F(Bild3DTest, GitterLaesstHintergrundSehen) {
@@ -115,6 +124,33 @@ TEST_F(Bild3DTest, GitterLaesstHintergrundSehen) {
   };
   EXPECT_GT(innenHintergrund(true), 0.3);
   EXPECT_LT(innenHintergrund(false), 0.005);
+}
+
+// No face is lit into the background: seen from any side, a wing of any colour stands out from a
+// white background. Lit head-on a face gets at most 0.85 of its colour plus 0.06 (Licht3D), so white
+// stays at 232 of 255 and grey 120 at 117.
+TEST_F(Bild3DTest, KeineFlaecheWieDerHintergrund) {
+  const QRgb weiss = qRgb(255, 255, 255);
+  for (const Farbe3D farbe :
+       {RGB3D(120, 120, 120), RGB3D(255, 255, 255), RGB3D(230, 230, 200), RGB3D(0, 0, 200)})
+    for (const Ansicht3D drehung :
+         {Drehung(90, 0, 0), Drehung(-90, 0, 0), Drehung(20, 20, 0), Drehung(60, 0, 30)}) {
+      Szene3D s = Szene(0.25f, 1.0f, 3.0f, drehung);
+      s.fluegelFarbe = farbe;
+      BaueFluegelmodell(Rechteckfluegel({-0.5f, 0.5f}, 0.25f, 0.0f, 1.0f).fluegelliste, true, s.fluegelFarbe,
+                        s.modell3D);
+      const QImage b = Zeichne(s, 300, 300);
+      const QRgb mitte = b.pixel(150, 150);  // the middle of the wing
+      EXPECT_FALSE(IstHintergrund(mitte, weiss, 12))
+          << std::hex << farbe << " " << drehung.drehungX << " " << qRed(mitte) << "," << qGreen(mitte);
+      EXPECT_LE(qRed(mitte), 240) << std::hex << farbe << " " << drehung.drehungX;
+    }
+  // head-on from above, the grey of the start: 0.85 x 120 + 0.06 x 255 = 117
+  Szene3D s = Szene(0.25f, 1.0f, 3.0f, Drehung(90, 0, 0));
+  s.fluegelFarbe = RGB3D(120, 120, 120);
+  BaueFluegelmodell(Rechteckfluegel({-0.5f, 0.5f}, 0.25f, 0.0f, 1.0f).fluegelliste, true, s.fluegelFarbe,
+                    s.modell3D);
+  EXPECT_NEAR(qRed(Zeichne(s, 300, 300).pixel(150, 150)), 117, 6);
 }
 
 // The background colour fills the corners; the wing colour reaches the faces.

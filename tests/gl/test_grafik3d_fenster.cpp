@@ -9,10 +9,12 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include "Testfluegel3D.h"
@@ -69,7 +71,7 @@ TEST_F(Fenster3D, MenueUndStart) {
   EXPECT_TRUE(f->Bildgroesse->isVisible());
   // shown: the model is built, 1.5 spans away, turned 20, 20, 0
   ASSERT_EQ(szene.modell3D.Bauteile.size(), 1u);
-  EXPECT_EQ(szene.modell3D.Bauteile[0].Flaechen.size(), 120u);
+  EXPECT_EQ(szene.modell3D.Bauteile[0].Flaechen.size(), 180u);  // two segments and the closed tips
   EXPECT_FLOAT_EQ(szene.ansicht.abstandZ, -1.5f);
   EXPECT_FLOAT_EQ(szene.ansicht.drehungX, 20.0f);
   EXPECT_FLOAT_EQ(szene.ansicht.drehungY, 20.0f);
@@ -81,7 +83,7 @@ TEST_F(Fenster3D, MenueUndStart) {
 }
 
 // Left drag 400 pixels down from 300 degrees, pixel by pixel: up to 359, then 0, ending at 340. Right
-// drag shifts by a hundredth per pixel; one wheel notch brings the wing 0.24 nearer.
+// drag shifts the wing with the mouse; one wheel notch brings the wing 0.24 nearer.
 TEST_F(Fenster3D, Maus) {
   szene.ansicht.drehungX = 300;
   QPoint p(50, 20);
@@ -94,10 +96,12 @@ TEST_F(Fenster3D, Maus) {
   EXPECT_FLOAT_EQ(szene.ansicht.drehungX, 340.0f);
   EXPECT_FLOAT_EQ(szene.ansicht.drehungY, 20.0f);
 
+  // right drag: the wing follows the mouse; at 1.5 m the view's height spans 2 x 1.5 x tan 15 degrees
   Maus(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
   Maus(QEvent::MouseMove, {150, 80}, Qt::NoButton, Qt::RightButton);
-  EXPECT_FLOAT_EQ(szene.ansicht.verschiebungX, 0.5f);
-  EXPECT_FLOAT_EQ(szene.ansicht.verschiebungY, 0.2f);
+  const double proPixel = 2 * 1.5 * std::tan(15.0 * 3.14159265358979 / 180.0) / f->OpenGLControl1->height();
+  EXPECT_NEAR(szene.ansicht.verschiebungX, 50 * proPixel, 1e-5);
+  EXPECT_NEAR(szene.ansicht.verschiebungY, 20 * proPixel, 1e-5);
 
   const float vorher = szene.ansicht.abstandZ;
   const QPoint mitte(100, 100);
@@ -127,6 +131,28 @@ TEST_F(Fenster3D, DarstellungUndFarben) {
   EXPECT_EQ(f->Bild().pixel(0, 0), qRgb(10, 200, 30));
 }
 
+// The way of drawing in use is ticked; "Ansicht zurücksetzen" brings back the view the window opened with.
+TEST_F(Fenster3D, DarstellungSichtbarUndAnsichtZuruecksetzen) {
+  EXPECT_TRUE(f->MitGefuelltenFlaechen->isChecked());
+  EXPECT_FALSE(f->AlsGittergrafik->isChecked());
+  f->AlsGittergrafik->trigger();
+  EXPECT_TRUE(f->AlsGittergrafik->isChecked());
+  EXPECT_FALSE(f->MitGefuelltenFlaechen->isChecked());
+  f->farbWahl = [](const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); };
+  f->Fluegelfarbe->trigger();  // rebuilt filled
+  EXPECT_TRUE(f->MitGefuelltenFlaechen->isChecked());
+
+  szene.ansicht.drehungX = 90;
+  szene.ansicht.verschiebungX = 0.3f;
+  szene.ansicht.abstandZ = -7;
+  ASSERT_EQ(f->AnsichtZuruecksetzen->text(), "Ansicht zurücksetzen");
+  f->AnsichtZuruecksetzen->trigger();
+  EXPECT_FLOAT_EQ(szene.ansicht.drehungX, 20.0f);
+  EXPECT_FLOAT_EQ(szene.ansicht.drehungY, 20.0f);
+  EXPECT_FLOAT_EQ(szene.ansicht.verschiebungX, 0.0f);
+  EXPECT_FLOAT_EQ(szene.ansicht.abstandZ, -1.5f);  // one and a half spans of 1 m
+}
+
 // "Bildgröße in Pixel einstellen": the dialog shows the view's size and sets a new one; the window
 // keeps its centre. Bad input is refused.
 TEST_F(Fenster3D, Bildgroesse) {
@@ -149,6 +175,19 @@ TEST_F(Fenster3D, Bildgroesse) {
   EXPECT_EQ(f->OpenGLControl1->size(), QSize(320, 240));
   EXPECT_LE((f->frameGeometry().center() - mitte).manhattanLength(), 2);
   EXPECT_EQ(f->Bild().size(), QSize(320, 240));
+}
+
+// A picture larger than fits around the window's centre: the window stays on the screen with its
+// title bar and menu reachable.
+TEST_F(Fenster3D, GrossesBildBleibtAufDemBildschirm) {
+  f->move(0, 0);
+  QTest::qWait(50);
+  f->SetzeBildgroesse(800, 600);
+  QTest::qWait(50);
+  const QRect frei = f->screen()->availableGeometry();
+  EXPECT_GE(f->frameGeometry().left(), frei.left());
+  EXPECT_GE(f->frameGeometry().top(), frei.top());
+  EXPECT_EQ(f->OpenGLControl1->size(), QSize(800, 600));
 }
 
 // Width and height with the texts users get wrong, confirmed with "OK": one message, the dialog stays

@@ -493,3 +493,16 @@ TEST(Grundriss, KlappeMitUnmoeglicherGruppeWeiss) {
       EXPECT_TRUE(IstWeiss(b, 900, 330)) << gruppe;
   }
 }
+
+// Axis labels as plain decimals: the small drag values of the cw axis included.
+TEST(Achsenzahl, DezimalOhneExponent) {
+  struct Fall {
+    float wert;
+    int stellen;
+    const char* text;
+  };
+  for (const Fall& f : {Fall{8e-05f, 5, "0,00008"}, Fall{0.0123449f, 5, "0,01234"}, Fall{0.5f, 5, "0,5"},
+                        Fall{-0.25f, 5, "-0,25"}, Fall{-1e-7f, 5, "0"}, Fall{0.0f, 5, "0"},
+                        Fall{123456.75f, 1, "123456,8"}, Fall{250000.0f, 1, "250000"}})
+    EXPECT_EQ(skavio::grafik::Achsenzahl(f.wert, f.stellen), f.text) << f.wert;
+}

@@ -2,6 +2,7 @@
 // of the drawing calls, and the view changes of the mouse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ TEST(Modell3D, SixtyFacesPerSegment) {
     std::vector<float> ys;
     size_t flaechen;
   };
-  for (const Fall& f : {Fall{{-0.5f, 0.5f}, 60}, Fall{{-1, -0.5f, 0, 0.5f, 1}, 240}}) {
+  // 60 faces per segment and 30 closing each tip
+  for (const Fall& f : {Fall{{-0.5f, 0.5f}, 120}, Fall{{-1, -0.5f, 0, 0.5f, 1}, 300}}) {
     const auto z = Rechteckfluegel(f.ys, 0.3f);
     TBaugruppe m;
     BaueFluegelmodell(z.fluegelliste, true, RGB3D(1, 2, 3), m);
@@ -93,6 +95,62 @@ TEST(Modell3D, ChordAngleShearsAboutTheLeadingEdge) {
   EXPECT_FLOAT_EQ(nase.Y, 0.0f);
 }
 
+// The dihedral height of column 2 lifts the section; a flap of 30 % turned down 20 degrees about its
+// hinge at 70 % of the chord: the trailing edge at x/c = 0.7 + 0.3 cos 20 = 0.98191, y/c = -0.3 sin 20
+// = -0.10261.
+TEST(Modell3D, VFormUndKlappen) {
+  auto z = Rechteckfluegel({-0.5f, 0.0f, 0.5f}, 0.3f);
+  z.fluegelliste.setzeZelle(FL::Z, 3, "0,1");
+  const TPunkt3D spitze = Fluegelpunkt(z.fluegelliste, 3, FL::ErsterPunkt);
+  EXPECT_FLOAT_EQ(spitze.Y, 0.1f);
+  EXPECT_FLOAT_EQ(spitze.X, 0.3f);
+
+  z.klappenliste.setzeZeilenzahl(3);
+  for (int r : {1, 2}) {
+    z.klappenliste.setzeZelle(KL::YL, r, r == 1 ? "-0,5" : "0");
+    z.klappenliste.setzeZelle(KL::YR, r, r == 1 ? "0" : "0,5");
+    z.klappenliste.setzeZelle(KL::TL, r, "30");
+    z.klappenliste.setzeZelle(KL::TR, r, "30");
+    z.klappenliste.setzeZelle(KL::Beta, r, r == 1 ? "0" : "20");
+  }
+  const Klappe3D k = KlappeBei(z.klappenliste, 0.25f, 0.5f);
+  EXPECT_FLOAT_EQ(k.tiefeProzent, 30.0f);
+  EXPECT_FLOAT_EQ(k.beta, 20.0f);
+  const TPunkt3D hinterkante = Fluegelpunkt(z.fluegelliste, 1, FL::ErsterPunkt, k);
+  EXPECT_NEAR(hinterkante.X, 0.3 * 0.98191, 1e-5);
+  EXPECT_NEAR(hinterkante.Y, 0.3 * -0.10261, 1e-5);
+  const TPunkt3D nase = Fluegelpunkt(z.fluegelliste, 1, FL::ErsterPunkt + 30, k);
+  EXPECT_FLOAT_EQ(nase.X, 0.0f);  // ahead of the hinge nothing moves
+
+  // in the model: the right segment's trailing edge is down, the left one's not
+  TBaugruppe m;
+  BaueFluegelmodell(z.fluegelliste, true, 0, m, &z.klappenliste);
+  float tiefsteKante = 0.0f;
+  for (const auto& f : m.Bauteile[0].Flaechen)
+    for (const auto& p : f.Punkte)
+      if (p.Z < -0.01f) tiefsteKante = std::min(tiefsteKante, p.Y);
+  EXPECT_NEAR(tiefsteKante, 0.3 * -0.10261, 1e-4);
+}
+
+// Both tips are closed: 30 faces each in the plane of the tip section, together as large as the section.
+TEST(Modell3D, GeschlosseneSpitzen) {
+  const auto z = Rechteckfluegel({-0.5f, 0.5f}, 0.3f, 0.0f, 5.0f);
+  TBaugruppe m;
+  BaueFluegelmodell(z.fluegelliste, true, 0, m);
+  int links = 0, rechts = 0;
+  for (const auto& f : m.Bauteile[0].Flaechen) {
+    bool alleLinks = true, alleRechts = true;
+    for (const auto& p : f.Punkte) {
+      alleLinks = alleLinks && p.Z == 0.5f;
+      alleRechts = alleRechts && p.Z == -0.5f;
+    }
+    links += alleLinks;
+    rechts += alleRechts;
+  }
+  EXPECT_EQ(links, 30);
+  EXPECT_EQ(rechts, 30);
+}
+
 TEST(Modell3D, WingIsCentredAlongX) {
   auto z = Rechteckfluegel({-0.5f, 0.0f, 0.5f}, 0.3f);
   TBaugruppe m;
@@ -112,7 +170,7 @@ TEST(Modell3D, WithoutWingTheModelStays) {
   TBaugruppe m;
   BaueFluegelmodell(z.fluegelliste, true, 0, m);
   BaueFluegelmodell(z.fluegelliste, false, 0, m);
-  EXPECT_EQ(m.Bauteile[0].Flaechen.size(), 60u);
+  EXPECT_EQ(m.Bauteile[0].Flaechen.size(), 120u);
 }
 
 TEST(Modell3D, Normals) {

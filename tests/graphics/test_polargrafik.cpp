@@ -108,6 +108,22 @@ TEST(Polargrafik, CdCaAchsenLiegenWoDieFormelnSagen) {
   EXPECT_TRUE(Schwarz(b, W - 1, H - 1));
 }
 
+// A polar running beyond "Graph CD-max" ends at the end of the cw axis: nothing of it in the margin.
+TEST(Polargrafik, CdCaEndetAmAchsenende) {
+  auto p = Polare();
+  for (int j = 0; j < 4; ++j) p->cw[0][j] = 0.03f + 0.01f * j;  // 0.03 .. 0.06, the axis ends at 0.04
+  Polargrafik g;
+  QImage b = Bild();
+  g.Zeichne(EpplerDiagramm::CdCa, *p, {}, b);
+  const int ende = L + (W - 2 * L);
+  int blauDavor = 0, blauDahinter = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if (b.pixel(x, y) == qRgb(0, 0, 255)) ++(x <= ende ? blauDavor : blauDahinter);
+  EXPECT_GT(blauDavor, 20);
+  EXPECT_EQ(blauDahinter, 0);
+}
+
 // The cm axis grows downwards: the most negative moment is at the top.
 TEST(Polargrafik, AlfaCmNegativsterWertOben) {
   auto p = Polare();

@@ -293,6 +293,20 @@ TEST(Spannweite, SkalierungsBedingungen) {
   }
 }
 
+// Outside the span's range its own message (1: below 100 m, 2: above the lower limit) comes, also for
+// numbers beyond the general input limit; the wing stays.
+TEST(Spannweite, EigenerBereichAuchBeiRiesigenZahlen) {
+  for (const auto& [text, meldung] :
+       {std::pair{"150", 1}, std::pair{"2000000", 1}, std::pair{"-2000000", 2}, std::pair{"0,001", 2}}) {
+    Fluegelzustand z = Standard();
+    const Zelltabelle vorher = z.fluegelliste;
+    SkriptInteraktion ui;
+    SpannweiteAendern(z, ui, text);
+    EXPECT_EQ(ui.nummern(), std::vector<int>{meldung}) << text;
+    EXPECT_EQ(z.fluegelliste, vorher) << text;
+  }
+}
+
 TEST(Spannweite, AbschneidenSetztNeueSpitzen) {
   Fluegelzustand z = Standard();
   z.fluegelliste.setzeZelle(FL::Profil, 3, "anderes.dat");  // right tip: another airfoil

@@ -39,7 +39,7 @@ void DreiDZeichnen(const Fluegelzustand& z, const DreiDAuftrag& a) {
   grafik::Szene3D s;
   if (a.fluegelFarbe) s.fluegelFarbe = Farbe(*a.fluegelFarbe);
   if (a.hintergrund) s.hintergrundFarbe = grafik::AlsFarbeGL(Farbe(*a.hintergrund));
-  grafik::BaueFluegelmodell(z.fluegelliste, z.fluegelVorhanden, s.fluegelFarbe, s.modell3D);
+  grafik::BaueFluegelmodell(z.fluegelliste, z.fluegelVorhanden, s.fluegelFarbe, s.modell3D, &z.klappenliste);
   if (a.gitter) s.modell3D.SetzeDarstellung(grafik::Darstellungsart::Gitter);
   s.ansicht.abstandZ = a.abstand ? -*a.abstand : grafik::StartAbstand(z.spannweite);
   if (a.drehung) {

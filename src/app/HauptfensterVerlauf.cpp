@@ -1,0 +1,121 @@
+// The wing's history in the main window: undo and redo of every confirmed edit ("Bearbeiten"), the
+// saved mark and the "*" of the caption, the recently opened wings ("Datei") and opening a wing file
+// given by name (command line, recent list, a file dropped on the window).
+#include <QAction>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "app/Eingabebereich.h"
+#include "app/Hauptfenster.h"
+#include "wing/Einstellungen.h"
+#include "wing/Fluegeldatei.h"
+
+namespace skavio::app {
+
+namespace fs = std::filesystem;
+
+void TForm1::FensterTitel(const std::string& name) {
+  const bool geaendert = z_.fluegelVorhanden && !z_.gespeichert && !name.empty();
+  setWindowTitle(QString::fromUtf8(TitelPrefix) + (geaendert ? QStringLiteral("*") : QString()) +
+                 QString::fromStdString(name));
+}
+
+void TForm1::TitelAktualisieren() {
+  FensterTitel(z_.fluegelVorhanden ? z_.fluegelDatei : std::string());
+}
+
+// ------------------------------------------------------------------------------------------------
+// Undo and redo
+
+void TForm1::verlaufMerken() {
+  if (stellt_ || !z_.fluegelVorhanden) return;
+  verlauf_.Merken(z_);
+  verlaufKnoepfeAngleichen();
+}
+
+void TForm1::neueGeschichte() {
+  verlauf_.Beginnen(z_);
+  verlaufKnoepfeAngleichen();
+}
+
+void TForm1::nachSpeichern() {
+  TitelAktualisieren();
+  if (!z_.gespeichert) return;  // cancelled or failed
+  verlauf_.AlsGespeichertMerken(z_);
+  zuletztMerken(z_.fluegelDatei);
+}
+
+void TForm1::Rueckgaengig() {
+  stellt_ = true;
+  if (verlauf_.Rueckgaengig(z_)) Neuberechnung(true);
+  stellt_ = false;
+  verlauf_.Angleichen(z_);
+  verlaufKnoepfeAngleichen();
+  TitelAktualisieren();
+}
+
+void TForm1::Wiederholen() {
+  stellt_ = true;
+  if (verlauf_.Wiederholen(z_)) Neuberechnung(true);
+  stellt_ = false;
+  verlauf_.Angleichen(z_);
+  verlaufKnoepfeAngleichen();
+  TitelAktualisieren();
+}
+
+void TForm1::verlaufKnoepfeAngleichen() {
+  Rueckgaengig1->setEnabled(verlauf_.KannRueckgaengig());
+  Wiederholen1->setEnabled(verlauf_.KannWiederholen());
+}
+
+// ------------------------------------------------------------------------------------------------
+// Files: opening by name, the recent list
+
+bool TForm1::DateiOeffnen(const fs::path& datei) {
+  if (!AenderungenSichern(z_, *ui_, 5)) return false;
+  XFoilErgebnisseVerwerfen();
+  if (!FluegelLaden(datei, z_, *ui_, [this] { Neuberechnung(true); })) return false;
+  nachLaden();
+  return true;
+}
+
+void TForm1::nachLaden() {
+  TitelAktualisieren();
+  Neuberechnung(false);  // shows the stored design target and surface state
+  if (z_.SM < 0.009f) eingabe_->RadioButton1->setFocus();
+  neueGeschichte();
+  zuletztMerken(z_.fluegelDatei);
+}
+
+void TForm1::zuletztLesen() {
+  zuletzt_ = ZuletztGeoeffnetLesen(einstellungsDatei_);
+  zuletztMenueAufbauen();
+}
+
+void TForm1::zuletztMerken(const fs::path& datei) {
+  if (datei.empty()) return;
+  zuletzt_ = ZuletztGeoeffnetVorne(zuletzt_, datei);
+  ZuletztGeoeffnetSchreiben(einstellungsDatei_, zuletzt_);  // on disk when the program ends
+  zuletztMenueAufbauen();
+}
+
+void TForm1::zuletztMenueAufbauen() {
+  Zuletzt1->clear();
+  int nr = 1;
+  for (const fs::path& datei : zuletzt_) {
+    const QString pfad = QString::fromStdString(datei.string());
+    QAction* a = Zuletzt1->addAction(QStringLiteral("&%1  %2").arg(nr++).arg(pfad));
+    a->setData(pfad);
+    connect(a, &QAction::triggered, this, [this, datei] {
+      std::error_code ec;
+      if (!fs::exists(datei, ec)) {
+        ui_->hinweis("Die Datei \"" + datei.string() + "\" gibt es nicht mehr.");
+        return;
+      }
+      DateiOeffnen(datei);
+    });
+  }
+  Zuletzt1->setEnabled(!zuletzt_.empty());
+}
+
+}  // namespace skavio::app
