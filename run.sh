@@ -25,18 +25,24 @@ einrichten() {
   fi
 }
 
+# bauen [ZIEL ...]: without targets everything is built (tests and benchmarks included)
 bauen() {
   # only warnings and errors of the configure step are shown
   # SKAVIO_WERROR=ON (set by CI) turns every compiler warning into an error
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING \
     -DSKAVIO_WERROR="${SKAVIO_WERROR:-OFF}"
-  cmake --build build -j2
+  if [ $# -gt 0 ]; then
+    cmake --build build -j2 --target "$@"
+  else
+    cmake --build build -j2
+  fi
 }
 
 case "${1:-}" in
   start)
     einrichten
-    bauen
+    # only what starting needs: the program, the command line with its drawing part, the data
+    bauen skavio skavio-cli skavio-cli-grafik skavio_data
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "Kein Bildschirm gefunden (DISPLAY ist leer): Skavio rechnet den Beispielflügel ohne Fenster."
       exec build/skavio-cli report build/Beispiele/Nurfluegel.flg
