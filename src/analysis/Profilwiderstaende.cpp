@@ -118,6 +118,7 @@ Stationsergebnis StationsWiderstand(const Stationsprofil& p, float alpha, float 
   ein->reAnzahl = 1;
   ein->re[0] = re;
   ein->oberflaeche[0] = oberflaeche;
+  ein->werteOhneKlappe = false;  // only the drag and the flags are taken
 
   auto aus = std::make_unique<EpplerAusgabe>();
   Stationsergebnis s;
@@ -159,8 +160,9 @@ ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergeb
   }
   const float oberflaeche = OberflaechenWert(z.oberflaeche);
 
+  Panelvorrat* vorrat = v.vorrat ? v.vorrat : z.rechenvorrat.get();
   Panelvorrat eigenerVorrat;
-  Panelvorrat* vorrat = v.vorrat ? v.vorrat : &eigenerVorrat;
+  if (!vorrat) vorrat = &eigenerVorrat;
 
   ui.fortschritt(ProfilwiderstandStartText, 0, N);
   std::vector<Stationsergebnis> ergebnisse(static_cast<size_t>(N) + 1);

@@ -45,8 +45,8 @@ struct ProfilwiderstandsVorgaben {
   bool blasenKorrektur = true;                 // CheckBox3 "mit Blasenber."
   int faeden = 0;                              // threads: 0 one per core, 1 serial
   const std::atomic<bool>* abbruch = nullptr;  // set from outside to stop
-  // Panel solutions to share with other calls (the points of a speed polar); without one the call
-  // keeps its own, so that mirrored stations solve their contour once.
+  // Panel solutions to share with other calls; without one the store of the wing state is used,
+  // so that a recalculation at another angle or speed solves no station contour again.
   Panelvorrat* vorrat = nullptr;
 };
 

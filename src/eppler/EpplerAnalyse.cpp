@@ -38,12 +38,16 @@ struct Arbeitsfeld {
   Schrittgedaechtnis gedaechtnis;
 };
 
-// The key of a contour with its flap: the bytes of the numbers the solution depends on.
+// The key of a contour with its flap: the bytes of the numbers the solution depends on, and
+// whether the solution without the flap is wanted as well.
 std::string Konturschluessel(const EpplerEingabe& ein) {
   const bool klappe = KlappeGesetzt(ein);
   const float klappenwerte[2] = {klappe ? ein.klappenLaenge : 0.0f, klappe ? ein.klappenAusschlag : 0.0f};
-  std::string s;
-  s.reserve(sizeof(int) + sizeof(klappenwerte) + 2 * sizeof(float) * static_cast<size_t>(ein.n));
+  const char ohne = (!klappe || ein.werteOhneKlappe) ? 1 : 0;
+  std::string s = "Panel";
+  s.reserve(s.size() + 1 + sizeof(int) + sizeof(klappenwerte) +
+            2 * sizeof(float) * static_cast<size_t>(ein.n));
+  s.push_back(ohne);
   s.append(reinterpret_cast<const char*>(&ein.n), sizeof(int));
   s.append(reinterpret_cast<const char*>(klappenwerte), sizeof(klappenwerte));
   s.append(reinterpret_cast<const char*>(ein.x.data()), sizeof(float) * static_cast<size_t>(ein.n));
@@ -51,10 +55,8 @@ std::string Konturschluessel(const EpplerEingabe& ein) {
   return s;
 }
 
-}  // namespace
-
 // The smoothed contour and its panel solution, without and with the flap.
-struct Panelvorrat::Eintrag {
+struct Panelsatz {
   Kontur ohne, mit;
   Panelloesung loesungOhne, loesungMit;
   int glaettungsDurchlaeufe = 0;
@@ -62,29 +64,10 @@ struct Panelvorrat::Eintrag {
   Klappenergebnis klappe = Klappenergebnis::Gesetzt;
 };
 
-std::shared_ptr<const Panelvorrat::Eintrag> Panelvorrat::suche(const std::string& schluessel) const {
-  std::lock_guard<std::mutex> l(sperre_);
-  const auto it = karte_.find(schluessel);
-  return it == karte_.end() ? nullptr : it->second;
-}
-
-void Panelvorrat::lege(const std::string& schluessel, std::shared_ptr<const Eintrag> eintrag) {
-  std::lock_guard<std::mutex> l(sperre_);
-  if (karte_.size() >= grenze_) karte_.clear();
-  karte_.emplace(schluessel, std::move(eintrag));
-}
-
-size_t Panelvorrat::groesse() const {
-  std::lock_guard<std::mutex> l(sperre_);
-  return karte_.size();
-}
-
-namespace {
-
-std::shared_ptr<const Panelvorrat::Eintrag> PotentialstroemungLoesen(const EpplerEingabe& ein,
-                                                                     Gleichungsspeicher& gleichungen,
-                                                                     Interaktion* interaktion) {
-  auto e = std::make_shared<Panelvorrat::Eintrag>();
+std::shared_ptr<const Panelsatz> PotentialstroemungLoesen(const EpplerEingabe& ein,
+                                                          Gleichungsspeicher& gleichungen,
+                                                          Interaktion* interaktion) {
+  auto e = std::make_shared<Panelsatz>();
   Kontur& k0 = e->ohne;
   k0.n = ein.n;
   for (int i = 0; i < ein.n; ++i) {
@@ -92,8 +75,9 @@ std::shared_ptr<const Panelvorrat::Eintrag> PotentialstroemungLoesen(const Epple
     k0.y[i + 1] = ein.y[i];
   }
   e->glaettungsDurchlaeufe = Konturneigungen(k0);
-  PanelsystemLoesen(k0, e->loesungOhne, gleichungen, interaktion);
-  if (KlappeGesetzt(ein)) {
+  const bool klappe = KlappeGesetzt(ein);
+  if (!klappe || ein.werteOhneKlappe) PanelsystemLoesen(k0, e->loesungOhne, gleichungen, interaktion);
+  if (klappe) {
     e->mitKlappe = true;
     e->mit = k0;
     e->klappe = KlappeAnsetzen(e->mit, ein.klappenLaenge, ein.klappenAusschlag);
@@ -132,17 +116,17 @@ bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* in
   auto arbeit = std::make_unique<Arbeitsfeld>();
   Arbeitsfeld& af = *arbeit;
 
-  std::shared_ptr<const Panelvorrat::Eintrag> loesung;
+  std::shared_ptr<const Panelsatz> loesung;
   std::string schluessel;
   if (vorrat) {
     schluessel = Konturschluessel(ein);
-    loesung = vorrat->suche(schluessel);
+    loesung = std::static_pointer_cast<const Panelsatz>(vorrat->suche(schluessel));
   }
   if (!loesung) {
     loesung = PotentialstroemungLoesen(ein, af.gleichungen, interaktion);
     if (vorrat) vorrat->lege(schluessel, loesung);
   }
-  const Panelvorrat::Eintrag& pl = *loesung;
+  const Panelsatz& pl = *loesung;
 
   // contour without flap
   const Kontur& k0 = pl.ohne;

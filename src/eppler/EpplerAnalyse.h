@@ -4,10 +4,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <unordered_map>
+
+#include "basis/Rechenvorrat.h"
 
 namespace skavio {
 
@@ -32,6 +31,9 @@ struct EpplerEingabe {
   int reAnzahl = 0;                               // 1 ... 5
   std::array<float, eppler::MaxRe> re{};
   std::array<float, eppler::MaxRe> oberflaeche{};  // surface code per Reynolds number: 0, 5, 7, 9
+  // false: the caller has no use for the lift values without the flap (ca0, auftriebsanstieg,
+  // nullauftriebswinkel), which then cost no second panel solution; with a flap they are left 0
+  bool werteOhneKlappe = true;
 };
 
 // Boundary-layer result of one surface for one angle and one Reynolds number.
@@ -71,21 +73,9 @@ std::string EpplerEingabeFehler(const EpplerEingabe& ein);
 
 // Potential-flow solutions of contours already analysed. The solution depends on the contour and
 // the flap only, so calls at other angles and Reynolds numbers (the stations of a speed polar, the
-// mirrored stations of a wing) take it from here instead of solving the panel system again; the
-// results are the same as without it, bit for bit. Threads may share one.
-class Panelvorrat {
- public:
-  struct Eintrag;
-  explicit Panelvorrat(size_t grenze = 512) : grenze_(grenze) {}
-  std::shared_ptr<const Eintrag> suche(const std::string& schluessel) const;
-  void lege(const std::string& schluessel, std::shared_ptr<const Eintrag> eintrag);
-  size_t groesse() const;
-
- private:
-  size_t grenze_;
-  mutable std::mutex sperre_;
-  std::unordered_map<std::string, std::shared_ptr<const Eintrag>> karte_;
-};
+// mirrored stations of a wing, the next recalculation) take it from here instead of solving the
+// panel system again; the results are the same as without it, bit for bit. Threads may share one.
+using Panelvorrat = Rechenvorrat;
 
 // Runs the analysis. Refused input returns false with aus.fehler set and nothing computed.
 // A singular panel system is reported through the interaction (when given; once per contour when

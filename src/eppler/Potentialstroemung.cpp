@@ -15,6 +15,36 @@ float quad(float a) {
   return a * a;
 }
 
+// Four floats at once. Each lane is rounded exactly as the scalar operation would round it, so the
+// row operations below give the same bits as their one-at-a-time loops.
+typedef float Vier __attribute__((vector_size(16)));
+
+Vier Laden(const float* p) {
+  Vier v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void Speichern(float* p, Vier v) {
+  __builtin_memcpy(p, &v, sizeof v);
+}
+
+// ziel[c] -= f * quelle[c] for c = 0 .. anzahl-1
+void ZeileAbziehen(float* ziel, const float* quelle, float f, int anzahl) {
+  const Vier ff = {f, f, f, f};
+  int c = 0;
+  for (; c + 4 <= anzahl; c += 4) Speichern(ziel + c, Laden(ziel + c) - ff * Laden(quelle + c));
+  for (; c < anzahl; ++c) ziel[c] -= f * quelle[c];
+}
+
+// ziel[c] += f * quelle[c] for c = 0 .. anzahl-1
+void ZeileAddieren(float* ziel, const float* quelle, float f, int anzahl) {
+  const Vier ff = {f, f, f, f};
+  int c = 0;
+  for (; c + 4 <= anzahl; c += 4) Speichern(ziel + c, Laden(ziel + c) + ff * Laden(quelle + c));
+  for (; c < anzahl; ++c) ziel[c] += f * quelle[c];
+}
+
 }  // namespace
 
 float SegmentWinkel(float x0, float y0, float x1, float y1) {
@@ -479,7 +509,7 @@ int GaussJordan(float* a, int K, float* r) {
       float* ziel = a + j * K;
       float f = ziel[i] / pivot;
       if (f == 0.0f) continue;
-      for (int c = i; c < K; ++c) ziel[c] -= f * zeile[c];
+      ZeileAbziehen(ziel + i, zeile + i, f, K - i);
       r[2 * j] -= f * r[2 * i];
       r[2 * j + 1] -= f * r[2 * i + 1];
     }
@@ -638,7 +668,7 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
       const float zp = z[pp];
       if (zp == 0.0f) continue;
       float* Mz = M + pp * K;
-      for (int q = pp; q < K; ++q) Mz[q] += zp * z[q];
+      ZeileAddieren(Mz + pp, z + pp, zp, K - pp);
       rs[2 * pp] += zp * r0;
       rs[2 * pp + 1] += zp * r1;
     }

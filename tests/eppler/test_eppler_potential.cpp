@@ -369,3 +369,25 @@ TEST(EpplerPotential, PanelvorratAendertKeineZahl) {
   EXPECT_EQ(vorrat.groesse(), 2u);
   EXPECT_NE(frisch->nullauftriebswinkelKlappe, gespeichert->nullauftriebswinkelKlappe);
 }
+
+// A caller that takes no lift values without the flap gets the same flapped results without the
+// second panel solution.
+TEST(EpplerPotential, OhneWerteOhneKlappeGleicheErgebnisse) {
+  using namespace eppler_test;
+  const Profil p = Naca4(0.02f, 0.4f, 0.12f, 30, true);
+  skavio::EpplerEingabe ein = Eingabe(p, {-2.0f, 4.0f}, {2e5f, 6e5f});
+  ein.klappenLaenge = 25.0f;
+  ein.klappenAusschlag = 5.0f;
+  auto voll = std::make_unique<skavio::EpplerAusgabe>();
+  auto knapp = std::make_unique<skavio::EpplerAusgabe>();
+  ASSERT_TRUE(skavio::EpplerAnalyse(ein, *voll));
+  ein.werteOhneKlappe = false;
+  ASSERT_TRUE(skavio::EpplerAnalyse(ein, *knapp));
+  EXPECT_EQ(std::memcmp(&voll->ca, &knapp->ca, sizeof(voll->ca)), 0);
+  EXPECT_EQ(std::memcmp(&voll->cw, &knapp->cw, sizeof(voll->cw)), 0);
+  EXPECT_EQ(std::memcmp(&voll->cm, &knapp->cm, sizeof(voll->cm)), 0);
+  EXPECT_EQ(std::memcmp(&voll->v, &knapp->v, sizeof(voll->v)), 0);
+  EXPECT_EQ(voll->nullauftriebswinkelKlappe, knapp->nullauftriebswinkelKlappe);
+  EXPECT_NE(voll->nullauftriebswinkel, 0.0f);
+  EXPECT_EQ(knapp->nullauftriebswinkel, 0.0f);  // not computed
+}
