@@ -128,7 +128,9 @@ nlohmann::ordered_json Zahl(float x) {
   if (!std::isfinite(x)) return nullptr;
   char puffer[32];
   auto ende = std::to_chars(puffer, puffer + sizeof puffer, x).ptr;
-  return std::stod(std::string(puffer, ende));
+  double d = 0.0;
+  std::from_chars(puffer, ende, d);
+  return d;
 }
 
 nlohmann::ordered_json Tabelle(const skavio::polartype::Tabelle& t, const skavio::polartype& p) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/Interaktion.h"
+#include "basis/Parallel.h"
 #include "basis/Zahltext.h"
 #include "eppler/EpplerAnalyse.h"
 
@@ -216,43 +217,75 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
   p.winkelAnzahl = 0;
   stapelGroessen.clear();
 
-  auto aus = std::make_unique<EpplerAusgabe>();
+  // The batches of angles are calls of their own and independent of each other: they run on the
+  // cores, take the one panel solution of the contour from the store and are taken into the results
+  // in order.
   const int anzahl = static_cast<int>(v.winkel.size());
-  for (int anfang = 0; anfang < anzahl; anfang += polare::Stapel) {
-    const int stapel = std::min(polare::Stapel, anzahl - anfang);
-    ein->winkelAnzahl = stapel;
-    for (int w = 0; w < stapel; ++w) ein->winkel[w] = v.winkel[anfang + w];
-    if (!EpplerAnalyse(*ein, *aus, &interaktion)) {
+  const int stapelAnzahl = (anzahl + polare::Stapel - 1) / polare::Stapel;
+  std::vector<std::unique_ptr<EpplerEingabe>> eingaben(static_cast<size_t>(stapelAnzahl));
+  std::vector<std::unique_ptr<EpplerAusgabe>> ausgaben(static_cast<size_t>(stapelAnzahl));
+  std::vector<char> gerechnet(static_cast<size_t>(stapelAnzahl), 0);
+  Panelvorrat vorrat(1);
+  {
+    // the panel solution first, in this thread: what it reports is shown from here, once
+    auto erst = std::make_unique<EpplerEingabe>(*ein);
+    erst->winkelAnzahl = 1;
+    erst->winkel[0] = v.winkel[0];
+    erst->reAnzahl = 1;
+    auto aus = std::make_unique<EpplerAusgabe>();
+    if (!EpplerAnalyse(*erst, *aus, &interaktion, &vorrat)) {
       // refused (a flap that cannot be placed on this contour): no results, the old ones stay
       interaktion.hinweis(aus->fehler, MeldungsArt::Information, Knoepfe::Ok);
       *ergebnis_ = *vorher;
       return lauf;
     }
+  }
+  ParallelAusfuehren(stapelAnzahl, 0, [&](int b) {
+    const int anfang = b * polare::Stapel;
+    const int stapel = std::min(polare::Stapel, anzahl - anfang);
+    auto e = std::make_unique<EpplerEingabe>(*ein);
+    e->winkelAnzahl = stapel;
+    for (int w = 0; w < stapel; ++w) e->winkel[w] = v.winkel[anfang + w];
+    auto a = std::make_unique<EpplerAusgabe>();
+    gerechnet[static_cast<size_t>(b)] = EpplerAnalyse(*e, *a, nullptr, &vorrat) ? 1 : 0;
+    eingaben[static_cast<size_t>(b)] = std::move(e);
+    ausgaben[static_cast<size_t>(b)] = std::move(a);
+  });
+
+  for (int b = 0; b < stapelAnzahl; ++b) {
+    const EpplerEingabe& e = *eingaben[static_cast<size_t>(b)];
+    const EpplerAusgabe& aus = *ausgaben[static_cast<size_t>(b)];
+    if (!gerechnet[static_cast<size_t>(b)]) {
+      interaktion.hinweis(aus.fehler, MeldungsArt::Information, Knoepfe::Ok);
+      *ergebnis_ = *vorher;
+      return lauf;
+    }
+    const int stapel = e.winkelAnzahl;
     stapelGroessen.push_back(stapel);
 
-    p.nullauftriebswinkel = aus->nullauftriebswinkelKlappe;
-    p.punktAnzahl = aus->m;
-    kennwerte = {aus->ca0Klappe, aus->auftriebsanstiegKlappe, aus->nullauftriebswinkelKlappe,
-                 aus->ca0,       aus->auftriebsanstieg,       aus->nullauftriebswinkel};
+    p.nullauftriebswinkel = aus.nullauftriebswinkelKlappe;
+    p.punktAnzahl = aus.m;
+    kennwerte = {aus.ca0Klappe, aus.auftriebsanstiegKlappe, aus.nullauftriebswinkelKlappe,
+                 aus.ca0,       aus.auftriebsanstieg,       aus.nullauftriebswinkel};
     for (int w = 0; w < stapel; ++w) {
       const int j = p.winkelAnzahl++;
-      p.winkel[j] = ein->winkel[w];
-      for (int i = 0; i < aus->m; ++i) {
-        p.punktX[i] = aus->x[i];
-        p.punktY[i] = aus->y[i];
-        p.geschwindigkeit[j][i] = aus->v[i][w];
+      p.winkel[j] = e.winkel[w];
+      for (int i = 0; i < aus.m; ++i) {
+        p.punktX[i] = aus.x[i];
+        p.punktY[i] = aus.y[i];
+        p.geschwindigkeit[j][i] = aus.v[i][w];
       }
       for (int r = 0; r < p.reAnzahl; ++r) {
-        p.ca[r][j] = aus->ca[w][r];
-        p.cw[r][j] = aus->cw[w][r];
-        p.cm[r][j] = aus->cm[w][r];
-        p.AC[r][j] = aus->AC[w][r];
-        p.UT[r][j] = aus->oben[w][r].turbulenteLaenge;
-        p.US[r][j] = aus->oben[w][r].abgeloesteLaenge;
-        p.LT[r][j] = aus->unten[w][r].turbulenteLaenge;
-        p.LS[r][j] = aus->unten[w][r].abgeloesteLaenge;
-        p.blaseOben[r][j] = aus->oben[w][r].blase == 1.0f ? 1 : 0;
-        p.blaseUnten[r][j] = aus->unten[w][r].blase == 1.0f ? 1 : 0;
+        p.ca[r][j] = aus.ca[w][r];
+        p.cw[r][j] = aus.cw[w][r];
+        p.cm[r][j] = aus.cm[w][r];
+        p.AC[r][j] = aus.AC[w][r];
+        p.UT[r][j] = aus.oben[w][r].turbulenteLaenge;
+        p.US[r][j] = aus.oben[w][r].abgeloesteLaenge;
+        p.LT[r][j] = aus.unten[w][r].turbulenteLaenge;
+        p.LS[r][j] = aus.unten[w][r].abgeloesteLaenge;
+        p.blaseOben[r][j] = aus.oben[w][r].blase == 1.0f ? 1 : 0;
+        p.blaseUnten[r][j] = aus.unten[w][r].blase == 1.0f ? 1 : 0;
       }
     }
   }
