@@ -49,6 +49,11 @@ void Fluegelsummen(Fluegelergebnis& e) {
 
 }  // namespace
 
+Panelvorrat& StationsPanelvorrat() {
+  static Panelvorrat vorrat;
+  return vorrat;
+}
+
 std::string ProfilwiderstandStationsText(int nu) {
   return "Profilwiderstand Wirbelstelle " + std::to_string(nu) + " wird berechnet !";
 }
@@ -160,9 +165,7 @@ ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergeb
   }
   const float oberflaeche = OberflaechenWert(z.oberflaeche);
 
-  Panelvorrat* vorrat = v.vorrat ? v.vorrat : z.rechenvorrat.get();
-  Panelvorrat eigenerVorrat;
-  if (!vorrat) vorrat = &eigenerVorrat;
+  Panelvorrat* vorrat = v.vorrat ? v.vorrat : &StationsPanelvorrat();
 
   ui.fortschritt(ProfilwiderstandStartText, 0, N);
   std::vector<Stationsergebnis> ergebnisse(static_cast<size_t>(N) + 1);

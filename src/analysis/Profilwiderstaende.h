@@ -45,8 +45,8 @@ struct ProfilwiderstandsVorgaben {
   bool blasenKorrektur = true;                 // CheckBox3 "mit Blasenber."
   int faeden = 0;                              // threads: 0 one per core, 1 serial
   const std::atomic<bool>* abbruch = nullptr;  // set from outside to stop
-  // Panel solutions to share with other calls; without one the store of the wing state is used,
-  // so that a recalculation at another angle or speed solves no station contour again.
+  // Panel solutions to share with other calls; without one StationsPanelvorrat() is used, so that
+  // a recalculation at another angle or speed solves no station contour again.
   Panelvorrat* vorrat = nullptr;
 };
 
@@ -63,6 +63,11 @@ struct Stationsprofil {
 };
 
 Stationsprofil StationsProfil(const Zelltabelle& fluegelliste, float y);
+
+// The panel solutions of station contours kept from one calculation to the next (a mass, speed or
+// CA edit changes only angles and Reynolds numbers). Holds results only: whatever it holds, the
+// results are bit for bit those of a fresh solution.
+Panelvorrat& StationsPanelvorrat();
 
 float OberflaechenWert(int index);
 // The index of a surface code (0, 5, 7, 9); none for any other value.

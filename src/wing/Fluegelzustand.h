@@ -5,11 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "basis/Rechenvorrat.h"
 #include "wing/Anzeige.h"
 #include "wing/Zelltabelle.h"
 
@@ -78,10 +76,6 @@ struct Fluegelzustand {
   std::filesystem::path profilVerzeichnis;   // where airfoil files are looked up
   std::string hilfeThema;
   int dialogModus = 0;
-
-  // Results of the profile-drag analysis that outlast one calculation (the panel solutions of the
-  // station contours); shared by copies of the state, never saved.
-  std::shared_ptr<Rechenvorrat> rechenvorrat = std::make_shared<Rechenvorrat>();
 
   Fluegelzustand();
 

@@ -269,32 +269,40 @@ TEST(Profilwiderstand, MitteDesRechteckfluegelsNaheXFoil) {
 
 // The panel solutions of the station contours outlast one calculation: a mass edit (other angles,
 // other Reynolds numbers, the same contours) solves no contour again, and its results are bit for
-// bit those of a wing state that starts from nothing. Other stations are other contours.
+// bit those of a calculation that starts from nothing. Other stations are other contours.
 TEST(Profilwiderstand, PanelloesungenBleibenUeberNeuberechnungen) {
   Fluegelzustand z = test::Nurfluegel();
   z.Wirbelzahl = 31;
   z.anstellwinkel = 3.0f;
   z.masse = 1.5f;
-  Gerechnet g = Rechne(z);
-  const size_t geloest = g.z.rechenvorrat->groesse();
+  SkriptInteraktion ui;
+  Panelvorrat vorrat;
+  ProfilwiderstandsVorgaben v;
+  v.vorrat = &vorrat;
+  Fluegelergebnis e;
+  Fluegelberechnung(z, e, ui);
+  ASSERT_TRUE(Profilwiderstaende(z, e, v, ui).berechnet);
+  const Fluegelergebnis vorher = e;
+  const size_t geloest = vorrat.groesse();
   EXPECT_GT(geloest, 0u);
   EXPECT_LE(geloest, 31u);
 
-  g.z.masse = 2.5f;
-  SkriptInteraktion ui;
-  Fluegelberechnung(g.z, g.e, ui);
-  ASSERT_TRUE(Profilwiderstaende(g.z, g.e, {}, ui).berechnet);
-  EXPECT_EQ(g.z.rechenvorrat->groesse(), geloest);
+  z.masse = 2.5f;
+  Fluegelberechnung(z, e, ui);
+  ASSERT_TRUE(Profilwiderstaende(z, e, v, ui).berechnet);
+  EXPECT_EQ(vorrat.groesse(), geloest);
+  Panelvorrat leer;
+  ProfilwiderstandsVorgaben frisch;
+  frisch.vorrat = &leer;
+  Fluegelergebnis neu;
+  Fluegelberechnung(z, neu, ui);
+  ASSERT_TRUE(Profilwiderstaende(z, neu, frisch, ui).berechnet);
+  EXPECT_EQ(std::memcmp(e.cwpRoh.data(), neu.cwpRoh.data(), sizeof(Stationswerte)), 0);
+  EXPECT_EQ(std::memcmp(&e.CWG, &neu.CWG, sizeof(float)), 0);
+  EXPECT_NE(std::memcmp(e.cwpRoh.data(), vorher.cwpRoh.data(), sizeof(Stationswerte)), 0);
 
-  Fluegelzustand frisch = g.z;
-  frisch.rechenvorrat = std::make_shared<Rechenvorrat>();
-  const Gerechnet neu = Rechne(frisch);
-  EXPECT_EQ(std::memcmp(g.e.cwpRoh.data(), neu.e.cwpRoh.data(), sizeof(Stationswerte)), 0);
-  EXPECT_EQ(std::memcmp(&g.e.CWG, &neu.e.CWG, sizeof(float)), 0);
-  EXPECT_NE(std::memcmp(g.e.cwpRoh.data(), Rechne(z).e.cwpRoh.data(), sizeof(Stationswerte)), 0);
-
-  g.z.Wirbelzahl = 33;
-  Fluegelberechnung(g.z, g.e, ui);
-  ASSERT_TRUE(Profilwiderstaende(g.z, g.e, {}, ui).berechnet);
-  EXPECT_GT(g.z.rechenvorrat->groesse(), geloest);
+  z.Wirbelzahl = 33;
+  Fluegelberechnung(z, e, ui);
+  ASSERT_TRUE(Profilwiderstaende(z, e, v, ui).berechnet);
+  EXPECT_GT(vorrat.groesse(), geloest);
 }
