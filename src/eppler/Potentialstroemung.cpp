@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "basis/Interaktion.h"
 
@@ -370,15 +373,30 @@ struct Form {
   float Na = 0, Nb = 0;          // normal components of start and end shape
 };
 
-// Influence of a straight panel from A to B (unit strength shapes) at P, whose tangent angle is
-// given by its sine and cosine. Normal components only when asked for.
+// A straight piece from A to B: what its influence needs besides the point.
+struct Strecke {
+  float ax = 0, ay = 0, dx = 0, dy = 0, l2 = 0, c = 0, s = 0;
+};
+
+Strecke StreckeVon(float ax, float ay, float bx, float by) {
+  Strecke st;
+  st.ax = ax;
+  st.ay = ay;
+  st.dx = bx - ax;
+  st.dy = by - ay;
+  st.l2 = st.dx * st.dx + st.dy * st.dy;
+  const float l = std::sqrt(st.l2);
+  st.c = st.dx / l;
+  st.s = st.dy / l;
+  return st;
+}
+
+// Influence of a straight panel (unit strength shapes) at P, whose tangent angle is given by its
+// sine and cosine. Normal components only when asked for.
 template <bool mitNormalen>
-Form GeraderAbschnitt(float px, float py, float sinT, float cosT, float ax, float ay, float bx, float by) {
-  const float dx = bx - ax, dy = by - ay;
-  const float l2 = dx * dx + dy * dy;
-  const float l = std::sqrt(l2);
-  const float c = dx / l, s = dy / l;
-  const float rx = px - ax, ry = py - ay;
+Form GeraderAbschnitt(float px, float py, float sinT, float cosT, const Strecke& st) {
+  const float dx = st.dx, dy = st.dy, l2 = st.l2, c = st.c, s = st.s;
+  const float rx = px - st.ax, ry = py - st.ay;
   const float xi = (rx * dx + ry * dy) / l2;
   const float eta = (ry * dx - rx * dy) / l2;
   float ua, va, ub, vb, uq = 0.0f, vq = 0.0f;
@@ -445,9 +463,37 @@ Panelbogen PanelbogenVon(const Kontur& k, const Panelloesung& p, int panel) {
   return pb;
 }
 
+// The arc of a panel cut into m straight pieces. The pieces do not depend on the collocation
+// point, so each split of each panel is made once per panel system.
+class Stueckelung {
+ public:
+  const std::vector<Strecke>& stuecke(const Panelbogen& pb, int panel, int m) {
+    auto& liste = vorrat_[static_cast<size_t>(panel)];
+    for (const auto& [anzahl, s] : liste)
+      if (anzahl == m) return s;
+    std::vector<Strecke> s(static_cast<size_t>(m));
+    const float mm = static_cast<float>(m);
+    float qx = pb.ax, qy = pb.ay;
+    for (int i = 1; i <= m; ++i) {
+      const float u = static_cast<float>(i) / mm;
+      const float w = (pb.tanB * u + (1.0f - u) * pb.tanA) * (1.0f - u) * u;
+      const float ex = pb.ax + u * pb.dx - w * pb.dy, ey = pb.ay + u * pb.dy + w * pb.dx;
+      s[static_cast<size_t>(i) - 1] = StreckeVon(qx, qy, ex, ey);
+      qx = ex;
+      qy = ey;
+    }
+    liste.emplace_back(m, std::move(s));
+    return liste.back().second;
+  }
+
+ private:
+  std::array<std::vector<std::pair<int, std::vector<Strecke>>>, MaxPunkte + 2> vorrat_;
+};
+
 // Curved panel at collocation point P, split into straight pieces when P is close compared with
 // the bulge of the arc.
-Integrale GekruemmtesPanel(const Panelbogen& pb, float px, float py, float sinT, float cosT) {
+Integrale GekruemmtesPanel(const Panelbogen& pb, int panel, float px, float py, float sinT, float cosT,
+                           Stueckelung& stueckelung) {
   const float rx = px - pb.ax, ry = py - pb.ay;
   const float xi = (rx * pb.c + ry * pb.s) / pb.l;
   const float eta = (-rx * pb.s + ry * pb.c) / pb.l;
@@ -460,22 +506,17 @@ Integrale GekruemmtesPanel(const Panelbogen& pb, float px, float py, float sinT,
     const float mf = std::min(std::pow(verhaeltnis, 0.333333f) + 1.0f, 2000.0f);
     const int m = static_cast<int>(mf);
     const float mm = static_cast<float>(m);
-    float qx = pb.ax, qy = pb.ay;
+    const std::vector<Strecke>& stuecke = stueckelung.stuecke(pb, panel, m);
     for (int i = 1; i <= m; ++i) {
-      const float u = static_cast<float>(i) / mm;
-      const float w = (pb.tanB * u + (1.0f - u) * pb.tanA) * (1.0f - u) * u;
-      const float ex = pb.ax + u * pb.dx - w * pb.dy, ey = pb.ay + u * pb.dy + w * pb.dx;
-      const Form f = GeraderAbschnitt<false>(px, py, sinT, cosT, qx, qy, ex, ey);
+      const Form f = GeraderAbschnitt<false>(px, py, sinT, cosT, stuecke[static_cast<size_t>(i) - 1]);
       const float fa = f.Ta / mm, fb = f.Tb / mm;
       const float fi = static_cast<float>(i);
       I.Ia += (mm - fi) * fb + (mm + 1.0f - fi) * fa;
       I.Ib += fi * fb + (fi - 1.0f) * fa;
       I.Iq += ((mm - fi) * fi * fb + (mm + 1.0f - fi) * (fi - 1.0f) * fa + f.Tq / mm) / mm;
-      qx = ex;
-      qy = ey;
     }
   } else {
-    const Form f = GeraderAbschnitt<false>(px, py, sinT, cosT, pb.ax, pb.ay, pb.bx, pb.by);
+    const Form f = GeraderAbschnitt<false>(px, py, sinT, cosT, StreckeVon(pb.ax, pb.ay, pb.bx, pb.by));
     I.Ia = f.Ta;
     I.Ib = f.Tb;
     I.Iq = f.Tq;
@@ -549,6 +590,7 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
   float* A = speicher.a.data();  // rows 1..n-1 at (j-1)*K, the trailing-edge row kept apart
   std::array<Panelbogen, MaxPunkte + 2> boegen;
   for (int panel = 1; panel <= n; ++panel) boegen[panel] = PanelbogenVon(k, p, panel);
+  auto stueckelung = std::make_unique<Stueckelung>();
   Feld e{};  // trailing-edge row, columns 1..K
   std::array<float, 2> Re{0.0f, 0.0f};
   std::array<std::array<float, 2>, MaxPunkte + 2> R{};
@@ -591,7 +633,7 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
         if (hkZeile) {
           I.Ib = (ca1 - can) * Pi / 2.0f - sa1 - san;
         } else {
-          Form f = GeraderAbschnitt<true>(px, py, sinT, cosT, k.x[n], k.y[n], k.x[1], k.y[1]);
+          Form f = GeraderAbschnitt<true>(px, py, sinT, cosT, StreckeVon(k.x[n], k.y[n], k.x[1], k.y[1]));
           I.Ia = f.Na * sa1 + f.Ta * ca1;
           I.Ib = -f.Tb * can - f.Nb * san;
         }
@@ -609,7 +651,7 @@ void PanelsystemLoesen(const Kontur& k, Panelloesung& p, Gleichungsspeicher& spe
         I.Ia = std::log(p.l[n] / p.l[2]);
         I.Ib = -1.0f;
       } else {
-        I = GekruemmtesPanel(boegen[panel], px, py, sinT, cosT);
+        I = GekruemmtesPanel(boegen[panel], panel, px, py, sinT, cosT, *stueckelung);
       }
 
       if (panel == 2) {
