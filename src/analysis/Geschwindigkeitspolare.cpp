@@ -3,17 +3,16 @@
 #include <cmath>
 #include <memory>
 
-#include "analysis/Fluegelberechnung.h"
 #include "analysis/Klappentrimm.h"
-#include "analysis/Profilwiderstaende.h"
+#include "analysis/Neuberechnung.h"
+#include "basis/Meldungen.h"
 #include "basis/Parallel.h"
 #include "basis/Zahltext.h"
+#include "wing/Flugeingaben.h"
 
 namespace skavio {
 
 namespace {
-
-constexpr float GroessterAnstellwinkel = 89.0f;  // the limit of the angle input
 
 KlappentrimmVorgaben Trimmvorgaben(const Polartrimmung& t, const Polarvorgaben& v, float stelle) {
   KlappentrimmVorgaben k;
@@ -31,30 +30,31 @@ KlappentrimmVorgaben Trimmvorgaben(const Polartrimmung& t, const Polarvorgaben& 
 Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, float stelle,
                         Panelvorrat& vorrat) {
   Fluegelzustand z = basis;
-  if (v.masse) z.masse = *v.masse;
-  if (v.flughoehe) z.flughoehe = *v.flughoehe;
-  if (v.Wirbelzahl) z.Wirbelzahl = *v.Wirbelzahl;
-  z.oberflaeche = v.oberflaeche;
-  if (v.nachGeschwindigkeit) {
-    z.ziel = Auslegungsziel::Geschwindigkeit;
-    z.v_einsatz = stelle;
-  } else {
-    z.ziel = Auslegungsziel::CA;
-    z.CA = stelle;
-  }
+  Neuberechnungsvorgaben n;
+  if (v.masse) n.flugwerte.emplace_back(Flugfeld::Masse, *v.masse);
+  if (v.flughoehe) n.flugwerte.emplace_back(Flugfeld::Flughoehe, *v.flughoehe);
+  n.flugwerte.emplace_back(v.nachGeschwindigkeit ? Flugfeld::Geschwindigkeit : Flugfeld::CA, stelle);
+  n.Wirbelzahl = v.Wirbelzahl;
+  n.oberflaeche = v.oberflaeche;
+  n.profilwiderstand = true;
+  n.nurGetrimmt = true;
+  n.widerstand.blasenKorrektur = v.blasenKorrektur;
+  n.widerstand.faeden = 1;  // the points already share the cores
+  n.widerstand.vorrat = &vorrat;
 
   auto e = std::make_unique<Fluegelergebnis>();
   SkriptInteraktion still;
-  MulthoppStatus status;
-  bool klappeReicht = true;
   Polarpunkt p;
+  bool getrimmt = false;
   if (v.klappentrimm) {
+    // the flap group holds the moment at the fixed cg; the drags follow only a trimmed point
+    VorgabenUebernehmen(z, n);
     const Klappentrimm k = KlappenTrimmen(z, *e, Trimmvorgaben(*v.klappentrimm, v, stelle), still);
-    status = k.status;
-    klappeReicht = k.trimmbar;
     p.klappenausschlag = k.beta;
+    getrimmt = k.trimmbar && Getrimmt(k.status, *e);
+    if (getrimmt) Profilwiderstaende(z, *e, n.widerstand, still);
   } else {
-    status = Fluegelberechnung(z, *e, still);
+    getrimmt = Neuberechnen(z, *e, n, still).widerstand.has_value();
   }
   p.v = e->v_einsatz;
   p.CA = e->CA;
@@ -62,20 +62,12 @@ Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, flo
   p.CWI = e->CWI;
   p.SM = e->SM;
   p.XD = e->XD;
-  const bool getrimmt = klappeReicht && !status.abgebrochen && std::isfinite(e->anstellwinkel) &&
-                        std::fabs(e->anstellwinkel) <= GroessterAnstellwinkel && e->CA > 0.0f &&
-                        std::isfinite(e->v_einsatz);
   if (!getrimmt) {
     p.status = Punktstatus::NichtTrimmbar;
     p.CWP = p.CWG = p.gleitzahl = p.vs = std::nanf("");
     return p;
   }
 
-  ProfilwiderstandsVorgaben pv;
-  pv.blasenKorrektur = v.blasenKorrektur;
-  pv.faeden = 1;  // the points already share the cores
-  pv.vorrat = &vorrat;
-  Profilwiderstaende(z, *e, pv, still);
   p.CWP = e->CWP;
   p.CWG = e->CWG;
   p.gleitzahl = e->gleitzahl;
@@ -141,12 +133,14 @@ std::string PolarvorgabenFehler(const Fluegelzustand& z, const Polarvorgaben& v)
     if (!(s > 0.0f))
       return v.nachGeschwindigkeit ? "Die Geschwindigkeiten müssen größer als 0 sein."
                                    : "Die Auftriebsbeiwerte müssen größer als 0 sein.";
+  // mass and altitude as the main window takes them; a polar needs a weight to fly, so 0 kg (which
+  // the main window accepts for a wing looked at without flying it) is refused here as well
   const float masse = v.masse.value_or(z.masse);
-  if (!(masse > 0.0f)) return "Die Masse muss größer als 0 sein.";
+  if (FlugwertFehler(Flugfeld::Masse, masse) || masse == 0.0f) return "Die Masse muss größer als 0 sein.";
   const float hoehe = v.flughoehe.value_or(z.flughoehe);
-  if (!(hoehe >= 0.0f && hoehe <= 25000.0f)) return "Die Flughöhe muss zwischen 0 und 25000 m liegen.";
+  if (int m = FlugwertFehler(Flugfeld::Flughoehe, hoehe)) return MeldungZeilen(MeldungText(m)->text);
   const int N = v.Wirbelzahl.value_or(z.Wirbelzahl);
-  if (N < 3 || N > 127 || N % 2 == 0) return "Die Wirbelzahl muss ungerade zwischen 3 und 127 sein.";
+  if (int m = WirbelzahlFehler(N)) return MeldungZeilen(MeldungText(m)->text);
   if (v.oberflaeche < 0 || v.oberflaeche > 3) return "Die Oberfläche ist 0, 5, 7 oder 9.";
   if (v.klappentrimm) return KlappentrimmFehler(z, Trimmvorgaben(*v.klappentrimm, v, v.stellen.front()));
   return {};

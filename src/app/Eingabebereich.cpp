@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "analysis/Fluegelberechnung.h"
+#include "analysis/Neuberechnung.h"
 #include "app/Freischaltung.h"
 #include "basis/Zahltext.h"
 
@@ -490,7 +491,7 @@ void Eingabebereich::flugwertBestaetigt(Flugfeld feld, QLineEdit* e) {
     ui_.meldung(m);
     if (feld == Flugfeld::Stabilitaetsmass) {
       Edit4->setText(q(GleitText(RundeAufStellen(altesSM, 2))));
-      if (altesSM < 0.009f) RadioButton1->setFocus();
+      if (AnstellwinkelFokussieren(altesSM)) RadioButton1->setFocus();
     } else if (feld == Flugfeld::Masse || feld == Flugfeld::Flughoehe) {
       emit bearbeitet(Folge::Felder);
     }

@@ -26,6 +26,7 @@
 
 #include "analysis/Balkenwerte.h"
 #include "analysis/Fluegelberechnung.h"
+#include "analysis/Neuberechnung.h"
 #include "app/Bildflaeche.h"
 #include "app/Eingabebereich.h"
 #include "app/Fenstergroesse.h"
@@ -364,14 +365,20 @@ Bedienfreigaben TForm1::FreigabenAnwenden() {
 // ------------------------------------------------------------------------------------------------
 void TForm1::Neuberechnung(bool berechnen) {
   if (berechnen && !CheckBox2->isChecked()) {
-    z_.profilwiderstaendeVorhanden = false;
-    ergebnis_.profilwiderstaendeVorhanden = false;
     if (z_.fluegelVorhanden) {
-      SpannweiteAusTabelle(z_);
       gerechnet_ = true;
       Edit2->clear();
-      Fluegelberechnung();
-      if (eingabe_->CheckBox1->isChecked()) ProfilwiderstaendeRechnen();
+    }
+    Neuberechnungsvorgaben v;
+    v.profilwiderstand = eingabe_->CheckBox1->isChecked();
+    v.widerstand.blasenKorrektur = eingabe_->CheckBox3->isChecked();
+    if (v.profilwiderstand && z_.fluegelVorhanden) grafikbereich_->leeren();
+    try {
+      Neuberechnen(z_, ergebnis_, v, *ui_);
+    } catch (const KonvertierungsFehler& f) {
+      ui_->hinweis(f.what());
+    }
+    if (z_.fluegelVorhanden) {
       grafikbereich_->groesseAngleichen();
       grafik_.NeuerMassstab(z_);
       eingabe_->zielfelderSchreiben();
@@ -399,14 +406,6 @@ void TForm1::FelderAktualisieren() {
   if (Form13 && Form13->isVisible()) Form13->Neuzeichnen();
   eingabe_->felderZeigen(f);
   Edit2->setText(QString::fromStdString(Wertezeile(z_, ergebnis_)));
-}
-
-void TForm1::Fluegelberechnung() {
-  try {
-    skavio::Fluegelberechnung(z_, ergebnis_, *ui_);
-  } catch (const KonvertierungsFehler& f) {
-    ui_->hinweis(f.what());
-  }
 }
 
 void TForm1::Ausfuehren(Folge folge) {

@@ -169,8 +169,6 @@ class TForm1 : public QMainWindow {
   virtual void EinstellungenSchreiben();
 
  private:
-  // Wing calculation: fills ergebnis_ from the tables and the flight state of z_.
-  void Fluegelberechnung();
   // The XFoil window forgets its markers and results when a new wing is made or loaded.
   void XFoilErgebnisseVerwerfen();
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "analysis/Neuberechnung.h"
 #include "app/Eingabebereich.h"
 #include "app/Hauptfenster.h"
 #include "wing/Einstellungen.h"
@@ -82,7 +83,7 @@ bool TForm1::DateiOeffnen(const fs::path& datei) {
 void TForm1::nachLaden() {
   TitelAktualisieren();
   Neuberechnung(false);  // shows the stored design target and surface state
-  if (z_.SM < 0.009f) eingabe_->RadioButton1->setFocus();
+  if (AnstellwinkelFokussieren(z_.SM)) eingabe_->RadioButton1->setFocus();
   neueGeschichte();
   zuletztMerken(z_.fluegelDatei);
 }

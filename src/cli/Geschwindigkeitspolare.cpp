@@ -147,8 +147,9 @@ skavio::cli::Befehl geschwindigkeitspolare([](CLI::App& app) {
   ca->excludes(speed);
   speed->excludes(ca);
   sub->add_option("--mass", o->rechnung.masse, "Masse in kg");
-  sub->add_option("--altitude", o->rechnung.hoehe, "Flughöhe in m (0..25000)");
-  sub->add_option("--stations", o->rechnung.stationen, "Wirbelzahl (ungerade, 3..127)");
+  sub->add_option("--altitude", o->rechnung.hoehe,
+                  skavio::cli::FlugwertHilfe(skavio::Flugfeld::Flughoehe, "Flughöhe in m"));
+  sub->add_option("--stations", o->rechnung.stationen, skavio::cli::WirbelzahlHilfe());
   sub->add_option("--surface", o->oberflaeche,
                   "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung "
                   "(ohne: die im Flügel gespeicherte)");

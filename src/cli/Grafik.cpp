@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "analysis/Fluegelberechnung.h"
+#include "analysis/Neuberechnung.h"
 #include "analysis/Profilwiderstaende.h"
 #include "basis/Meldungen.h"
 #include "cli/Befehle.h"
@@ -98,7 +98,7 @@ skavio::cli::Befehl grafik([](CLI::App& app) {
     z.profilVerzeichnis = o->profile.empty() ? Programmordner() / "Profile" : fs::path(o->profile);
     skavio::Fluegelergebnis e;
     skavio::SkriptInteraktion ui;
-    if (!skavio::FluegelLaden(o->datei, z, ui, [&] { skavio::Fluegelberechnung(z, e, ui); }))
+    if (!skavio::FluegelLaden(o->datei, z, ui, [&] { skavio::Neuberechnen(z, e, {}, ui); }))
       throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden."
                                       : ui.gezeigt.back().text);
     for (const auto& m : ui.gezeigt) std::cerr << skavio::MeldungZeilen(m.text) << '\n';

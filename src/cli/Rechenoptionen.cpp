@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "analysis/Fluegelberechnung.h"
+#include "analysis/Neuberechnung.h"
 #include "analysis/Profilwiderstaende.h"
 #include "basis/Meldungen.h"
 #include "basis/Zahltext.h"
@@ -30,10 +30,10 @@ fs::path Programmordner() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-// Applies the options to the loaded wing with the limits of the main window's fields; true when
-// anything changed.
-bool Uebernehme(const Rechenoptionen& o, Fluegelzustand& z) {
-  bool geaendert = false;
+// The options as overrides of the loaded wing, checked with the limits of the main window's fields
+// before anything is read.
+Neuberechnungsvorgaben Vorgaben(const Rechenoptionen& o) {
+  Neuberechnungsvorgaben v;
   if (o.stationen) {
     int n = 0;
     try {
@@ -42,8 +42,7 @@ bool Uebernehme(const Rechenoptionen& o, Fluegelzustand& z) {
       n = 0;  // not a number: refused below like any other count
     }
     if (int m = WirbelzahlFehler(n)) Melde(m);
-    z.Wirbelzahl = n;
-    geaendert = true;
+    v.Wirbelzahl = n;
   }
   struct Feldoption {
     const std::optional<std::string>* text;
@@ -55,12 +54,9 @@ bool Uebernehme(const Rechenoptionen& o, Fluegelzustand& z) {
                                {&o.speed, Flugfeld::Geschwindigkeit}};
   for (const Feldoption& f : felder) {
     if (!*f.text) continue;
-    const float x = Flugwert(**f.text, f.feld);
-    SetzeFlugwert(z, f.feld, x);
-    if (IstAuslegungsfeld(f.feld)) z.ziel = ZielVonFeld(f.feld);
-    geaendert = true;
+    v.flugwerte.emplace_back(f.feld, Flugwert(**f.text, f.feld));
   }
-  return geaendert;
+  return v;
 }
 
 void ZeigeMeldungen(const SkriptInteraktion& ui, size_t bis) {
@@ -76,9 +72,19 @@ float Flugwert(const std::string& text, Flugfeld feld) {
   return x;
 }
 
+std::string FlugwertHilfe(Flugfeld feld, const std::string& text) {
+  const std::string bereich = GrenzText(FlugwertGrenze(feld));
+  return bereich.empty() ? text : text + " (" + bereich + ")";
+}
+
+std::string WirbelzahlHilfe() {
+  return "Wirbelzahl (ungerade, " + std::to_string(KleinsteWirbelzahl) + ".." +
+         std::to_string(GroessteWirbelzahl) + ")";
+}
+
 void RechenoptionenAnmelden(CLI::App* sub, Rechenoptionen& o) {
   sub->add_option("FILE", o.datei, "Flügeldatei (*.flg)")->required();
-  sub->add_option("--stations", o.stationen, "Wirbelzahl (ungerade, 3..127)");
+  sub->add_option("--stations", o.stationen, WirbelzahlHilfe());
   auto* a = sub->add_option("--alpha", o.alpha, "Auslegung auf den Anstellwinkel in Grad");
   auto* c = sub->add_option("--ca", o.ca, "Auslegung auf den Auftriebsbeiwert CA");
   auto* s = sub->add_option("--sm", o.sm, "Auslegung auf das Stabilitätsmaß in % von lu");
@@ -88,8 +94,8 @@ void RechenoptionenAnmelden(CLI::App* sub, Rechenoptionen& o) {
   for (auto* p : ziele)
     for (auto* q : ziele)
       if (p != q) p->excludes(q);
-  sub->add_option("--mass", o.masse, "Masse in kg");
-  sub->add_option("--altitude", o.hoehe, "Flughöhe in m (0..25000)");
+  sub->add_option("--mass", o.masse, FlugwertHilfe(Flugfeld::Masse, "Masse in kg"));
+  sub->add_option("--altitude", o.hoehe, FlugwertHilfe(Flugfeld::Flughoehe, "Flughöhe in m"));
   sub->add_option("--airfoils", o.profile, "Ordner der Profildateien (für alte Flügeldateien)");
 }
 
@@ -100,11 +106,14 @@ void FluegelRechnen(const Rechenoptionen& o, Fluegelzustand& z, Fluegelergebnis&
   std::error_code ec;
   fs::path datei = fs::absolute(o.datei, ec);
   if (ec) datei = o.datei;
-  if (!FluegelLaden(datei, z, ui, [&] { Fluegelberechnung(z, e, ui); })) {
+  const Neuberechnungsvorgaben vorgaben = Vorgaben(o);
+  // Loading computes the wing as the program does after opening a file; the options then work as
+  // values typed into the main window, each starting from the state that calculation left.
+  if (!FluegelLaden(datei, z, ui, [&] { Neuberechnen(z, e, {}, ui); })) {
     ZeigeMeldungen(ui, ui.gezeigt.size() - 1);
     throw Fehler(ui.gezeigt.empty() ? "Die Flügeldatei kann nicht gelesen werden." : ui.gezeigt.back().text);
   }
-  if (Uebernehme(o, z)) Fluegelberechnung(z, e, ui);
+  if (vorgaben.Wirbelzahl || !vorgaben.flugwerte.empty()) Neuberechnen(z, e, vorgaben, ui);
   ZeigeMeldungen(ui, ui.gezeigt.size());
 }
 

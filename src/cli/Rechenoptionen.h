@@ -18,6 +18,11 @@ struct Rechenoptionen {
   std::optional<std::string> stationen, alpha, ca, sm, xd, speed, masse, hoehe, profile;
 };
 
+// The help text of an option for a flight value, with the field's range: "Flughöhe in m (0..25000)".
+std::string FlugwertHilfe(Flugfeld feld, const std::string& text);
+// "Wirbelzahl (ungerade, 3..127)"
+std::string WirbelzahlHilfe();
+
 // FILE (positional, required), --stations, one of --alpha/--ca/--sm/--xd/--speed, --mass,
 // --altitude, --airfoils.
 void RechenoptionenAnmelden(CLI::App* befehl, Rechenoptionen& o);

@@ -1,7 +1,9 @@
 // Ranges of the wing's input values and the message a value outside gives; the input fields, the
-// editing operations and the cells of the lists window check against the same ranges.
+// editing operations, the cells of the lists window, the speed polar and the command line check
+// against the same ranges, and the command line's help texts are made from them.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -12,14 +14,52 @@ namespace skavio {
 struct Eingabegrenze {
   float min, max;
   int meldung;
-  // 0 inside the range, else the message number
-  int pruefe(float v) const { return v < min || v > max ? meldung : 0; }
+  bool minOffen = false;      // min itself is refused (a value must lie above it)
+  bool nullVerboten = false;  // 0 is refused, any other value taken
+  // 0 inside the range, else the message number; NaN is never inside
+  int pruefe(float v) const {
+    if (std::isnan(v)) return meldung;
+    if (nullVerboten && v == 0.0f) return meldung;
+    if (minOffen ? v <= min : v < min) return meldung;
+    return v > max ? meldung : 0;
+  }
 };
 
-inline constexpr Eingabegrenze WinkelGrenze{-89.0f, 89.0f, 4};  // twist, sweep, flap deflection (degrees)
-inline constexpr Eingabegrenze TiefeGrenze{0.001f, std::numeric_limits<float>::max(), 2};  // chord (m)
-inline constexpr Eingabegrenze ProzentGrenze{0.0f, 100.0f, 8};  // pivot, chord reference, flap depth (%)
-inline constexpr Eingabegrenze GruppenGrenze{0.0f, 99.0f, 16};  // flap group
+inline constexpr float Unbegrenzt = std::numeric_limits<float>::max();
+
+inline constexpr Eingabegrenze WinkelGrenze{-89.0f, 89.0f, 4};      // twist, sweep, flap deflection (degrees)
+inline constexpr Eingabegrenze TiefeGrenze{0.001f, Unbegrenzt, 2};  // chord (m)
+inline constexpr Eingabegrenze ProzentGrenze{0.0f, 100.0f, 8};      // pivot, chord reference, flap depth (%)
+inline constexpr Eingabegrenze GruppenGrenze{0.0f, 99.0f, 16};      // flap group
+
+// The flight values of the design group
+inline constexpr Eingabegrenze AnstellwinkelGrenze = WinkelGrenze;                  // degrees
+inline constexpr Eingabegrenze CAGrenze{-Unbegrenzt, Unbegrenzt, 22, false, true};  // not 0
+inline constexpr Eingabegrenze SMGrenze{-Unbegrenzt, Unbegrenzt, 23, false, true};  // %, not 0
+inline constexpr Eingabegrenze SchwerpunktGrenze{-Unbegrenzt, Unbegrenzt, 0};       // m, any value
+inline constexpr Eingabegrenze GeschwindigkeitGrenze{0.0f, Unbegrenzt, 9, true};    // m/s, above 0
+inline constexpr Eingabegrenze MasseGrenze{0.0f, Unbegrenzt, 9};                    // kg, at least 0
+inline constexpr Eingabegrenze FlughoeheGrenze{0.0f, 25000.0f, 24};                 // m
+
+// Lifting-line stations: odd, 3..127 (message 33)
+inline constexpr int KleinsteWirbelzahl = 3;
+inline constexpr int GroessteWirbelzahl = 127;
+inline constexpr int WirbelzahlMeldung = 33;
+
+// The range as a help text: "0..25000", "-89..89", "> 0", ">= 0", "nicht 0"; empty without limits.
+inline std::string GrenzText(const Eingabegrenze& g) {
+  auto zahl = [](float x) {
+    std::string t = std::to_string(x);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+  };
+  if (g.nullVerboten) return "nicht 0";
+  const bool untenOffen = g.min == -Unbegrenzt, obenOffen = g.max == Unbegrenzt;
+  if (untenOffen && obenOffen) return {};
+  if (obenOffen) return (g.minOffen ? "> " : ">= ") + zahl(g.min);
+  return zahl(g.min) + ".." + zahl(g.max);
+}
 
 // A chord beyond a hundred times the span belongs to no wing: the lifting line means nothing there,
 // and its trailing edge, swept all but 90 degrees, only costs time. Files, the chord field and the

@@ -11,6 +11,7 @@
 #include "basis/Zahltext.h"
 #include "wing/Bearbeitung.h"
 #include "wing/Eingabegrenzen.h"
+#include "wing/Flugeingaben.h"
 #include "wing/Knickstellenprofil.h"
 #include "wing/Standardprofil.h"
 #include "wing/Strak.h"
@@ -285,9 +286,10 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
           n = 0;
         }
       }
-      if (n < 3 || n > 127 || n % 2 == 0)
-        throw Lesefehler(ZeilenText(i) + "\"" + Druckbar(zeile) +
-                         "\": die Stützstellenzahl muss ungerade zwischen 3 und 127 sein.");
+      if (WirbelzahlFehler(n))
+        throw Lesefehler(
+            ZeilenText(i) + "\"" + Druckbar(zeile) + "\": die Stützstellenzahl muss ungerade zwischen " +
+            std::to_string(KleinsteWirbelzahl) + " und " + std::to_string(GroessteWirbelzahl) + " sein.");
       z.Wirbelzahl = n;
     }
     for (const Ziel& ziel : Ziele)

@@ -2,24 +2,28 @@
 
 namespace skavio {
 
-int FlugwertFehler(Flugfeld feld, float x) {
+const Eingabegrenze& FlugwertGrenze(Flugfeld feld) {
   switch (feld) {
     case Flugfeld::Anstellwinkel:
-      return (x >= -89.0f && x <= 89.0f) ? 0 : 4;
+      return AnstellwinkelGrenze;
     case Flugfeld::CA:
-      return x != 0.0f ? 0 : 22;
+      return CAGrenze;
     case Flugfeld::Stabilitaetsmass:
-      return x != 0.0f ? 0 : 23;
+      return SMGrenze;
     case Flugfeld::Schwerpunkt:
-      return 0;
+      return SchwerpunktGrenze;
     case Flugfeld::Geschwindigkeit:
-      return x > 0.0f ? 0 : 9;  // the trim squares it: -5 would be flown as 5 m/s
+      return GeschwindigkeitGrenze;  // the trim squares it: -5 would be flown as 5 m/s
     case Flugfeld::Masse:
-      return x >= 0.0f ? 0 : 9;
+      return MasseGrenze;
     case Flugfeld::Flughoehe:
-      return (x >= 0.0f && x <= 25000.0f) ? 0 : 24;
+      break;
   }
-  return 0;
+  return FlughoeheGrenze;
+}
+
+int FlugwertFehler(Flugfeld feld, float x) {
+  return FlugwertGrenze(feld).pruefe(x);
 }
 
 void SetzeFlugwert(Fluegelzustand& z, Flugfeld feld, float x) {
@@ -49,7 +53,7 @@ void SetzeFlugwert(Fluegelzustand& z, Flugfeld feld, float x) {
 }
 
 int WirbelzahlFehler(int a) {
-  return (a % 2 != 0 && a > 2 && a < 128) ? 0 : 33;
+  return (a % 2 != 0 && a >= KleinsteWirbelzahl && a <= GroessteWirbelzahl) ? 0 : WirbelzahlMeldung;
 }
 
 bool IstAuslegungsfeld(Flugfeld feld) {

@@ -2,15 +2,19 @@
 // command line.
 #pragma once
 
+#include "wing/Eingabegrenzen.h"
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {
 
 enum class Flugfeld { Anstellwinkel, CA, Stabilitaetsmass, Schwerpunkt, Geschwindigkeit, Masse, Flughoehe };
 
-// 0 when the value is accepted for the field, else the number of the message to show:
-// angle of attack -89..89 (4), CA not 0 (22), stability margin not 0 (23), speed above 0 (9),
-// mass at least 0 (9), altitude 0..25000 m (24); the cg position takes any value.
+// The range of a field (wing/Eingabegrenzen.h): angle of attack -89..89 (4), CA not 0 (22),
+// stability margin not 0 (23), speed above 0 (9), mass at least 0 (9), altitude 0..25000 m (24);
+// the cg position takes any value.
+const Eingabegrenze& FlugwertGrenze(Flugfeld feld);
+
+// 0 when the value is accepted for the field, else the number of the message to show.
 int FlugwertFehler(Flugfeld feld, float x);
 
 // Stores an accepted value in the wing state.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "analysis/Fluegelberechnung.h"
+#include "analysis/Neuberechnung.h"
 #include "analysis/WertAnStelle.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
@@ -124,7 +125,7 @@ bool XFoilRechnung::starte(const Markierungsliste& liste, const XFoilOptionen& o
   if (o_.iteration && vorher_.giltFuer(z_.fluegelliste, z_.klappenliste)) {
     // the iteration starts from the airfoil values of the table
     z_.viskoseKorrektur = ViskoseKorrektur();
-    Fluegelberechnung(z_, e_, ui_);
+    Neuberechnen(z_, e_, {}, ui_);
   }
   return starteRunde();
 }
@@ -286,7 +287,7 @@ XFoilZustand XFoilRechnung::naechsteRunde() {
   k.klappenliste = z_.klappenliste;
   z_.viskoseKorrektur = std::move(k);
   try {
-    Fluegelberechnung(z_, e_, ui_);
+    Neuberechnen(z_, e_, {}, ui_);
   } catch (const KonvertierungsFehler& f) {
     return fehler(0, f.what());
   }
@@ -330,7 +331,7 @@ void XFoilRechnung::zuruecksetzen() {
   if (!o_.iteration) return;
   z_.viskoseKorrektur = vorher_;
   try {
-    Fluegelberechnung(z_, e_, ui_);
+    Neuberechnen(z_, e_, {}, ui_);
   } catch (const KonvertierungsFehler&) {
   }
 }
