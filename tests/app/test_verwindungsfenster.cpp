@@ -80,8 +80,8 @@ TEST(Verwindungsfenster, EntwurfUebernehmenIstEinSchritt) {
   EXPECT_NEAR(w.f->ergebnis().CA, 0.5f, 2e-3f);
   EXPECT_NEAR(w.f->ergebnis().guete, 1.0f / r.e, 1e-4f);
 
-  ASSERT_TRUE(d.Rueckgaengig1->isEnabled());
-  d.Rueckgaengig1->trigger();
+  ASSERT_TRUE(w.f->Rueckgaengig1->isEnabled());
+  w.f->Rueckgaengig1->trigger();
   EXPECT_EQ(w.z().fluegelliste, vorher);
   EXPECT_TRUE(w.z().gespeichert);
 }
