@@ -52,7 +52,11 @@ void GLZeichner::Abschliessen() {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(faktor_, einheiten_);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  // the hiding faces of the wire frame are exactly the background: no light on them
+  const GLboolean licht = glIsEnabled(GL_LIGHTING);
+  glDisable(GL_LIGHTING);
   fuellungen_.Zeichnen();
+  if (licht) glEnable(GL_LIGHTING);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   kanten_.Zeichnen();
@@ -131,7 +135,10 @@ void GLZeichner::PolygonInHintergrundfarbe(const Vektor3& n, const std::vector<T
     return;
   }
   Abschliessen();
+  const GLboolean licht = glIsEnabled(GL_LIGHTING);
+  glDisable(GL_LIGHTING);
   EinPolygon(n, punkte, hintergrund_);
+  if (licht) glEnable(GL_LIGHTING);
 }
 
 namespace {

@@ -67,8 +67,8 @@ TEST(Meldung, TabelleVollstaendig) {
       MeldungText(4)->text,
       "Achtung Bereichsüberschreitung.\rBitte nur Werte größer -89 Grad und kleiner 89 Grad eingeben.");
   EXPECT_EQ(MeldungText(12)->art, MeldungsArt::Warnung);
-  EXPECT_EQ(MeldungText(5)->knoepfe, Knoepfe::JaNein);
-  EXPECT_EQ(MeldungText(6)->knoepfe, Knoepfe::JaNein);
+  EXPECT_EQ(MeldungText(5)->knoepfe, Knoepfe::SpeichernVerwerfenAbbrechen);
+  EXPECT_EQ(MeldungText(6)->knoepfe, Knoepfe::SpeichernVerwerfenAbbrechen);
   EXPECT_EQ(MeldungText(13)->knoepfe, Knoepfe::JaNein);
   EXPECT_EQ(MeldungText(7)->knoepfe, Knoepfe::Ok);
 }

@@ -122,13 +122,14 @@ TEST(Modell3D, VFormUndKlappen) {
   const TPunkt3D nase = Fluegelpunkt(z.fluegelliste, 1, FL::ErsterPunkt + 30, k);
   EXPECT_FLOAT_EQ(nase.X, 0.0f);  // ahead of the hinge nothing moves
 
-  // in the model: the right segment's trailing edge is down, the left one's not
+  // in the model: at the root station (no dihedral there) the deflected segment's trailing edge
+  // is down by the flap alone
   TBaugruppe m;
   BaueFluegelmodell(z.fluegelliste, true, 0, m, &z.klappenliste);
   float tiefsteKante = 0.0f;
   for (const auto& f : m.Bauteile[0].Flaechen)
     for (const auto& p : f.Punkte)
-      if (p.Z < -0.01f) tiefsteKante = std::min(tiefsteKante, p.Y);
+      if (std::fabs(p.Z) < 0.01f) tiefsteKante = std::min(tiefsteKante, p.Y);
   EXPECT_NEAR(tiefsteKante, 0.3 * -0.10261, 1e-4);
 }
 
@@ -254,7 +255,7 @@ TEST(Modell3D, PartsDrawInTheirOwnColourAndUndoTheirShift) {
   EXPECT_EQ(m.aufrufe[2], "rotate 20.000000 1.0000000.0000000.000000");
   EXPECT_EQ(m.aufrufe[3], "rotate 30.000000 0.0000001.0000000.000000");
   EXPECT_EQ(m.aufrufe[5], "translate -0.150000 0.000000 0.000000");  // the part's centring
-  EXPECT_EQ(m.polygone, 60);
+  EXPECT_EQ(m.polygone, 120);                         // 60 surface faces and 2 x 30 closing the tips
   EXPECT_FALSE(m.polygonfarben.front().has_value());  // corner colours
   EXPECT_EQ(m.aufrufe[m.aufrufe.size() - 4], "translate 0.150000 -0.000000 -0.000000");
 
@@ -269,9 +270,9 @@ TEST(Modell3D, PartsDrawInTheirOwnColourAndUndoTheirShift) {
   g.Zeichnen(aus);
   EXPECT_EQ(aus.polygone, 0);
   EXPECT_EQ(g.BauteilNr(1), nullptr);
-  EXPECT_EQ(g.Bauteile[0].FlaecheNr(60), nullptr);
+  EXPECT_EQ(g.Bauteile[0].FlaecheNr(120), nullptr);
   EXPECT_EQ(g.Bauteile[0].FlaecheNr(-1), nullptr);
-  EXPECT_NE(g.Bauteile[0].FlaecheNr(59), nullptr);
+  EXPECT_NE(g.Bauteile[0].FlaecheNr(119), nullptr);
 }
 
 TEST(Modell3D, NewColourBringsFilledFacesBack) {
