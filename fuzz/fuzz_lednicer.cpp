@@ -20,8 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   } catch (const DateiFehler&) {
     return 0;  // refused with a message
   }
-  // both surfaces, the nose once when the two blocks start with the same point
-  FUZZ_PRUEFE(gelesen.Count() == oben + unten || gelesen.Count() == oben + unten - 1);
+  // both surfaces, the nose once when the two blocks start with the same point; or, when the points
+  // do not fit the counts and do not form a 0..1 airfoil, a plain list of points in which the count
+  // line is the first point (a file in millimetres whose first point only looks like counts)
+  const bool alsLednicer = gelesen.Count() == oben + unten || gelesen.Count() == oben + unten - 1;
+  bool zaehlzeileAlsPunkt = false;
+  for (const TCoord& c : gelesen.Coords())
+    zaehlzeileAlsPunkt = zaehlzeileAlsPunkt || (c.X == oben && c.Y == unten);
+  FUZZ_PRUEFE(alsLednicer || zaehlzeileAlsPunkt);
   FUZZ_PRUEFE(gelesen.Name == "Lednicer");
   ProfilGlaetten61(gelesen);
   ProfilLinearInterpolieren61(gelesen);
