@@ -47,7 +47,42 @@ void Fluegelsummen(Fluegelergebnis& e) {
   e.gleitwinkel = std::atan(e.CWG / e.CA);
 }
 
+bool KorrekturSpiegelgleich(const ViskoseKorrektur& k) {
+  const size_t m = k.y.size();
+  if (k.alpha0.size() != m || k.cm0.size() != m) return false;
+  for (size_t i = 0; i < m; ++i) {
+    const size_t j = m - 1 - i;
+    if (k.y[i] != -k.y[j] || k.alpha0[i] != k.alpha0[j] || k.cm0[i] != k.cm0[j]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool SpiegelgleicherFluegel(const Fluegelzustand& z) {
+  const Zelltabelle& fl = z.fluegelliste;
+  const int n = fl.zeilenzahl() - 1;
+  if (n < 2) return false;
+  for (int k = 1; k <= n; ++k) {
+    const int s = n + 1 - k;
+    if (fl.zahl(FL::Y, k) != -fl.zahl(FL::Y, s)) return false;
+    for (int spalte = 0; spalte < FL::Spalten; ++spalte)
+      if (spalte != FL::Y && fl.zelle(spalte, k) != fl.zelle(spalte, s)) return false;
+  }
+  // every flap field has its mirror image (itself when it spans the middle)
+  const Zelltabelle& kl = z.klappenliste;
+  const int m = kl.zeilenzahl() - 1;
+  for (int r = 1; r <= m; ++r) {
+    bool gefunden = false;
+    for (int q = 1; q <= m && !gefunden; ++q)
+      gefunden = kl.zahl(KL::YL, r) == -kl.zahl(KL::YR, q) && kl.zahl(KL::YR, r) == -kl.zahl(KL::YL, q) &&
+                 kl.zelle(KL::TL, r) == kl.zelle(KL::TR, q) && kl.zelle(KL::TR, r) == kl.zelle(KL::TL, q) &&
+                 kl.zelle(KL::Beta, r) == kl.zelle(KL::Beta, q);
+    if (!gefunden) return false;
+  }
+  if (z.viskoseKorrektur.giltFuer(fl, kl) && !KorrekturSpiegelgleich(z.viskoseKorrektur)) return false;
+  return true;
+}
 
 Panelvorrat& StationsPanelvorrat() {
   static Panelvorrat vorrat;
@@ -153,9 +188,14 @@ ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergeb
   if (!e.berechnet) return status;
   const int N = e.Wirbelzahl;
 
-  // everything read first: a bad cell throws before anything has changed
-  std::vector<Stationsauftrag> auftraege(static_cast<size_t>(N) + 1);
-  for (int nu = 1; nu <= N; ++nu) {
+  // everything read first: a bad cell throws before anything has changed. On a wing that is its
+  // own mirror image the flow is too, so a station of the left half takes the inputs of its mirror
+  // station on the right (they differ from its own in rounding only) and with them its result:
+  // mirrored stations are bit-equal, and only the right half and the middle are calculated.
+  const bool spiegel = N % 2 == 1 && SpiegelgleicherFluegel(z);
+  const int gerechnet = spiegel ? (N + 1) / 2 : N;
+  std::vector<Stationsauftrag> auftraege(static_cast<size_t>(gerechnet) + 1);
+  for (int nu = 1; nu <= gerechnet; ++nu) {
     Stationsauftrag& a = auftraege[static_cast<size_t>(nu)];
     a.profil = StationsProfil(z.fluegelliste, e.eta[nu]);
     a.alpha = e.anstellwinkel + e.verwindung[nu] - GradProRad * e.ai[nu];
@@ -170,7 +210,7 @@ ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergeb
   ui.fortschritt(ProfilwiderstandStartText, 0, N);
   std::vector<Stationsergebnis> ergebnisse(static_cast<size_t>(N) + 1);
   const int gelaufen = ParallelAusfuehren(
-      N, v.faeden,
+      gerechnet, v.faeden,
       [&](int i) {
         const Stationsauftrag& a = auftraege[static_cast<size_t>(i) + 1];
         ergebnisse[static_cast<size_t>(i) + 1] =
@@ -178,11 +218,16 @@ ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergeb
                                v.blasenKorrektur, vorrat);
       },
       [&](int i) { ui.fortschritt(ProfilwiderstandStationsText(i + 1), i + 1, N); }, v.abbruch);
-  ui.fortschrittEnde();
-  if (gelaufen < N) {
+  if (gelaufen < gerechnet) {
+    ui.fortschrittEnde();
     status.abgebrochen = true;
     return status;
   }
+  for (int nu = gerechnet + 1; nu <= N; ++nu) {
+    ergebnisse[static_cast<size_t>(nu)] = ergebnisse[static_cast<size_t>(N + 1 - nu)];
+    ui.fortschritt(ProfilwiderstandStationsText(nu), nu, N);
+  }
+  ui.fortschrittEnde();
 
   for (int nu = 1; nu <= N; ++nu) {
     const Stationsergebnis& s = ergebnisse[static_cast<size_t>(nu)];

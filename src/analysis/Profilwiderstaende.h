@@ -14,6 +14,9 @@
 //     ui.fortschritt(StationsText(nu), nu, N), always from the calling thread; ui.fortschrittEnde().
 //     A kink cell that is not a number throws KonvertierungsFehler before anything is changed; when
 //     v.abbruch becomes true the calculation stops and e stays as it was.
+//     On a wing that is its own mirror image (SpiegelgleicherFluegel) the stations of the left half
+//     take the inputs, and so the results, of their mirror stations: half the work, and mirrored
+//     stations bit-equal.
 //     A station the analysis refuses (Reynolds number 0, a contour it cannot take) gets NaN as its
 //     drag, and so do the wing sums: "not available" rather than a made-up number.
 //
@@ -22,6 +25,8 @@
 //   OberflaechenWert(index)           ComboBox8 index -> surface code 0, 5, 7, 9
 //   OberflaechenIndexVonWert(code)    and back
 //   StationsWiderstand(...)           one station: drag, bubble flags, total separation
+//   SpiegelgleicherFluegel(z)         kink rows, flap fields (and a viscous correction in force)
+//                                     mirror each other exactly about y = 0
 #pragma once
 
 #include <array>
@@ -68,6 +73,8 @@ Stationsprofil StationsProfil(const Zelltabelle& fluegelliste, float y);
 // CA edit changes only angles and Reynolds numbers). Holds results only: whatever it holds, the
 // results are bit for bit those of a fresh solution.
 Panelvorrat& StationsPanelvorrat();
+
+bool SpiegelgleicherFluegel(const Fluegelzustand& z);
 
 float OberflaechenWert(int index);
 // The index of a surface code (0, 5, 7, 9); none for any other value.

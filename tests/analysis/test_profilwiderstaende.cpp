@@ -1,10 +1,12 @@
 // Profile drag at the stations: station airfoils, bubble increments, wing sums, threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Rechteckfluegel.h"
@@ -162,15 +164,58 @@ TEST(Profilwiderstand, ParallelGleichSeriellBitFuerBit) {
     EXPECT_EQ(std::memcmp(&(a.*wert), &(b.*wert), sizeof(float)), 0);
 }
 
+// A wing that is its own mirror image flies symmetrically: a station of the left half is the
+// analysis of its mirror station's section, angle and Reynolds number, bit for bit. Any asymmetry in
+// the tables, and every station is the analysis of its own inputs.
+TEST(Profilwiderstand, SpiegelstationenNurAmSpiegelgleichenFluegelGleich) {
+  struct Fall {
+    const char* name;
+    std::function<void(Fluegelzustand&)> aendern;
+    bool spiegelgleich;
+  };
+  const std::vector<Fall> faelle = {
+      {"gespiegelt", [](Fluegelzustand&) {}, true},
+      {"linke Klappe anders", [](Fluegelzustand& z) { z.klappenliste.setzeZelle(KL::Beta, 1, "-5"); }, false},
+      {"rechte Klappe tiefer", [](Fluegelzustand& z) { z.klappenliste.setzeZelle(KL::TR, 4, "22"); }, false},
+      {"rechts mehr geschränkt", [](Fluegelzustand& z) { z.fluegelliste.setzeZelle(FL::Winkel, 5, "-4,5"); },
+       false},
+      {"eine Ordinate links",
+       [](Fluegelzustand& z) { z.fluegelliste.setzeZelle(FL::ErsterPunkt + 12, 1, "0,04"); }, false},
+      {"Knick links verschoben", [](Fluegelzustand& z) { z.fluegelliste.setzeZelle(FL::Y, 2, "-0,6"); },
+       false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Fluegelzustand z = test::Nurfluegel();
+    z.Wirbelzahl = 15;
+    z.anstellwinkel = 3.0f;
+    z.masse = 1.5f;
+    f.aendern(z);
+    EXPECT_EQ(SpiegelgleicherFluegel(z), f.spiegelgleich);
+    const Gerechnet g = Rechne(z);
+    const Fluegelergebnis& e = g.e;
+    for (int nu = 1; nu <= 15; ++nu) {
+      const int q = f.spiegelgleich ? std::min(nu, 16 - nu) : nu;
+      const float alpha = e.anstellwinkel + e.verwindung[q] - 57.3f * e.ai[q];
+      const Stationsergebnis s = StationsWiderstand(StationsProfil(z.fluegelliste, e.eta[q]), alpha, e.re[q],
+                                                    e.klappenTiefe[q], e.beta[q], 0, true);
+      EXPECT_EQ(std::memcmp(&s.cw, &e.cwpRoh[nu], sizeof(float)), 0) << nu;
+      EXPECT_EQ(s.blaseOben, e.blaseOben[nu]) << nu;
+      EXPECT_EQ(s.blaseUnten, e.blaseUnten[nu]) << nu;
+    }
+  }
+}
+
 TEST(Profilwiderstand, OhneBlasenberuecksichtigungDerWertDerAnalyse) {
   Fluegelzustand z = test::Rechteckfluegel("wing_naca2412_61.dat", 7);
   z.ziel = Auslegungsziel::Geschwindigkeit;
   z.v_einsatz = 6.0f;  // Re 84000: laminar bubbles likely
   const Gerechnet mit = Rechne(z, 0, true), ohne = Rechne(z, 0, false);
   for (int nu = 1; nu <= 7; ++nu) {
-    const Stationsprofil p = StationsProfil(z.fluegelliste, ohne.e.eta[nu]);
-    const float alpha = ohne.e.anstellwinkel + ohne.e.verwindung[nu] - 57.3f * ohne.e.ai[nu];
-    const Stationsergebnis s = StationsWiderstand(p, alpha, ohne.e.re[nu], 0, 0, 0, false);
+    const int q = std::min(nu, 8 - nu);  // the left half of this mirror-equal wing: its mirror station
+    const Stationsprofil p = StationsProfil(z.fluegelliste, ohne.e.eta[q]);
+    const float alpha = ohne.e.anstellwinkel + ohne.e.verwindung[q] - 57.3f * ohne.e.ai[q];
+    const Stationsergebnis s = StationsWiderstand(p, alpha, ohne.e.re[q], 0, 0, 0, false);
     EXPECT_EQ(ohne.e.cwpRoh[nu], s.cw) << nu;
     EXPECT_GE(mit.e.cwpRoh[nu], ohne.e.cwpRoh[nu]) << nu;
     if (!mit.e.blaseOben[nu] && !mit.e.blaseUnten[nu]) {
