@@ -29,7 +29,7 @@ void Neuberechnung(benchmark::State& state) {
   Anwendung();
   StilleInteraktion ui;
   // range(2): the window's own interaction, which paints the progress label and bar
-  auto f = std::make_unique<app::TForm1>(state.range(2) ? nullptr : &ui);
+  auto f = std::make_unique<app::Hauptfenster>(state.range(2) ? nullptr : &ui);
   f->resize(1280, 800);
   f->show();
   Fluegelzustand& z = f->zustand();

@@ -36,7 +36,7 @@ std::optional<fs::path> Fluegeldatei(const QMimeData* daten) {
 
 }  // namespace
 
-Desktopanschluss::Desktopanschluss(TForm1& fenster) : QObject(&fenster), f_(fenster) {
+Desktopanschluss::Desktopanschluss(Hauptfenster& fenster) : QObject(&fenster), f_(fenster) {
   setObjectName(QStringLiteral("Desktopanschluss"));
   menuesErgaenzen();
 

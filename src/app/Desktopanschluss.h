@@ -15,12 +15,12 @@ namespace skavio::app {
 
 class Hilfefenster;
 class NacaFenster;
-class TForm1;
+class Hauptfenster;
 
 class Desktopanschluss : public QObject {
   Q_OBJECT
  public:
-  explicit Desktopanschluss(TForm1& fenster);
+  explicit Desktopanschluss(Hauptfenster& fenster);
   ~Desktopanschluss() override;
 
   QAction* NacaProfil1 = nullptr;
@@ -38,7 +38,7 @@ class Desktopanschluss : public QObject {
   void menuesErgaenzen();
   bool hilfeOeffnen(const QUrl& url);
 
-  TForm1& f_;
+  Hauptfenster& f_;
   QPointer<Hilfefenster> hilfe_;
   QPointer<NacaFenster> naca_;
 };

@@ -96,7 +96,8 @@ QWidget* teil(const QString& titel, QTableView*& raster, ZelltabellenModell* mod
 
 }  // namespace
 
-TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSchliessen, QWidget* parent)
+Fluegellistenfenster::Fluegellistenfenster(Fluegelzustand& z, Interaktion& ui,
+                                           std::function<void()> beimSchliessen, QWidget* parent)
     : QWidget(parent, Qt::Window), z_(z), ui_(ui, this), beimSchliessen_(std::move(beimSchliessen)) {
   setObjectName("Form2");
   setWindowTitle(QStringLiteral("Listen"));
@@ -139,24 +140,24 @@ TForm2::TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSch
         if (nachEingabe) nachEingabe();
       });
     });
-  connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
-  connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
+  connect(SpeedButton1, &QToolButton::clicked, this, &Fluegellistenfenster::SpeedButton1Click);
+  connect(SpeedButton2, &QToolButton::clicked, this, &Fluegellistenfenster::SpeedButton2Click);
   resize(900, 520);
 }
 
-void TForm2::TabellenNeuLaden() {
+void Fluegellistenfenster::TabellenNeuLaden() {
   modell1_->neuLaden();
   modell2_->neuLaden();
 }
 
-void TForm2::SpeedButton1Click() {
+void Fluegellistenfenster::SpeedButton1Click() {
   ListeAbspeichern(z_.fluegelliste, "_Fluegelliste.csv");
 }
-void TForm2::SpeedButton2Click() {
+void Fluegellistenfenster::SpeedButton2Click() {
   ListeAbspeichern(z_.klappenliste, "_Klappenliste.csv");
 }
 
-void TForm2::ListeAbspeichern(const Zelltabelle& tabelle, const char* endung) {
+void Fluegellistenfenster::ListeAbspeichern(const Zelltabelle& tabelle, const char* endung) {
   const auto zeilen = ListenZeilen(tabelle);
   const auto vorschlag = ListenVorschlag(z_.fluegelDatei, z_.fluegelVerzeichnis, endung);
   const auto datei = ui_.dateiSpeichern("Liste abspeichern", "*.csv|*.csv", vorschlag);
@@ -171,7 +172,7 @@ void TForm2::ListeAbspeichern(const Zelltabelle& tabelle, const char* endung) {
 
 // A refused text: the cell keeps what it held, and its message follows once the grid has closed its
 // editor (a box opened inside the commit would take the editor's focus and commit it again).
-bool TForm2::ZelleGueltig(bool klappenliste, int spalte, std::string& text) {
+bool Fluegellistenfenster::ZelleGueltig(bool klappenliste, int spalte, std::string& text) {
   int meldung = 0;
   std::string hinweis;
   try {
@@ -189,7 +190,7 @@ bool TForm2::ZelleGueltig(bool klappenliste, int spalte, std::string& text) {
   return false;
 }
 
-void TForm2::closeEvent(QCloseEvent* e) {
+void Fluegellistenfenster::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
   if (beimSchliessen_) beimSchliessen_();
 }

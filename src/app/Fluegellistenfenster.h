@@ -39,11 +39,12 @@ class ZelltabellenModell : public QAbstractTableModel {
   Pruefung pruefen_;
 };
 
-class TForm2 : public QWidget {
+class Fluegellistenfenster : public QWidget {
   Q_OBJECT
  public:
   // beimSchliessen: what closing the window triggers (the main window's refresh).
-  TForm2(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSchliessen, QWidget* parent = nullptr);
+  Fluegellistenfenster(Fluegelzustand& z, Interaktion& ui, std::function<void()> beimSchliessen,
+                       QWidget* parent = nullptr);
 
   void TabellenNeuLaden();
 

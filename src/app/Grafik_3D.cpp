@@ -53,9 +53,10 @@ void OpenGLFlaeche::wheelEvent(QWheelEvent* e) {
   update();
 }
 
-// ---------------------------------------------------------------- TForm15
+// ---------------------------------------------------------------- Grafik3DFenster
 
-TForm15::TForm15(const Fluegelzustand& z, grafik::Szene3D& szene, Interaktion& ui, QWidget* parent)
+Grafik3DFenster::Grafik3DFenster(const Fluegelzustand& z, grafik::Szene3D& szene, Interaktion& ui,
+                                 QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), z_(z), szene_(szene), ui_(ui, this) {
   setObjectName("Form15");
   setWindowTitle("3D-Grafik");
@@ -74,8 +75,8 @@ TForm15::TForm15(const Fluegelzustand& z, grafik::Szene3D& szene, Interaktion& u
   };
 }
 
-void TForm15::MenuAnlegen() {
-  auto aktion = [this](QMenu* menu, const char* name, const QString& text, void (TForm15::*slot)()) {
+void Grafik3DFenster::MenuAnlegen() {
+  auto aktion = [this](QMenu* menu, const char* name, const QString& text, void (Grafik3DFenster::*slot)()) {
     QAction* a = menu->addAction(text);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, slot);
@@ -83,18 +84,19 @@ void TForm15::MenuAnlegen() {
   };
   QMenu* datei = menuBar()->addMenu("Datei");
   QMenu* speichern = datei->addMenu("Grafik speichern unter");
-  AlsBitmap = aktion(speichern, "AlsBitmap", "Als Bitmap", &TForm15::AlsBitmapClick);
-  AlsJpeg = aktion(speichern, "AlsJpeg", "Als Jpeg", &TForm15::AlsJpegClick);
-  Drucken = aktion(datei, "Drucken", "Drucken ...", &TForm15::DruckenClick);
+  AlsBitmap = aktion(speichern, "AlsBitmap", "Als Bitmap", &Grafik3DFenster::AlsBitmapClick);
+  AlsJpeg = aktion(speichern, "AlsJpeg", "Als Jpeg", &Grafik3DFenster::AlsJpegClick);
+  Drucken = aktion(datei, "Drucken", "Drucken ...", &Grafik3DFenster::DruckenClick);
   datei->addSeparator();
   FensterSchliessen = datei->addAction("Fenster schließen");
   FensterSchliessen->setObjectName("FensterSchliessen");
   connect(FensterSchliessen, &QAction::triggered, this, &QWidget::close);
 
   QMenu* einst = menuBar()->addMenu("Einstellungen");
-  AlsGittergrafik = aktion(einst, "AlsGittergrafik", "Als Gittergrafik", &TForm15::AlsGittergrafikClick);
-  MitGefuelltenFlaechen =
-      aktion(einst, "MitGefuelltenFlaechen", "Mit gefüllten Flächen", &TForm15::MitGefuelltenFlaechenClick);
+  AlsGittergrafik =
+      aktion(einst, "AlsGittergrafik", "Als Gittergrafik", &Grafik3DFenster::AlsGittergrafikClick);
+  MitGefuelltenFlaechen = aktion(einst, "MitGefuelltenFlaechen", "Mit gefüllten Flächen",
+                                 &Grafik3DFenster::MitGefuelltenFlaechenClick);
   // the way of drawing in use is ticked
   auto* darstellung = new QActionGroup(this);
   for (QAction* a : {AlsGittergrafik, MitGefuelltenFlaechen}) {
@@ -102,22 +104,23 @@ void TForm15::MenuAnlegen() {
     darstellung->addAction(a);
   }
   MitGefuelltenFlaechen->setChecked(true);
-  AnsichtZuruecksetzen =
-      aktion(einst, "AnsichtZuruecksetzen", "Ansicht zurücksetzen", &TForm15::AnsichtZuruecksetzenClick);
+  AnsichtZuruecksetzen = aktion(einst, "AnsichtZuruecksetzen", "Ansicht zurücksetzen",
+                                &Grafik3DFenster::AnsichtZuruecksetzenClick);
   einst->addSeparator();
   Fluegelfarbe =
-      aktion(einst, "Fluegelfarbe", "Grundfarbe des Flügels einstellen", &TForm15::FluegelfarbeClick);
-  Hintergrundfarbe =
-      aktion(einst, "Hintergrundfarbe", "Hintergrundfarbe einstellen", &TForm15::HintergrundfarbeClick);
-  Bildgroesse = aktion(einst, "Bildgroesse", "Bildgröße in Pixel einstellen", &TForm15::BildgroesseClick);
+      aktion(einst, "Fluegelfarbe", "Grundfarbe des Flügels einstellen", &Grafik3DFenster::FluegelfarbeClick);
+  Hintergrundfarbe = aktion(einst, "Hintergrundfarbe", "Hintergrundfarbe einstellen",
+                            &Grafik3DFenster::HintergrundfarbeClick);
+  Bildgroesse =
+      aktion(einst, "Bildgroesse", "Bildgröße in Pixel einstellen", &Grafik3DFenster::BildgroesseClick);
 }
 
-void TForm15::showEvent(QShowEvent* e) {
+void Grafik3DFenster::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!e->spontaneous()) ModellNeu();
 }
 
-void TForm15::ModellNeu() {
+void Grafik3DFenster::ModellNeu() {
   grafik::BaueFluegelmodell(z_.fluegelliste, z_.fluegelVorhanden, szene_.fluegelFarbe, szene_.modell3D,
                             &z_.klappenliste);
   MitGefuelltenFlaechen->setChecked(true);
@@ -125,11 +128,11 @@ void TForm15::ModellNeu() {
   OpenGLControl1->update();
 }
 
-QImage TForm15::Bild() {
+QImage Grafik3DFenster::Bild() {
   return OpenGLControl1->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }
 
-void TForm15::SetzeBildgroesse(int breite, int hoehe) {
+void Grafik3DFenster::SetzeBildgroesse(int breite, int hoehe) {
   const QPoint mitte = frameGeometry().center();
   resize(width() - OpenGLControl1->width() + breite, height() - OpenGLControl1->height() + hoehe);
   QRect r = frameGeometry();
@@ -139,26 +142,26 @@ void TForm15::SetzeBildgroesse(int breite, int hoehe) {
   OpenGLControl1->update();
 }
 
-void TForm15::AlsGittergrafikClick() {
+void Grafik3DFenster::AlsGittergrafikClick() {
   szene_.modell3D.SetzeDarstellung(grafik::Darstellungsart::Gitter);
   AlsGittergrafik->setChecked(true);
   OpenGLControl1->update();
 }
 
-void TForm15::MitGefuelltenFlaechenClick() {
+void Grafik3DFenster::MitGefuelltenFlaechenClick() {
   szene_.modell3D.SetzeDarstellung(grafik::Darstellungsart::Gefuellt);
   MitGefuelltenFlaechen->setChecked(true);
   OpenGLControl1->update();
 }
 
 // The view as the window opened: turned 20, 20, 0, not shifted, one and a half spans away.
-void TForm15::AnsichtZuruecksetzenClick() {
+void Grafik3DFenster::AnsichtZuruecksetzenClick() {
   szene_.ansicht = grafik::Ansicht3D{};
   szene_.ansicht.abstandZ = grafik::StartAbstand(z_.spannweite);
   OpenGLControl1->update();
 }
 
-void TForm15::FluegelfarbeClick() {
+void Grafik3DFenster::FluegelfarbeClick() {
   const grafik::FarbeGL alt = grafik::AlsFarbeGL(szene_.fluegelFarbe);
   const auto c = farbWahl(QColor::fromRgbF(alt.r, alt.g, alt.b));
   if (!c) return;
@@ -170,7 +173,7 @@ void TForm15::FluegelfarbeClick() {
   OpenGLControl1->update();
 }
 
-void TForm15::HintergrundfarbeClick() {
+void Grafik3DFenster::HintergrundfarbeClick() {
   const grafik::FarbeGL& h = szene_.hintergrundFarbe;
   const auto c = farbWahl(QColor::fromRgbF(h.r, h.g, h.b));
   if (!c) return;
@@ -179,7 +182,7 @@ void TForm15::HintergrundfarbeClick() {
   OpenGLControl1->update();
 }
 
-void TForm15::Speichern(const char* endung, const char* filter, const char* format) {
+void Grafik3DFenster::Speichern(const char* endung, const char* filter, const char* format) {
   const QImage bild = Bild();  // taken before the dialog covers the view
   const auto vorschlag = grafik::VorgeschlagenerBildname(z_.fluegelDatei, endung, z_.programmVerzeichnis);
   auto datei = ui_.dateiSpeichern("Grafik speichern unter", filter, vorschlag);
@@ -192,21 +195,21 @@ void TForm15::Speichern(const char* endung, const char* filter, const char* form
   }
 }
 
-void TForm15::AlsBitmapClick() {
+void Grafik3DFenster::AlsBitmapClick() {
   Speichern(".BMP", "Bitmaps *.BMP |*.BMP", "BMP");
 }
 
-void TForm15::AlsJpegClick() {
+void Grafik3DFenster::AlsJpegClick() {
   Speichern(".JPG", "Bitmaps *.JPG |*.JPG", "JPEG");
 }
 
-void TForm15::DruckenClick() {
-  TForm17 vorschau(Bild(), z_, ui_, this);
+void Grafik3DFenster::DruckenClick() {
+  Druckvorschaufenster vorschau(Bild(), z_, ui_, this);
   vorschau.exec();
 }
 
-void TForm15::BildgroesseClick() {
-  TForm16 dialog(this, ui_);
+void Grafik3DFenster::BildgroesseClick() {
+  Bildgroessenfenster dialog(this, ui_);
   dialog.exec();
 }
 

@@ -1,4 +1,4 @@
-// TForm15 "3D-Grafik": the wing model in an OpenGL view that fills the window. Left button rotates,
+// Grafik3DFenster "3D-Grafik": the wing model in an OpenGL view that fills the window. Left button rotates,
 // right button shifts, the wheel moves the wing nearer or farther; the menu switches between wire
 // frame and filled faces, sets the colours and the picture size, saves the picture as BMP or JPEG and
 // opens the print preview. The window is made only when the user opens it, so no OpenGL object exists
@@ -37,11 +37,12 @@ class OpenGLFlaeche : public QOpenGLWidget {
   QPoint letzte_;  // last mouse position
 };
 
-class TForm15 : public QMainWindow {
+class Grafik3DFenster : public QMainWindow {
   Q_OBJECT
  public:
   // szene holds the model, the view and the colours; it outlives the window (the main window owns it).
-  TForm15(const Fluegelzustand& z, grafik::Szene3D& szene, Interaktion& ui, QWidget* parent = nullptr);
+  Grafik3DFenster(const Fluegelzustand& z, grafik::Szene3D& szene, Interaktion& ui,
+                  QWidget* parent = nullptr);
 
   OpenGLFlaeche* OpenGLControl1 = nullptr;
   QAction *AlsBitmap = nullptr, *AlsJpeg = nullptr, *Drucken = nullptr, *FensterSchliessen = nullptr;

@@ -17,7 +17,7 @@ namespace {
 // PaintBox2: the printable area, white, with the picture where the layout puts it.
 class Druckbereich : public QWidget {
  public:
-  Druckbereich(const TForm17& form, QWidget* parent) : QWidget(parent), form_(form) {
+  Druckbereich(const Druckvorschaufenster& form, QWidget* parent) : QWidget(parent), form_(form) {
     setObjectName("PaintBox2");
   }
 
@@ -32,7 +32,7 @@ class Druckbereich : public QWidget {
   }
 
  private:
-  const TForm17& form_;
+  const Druckvorschaufenster& form_;
 };
 
 }  // namespace
@@ -59,7 +59,8 @@ Drucklayout BerechneDrucklayout(QSizeF seite, QRectF druckbar, QSizeF bild, bool
   return l;
 }
 
-TForm17::TForm17(const QImage& bild, const Fluegelzustand& z, Interaktion& ui, QWidget* parent)
+Druckvorschaufenster::Druckvorschaufenster(const QImage& bild, const Fluegelzustand& z, Interaktion& ui,
+                                           QWidget* parent)
     : QDialog(parent),
       bild_(bild.copy()),
       drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
@@ -83,8 +84,8 @@ TForm17::TForm17(const QImage& bild, const Fluegelzustand& z, Interaktion& ui, Q
   DruckerEinrichten->setObjectName("DruckerEinrichten");
   Drucken->setObjectName("Drucken");
   connect(FensterSchliessen, &QAction::triggered, this, &QDialog::reject);
-  connect(DruckerEinrichten, &QAction::triggered, this, &TForm17::DruckerEinrichtenClick);
-  connect(Drucken, &QAction::triggered, this, &TForm17::DruckenClick);
+  connect(DruckerEinrichten, &QAction::triggered, this, &Druckvorschaufenster::DruckerEinrichtenClick);
+  connect(Drucken, &QAction::triggered, this, &Druckvorschaufenster::DruckenClick);
 
   rahmen_ = new QWidget(this);
   rahmen_->setFixedSize(500, 500);
@@ -105,8 +106,8 @@ TForm17::TForm17(const QImage& bild, const Fluegelzustand& z, Interaktion& ui, Q
   CheckBox2 = new QCheckBox("Bild zentrieren", this);
   CheckBox2->setObjectName("CheckBox2");
   CheckBox2->setChecked(true);
-  connect(CheckBox1, &QCheckBox::toggled, this, &TForm17::Layout);
-  connect(CheckBox2, &QCheckBox::toggled, this, &TForm17::Layout);
+  connect(CheckBox1, &QCheckBox::toggled, this, &Druckvorschaufenster::Layout);
+  connect(CheckBox2, &QCheckBox::toggled, this, &Druckvorschaufenster::Layout);
 
   auto* spalte = new QVBoxLayout(this);
   spalte->setMenuBar(menu);
@@ -123,9 +124,9 @@ TForm17::TForm17(const QImage& bild, const Fluegelzustand& z, Interaktion& ui, Q
   Layout();
 }
 
-TForm17::~TForm17() = default;
+Druckvorschaufenster::~Druckvorschaufenster() = default;
 
-void TForm17::Layout() {
+void Druckvorschaufenster::Layout() {
   const QRectF blatt = drucker_->paperRect(QPrinter::DevicePixel);
   const QRectF druckbar = drucker_->pageRect(QPrinter::DevicePixel);
   layout_ = BerechneDrucklayout(blatt.size(), druckbar.translated(-blatt.topLeft()), bild_.size(),
@@ -135,11 +136,11 @@ void TForm17::Layout() {
   PaintBox2->update();
 }
 
-void TForm17::DruckerEinrichtenClick() {
+void Druckvorschaufenster::DruckerEinrichtenClick() {
   if (druckerDialog(*drucker_)) Layout();
 }
 
-void TForm17::DruckenClick() {
+void Druckvorschaufenster::DruckenClick() {
   if (ui_.hinweis("Wirklich drucken?", MeldungsArt::Warnung, Knoepfe::JaNein) != KnopfJa) return;
   if (drucker_->outputFormat() == QPrinter::PdfFormat) {
     const auto datei = ui_.dateiSpeichern("Drucken in eine PDF-Datei", "PDF-Dateien (*.pdf)|*.pdf",

@@ -1,5 +1,5 @@
-// TForm17 "3D-Grafik / Vorschau und Druck": the 3D picture on the page of the chosen printer, fitted
-// and centred if wanted, and printed after "Wirklich drucken?". Without any printer the page goes to a
+// Druckvorschaufenster "3D-Grafik / Vorschau und Druck": the 3D picture on the page of the chosen printer,
+// fitted and centred if wanted, and printed after "Wirklich drucken?". Without any printer the page goes to a
 // PDF file.
 #pragma once
 
@@ -35,11 +35,12 @@ struct Drucklayout {
 Drucklayout BerechneDrucklayout(QSizeF seite, QRectF druckbar, QSizeF bild, bool einpassen, bool zentrieren,
                                 double rahmen = 500);
 
-class TForm17 : public QDialog {
+class Druckvorschaufenster : public QDialog {
   Q_OBJECT
  public:
-  TForm17(const QImage& bild, const Fluegelzustand& z, Interaktion& ui, QWidget* parent = nullptr);
-  ~TForm17() override;
+  Druckvorschaufenster(const QImage& bild, const Fluegelzustand& z, Interaktion& ui,
+                       QWidget* parent = nullptr);
+  ~Druckvorschaufenster() override;
 
   QWidget* PaintBox1 = nullptr;    // the sheet
   QWidget* PaintBox2 = nullptr;    // the printable area with the picture

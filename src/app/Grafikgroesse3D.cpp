@@ -9,7 +9,8 @@
 
 namespace skavio::app {
 
-TForm16::TForm16(TForm15* form15, Interaktion& ui) : QDialog(form15), form15_(form15), ui_(ui, this) {
+Bildgroessenfenster::Bildgroessenfenster(Grafik3DFenster* form15, Interaktion& ui)
+    : QDialog(form15), form15_(form15), ui_(ui, this) {
   setObjectName("Form16");
   setWindowTitle("Bildgröße einstellen");
   auto* raster = new QGridLayout(this);
@@ -25,16 +26,16 @@ TForm16::TForm16(TForm15* form15, Interaktion& ui) : QDialog(form15), form15_(fo
   raster->addWidget(new QLabel("Höhe in Pixel", this), 1, 0);
   raster->addWidget(Edit2, 1, 1);
   raster->addWidget(Button1, 2, 1);
-  connect(Button1, &QPushButton::clicked, this, &TForm16::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &Bildgroessenfenster::Button1Click);
 }
 
-void TForm16::showEvent(QShowEvent* e) {
+void Bildgroessenfenster::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   Edit1->setText(QString::number(form15_->OpenGLControl1->width()));
   Edit2->setText(QString::number(form15_->OpenGLControl1->height()));
 }
 
-void TForm16::Button1Click() {
+void Bildgroessenfenster::Button1Click() {
   bool okB = false, okH = false;
   const int b = Edit1->text().trimmed().toInt(&okB);
   const int h = Edit2->text().trimmed().toInt(&okH);

@@ -1,4 +1,4 @@
-// TForm16 "Bildgröße einstellen": width and height of the 3D picture in pixels.
+// Bildgroessenfenster "Bildgröße einstellen": width and height of the 3D picture in pixels.
 #pragma once
 
 #include <QDialog>
@@ -11,12 +11,12 @@ class QPushButton;
 
 namespace skavio::app {
 
-class TForm15;
+class Grafik3DFenster;
 
-class TForm16 : public QDialog {
+class Bildgroessenfenster : public QDialog {
   Q_OBJECT
  public:
-  TForm16(TForm15* form15, Interaktion& ui);
+  Bildgroessenfenster(Grafik3DFenster* form15, Interaktion& ui);
 
   QLineEdit* Edit1 = nullptr;  // "Breite in Pixel"
   QLineEdit* Edit2 = nullptr;  // "Höhe in Pixel"
@@ -30,7 +30,7 @@ class TForm16 : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  TForm15* form15_;
+  Grafik3DFenster* form15_;
   Fensterdialoge ui_;
 };
 

@@ -64,7 +64,7 @@ const char* const NichtRechnenWarnung =
 
 // ------------------------------------------------------------------------------------------------
 // The window from top to bottom: menus, tool strip, chart, value line, input panel.
-TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
+Hauptfenster::Hauptfenster(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   if (ui) {
     ui_ = ui;
@@ -92,7 +92,7 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(mitte);
   anzeigeAnlegen(mitte);
 
-  Form13 = new TForm13(z_, ergebnis_, this);
+  profilschnittFenster = new Profilschnittfenster(z_, ergebnis_, this);
 
   verbindungenAnlegen();
   FormCreate();
@@ -113,14 +113,14 @@ TForm1::TForm1(Interaktion* ui, QWidget* parent) : QMainWindow(parent) {
   resize(Startgroesse(verfuegbar));
 }
 
-TForm1::~TForm1() = default;
+Hauptfenster::~Hauptfenster() = default;
 
-void TForm1::setzeListenfenster(TForm2* fenster) {
+void Hauptfenster::setzeListenfenster(Fluegellistenfenster* fenster) {
   listen_ = fenster;
   if (listen_) listen_->nachEingabe = [this] { Neuberechnung(true); };
 }
 
-void TForm1::menuesAnlegen() {
+void Hauptfenster::menuesAnlegen() {
   auto menue = [this](const QString& titel) {
     QMenu* m = menuBar()->addMenu(titel);
     m->setObjectName(QString(titel).remove('&'));
@@ -199,7 +199,7 @@ void TForm1::menuesAnlegen() {
 }
 
 // The value line, with the calculation switch and the computed values beside it.
-QLayout* TForm1::wertzeileAnlegen() {
+QLayout* Hauptfenster::wertzeileAnlegen() {
   auto* wertzeile = new QHBoxLayout;
   wertzeile->setSpacing(8);
   Edit2 = new QLineEdit;
@@ -220,7 +220,7 @@ QLayout* TForm1::wertzeileAnlegen() {
 }
 
 // Busy display of the calculation over the chart, and the wing-file line buffer.
-void TForm1::anzeigeAnlegen(QWidget* mitte) {
+void Hauptfenster::anzeigeAnlegen(QWidget* mitte) {
   Label10 = new QLabel(QStringLiteral("Flügel wird berechnet!"), mitte);
   Label10->setObjectName("Label10");
   QFont f = Label10->font();
@@ -242,45 +242,47 @@ void TForm1::anzeigeAnlegen(QWidget* mitte) {
   ListBox1->hide();
 }
 
-void TForm1::verbindungenAnlegen() {
-  connect(Neu1, &QAction::triggered, this, &TForm1::Neu1Click);
-  connect(Programmbeenden1, &QAction::triggered, this, &TForm1::close);
-  connect(Fluegelliste1, &QAction::triggered, this, &TForm1::Fluegelliste1Click);
-  connect(Fluegelladen1, &QAction::triggered, this, &TForm1::Fluegelladen1Click);
-  connect(Fluegelspeichern1, &QAction::triggered, this, &TForm1::Fluegelspeichern1Click);
-  connect(Fluegelspeichernunter1, &QAction::triggered, this, &TForm1::Fluegelspeichernunter1Click);
-  connect(AusgabeStatik1, &QAction::triggered, this, &TForm1::AusgabeStatik1Click);
-  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-  connect(ProfilKoordinatenspeichern1, &QAction::triggered, this, &TForm1::ProfilKoordinatenspeichern1Click);
-  connect(Werkstatt1, &QAction::triggered, this, &TForm1::Werkstatt1Click);
-  connect(MakierungsbalkenalsKreuz1, &QAction::triggered, this, &TForm1::MakierungsbalkenalsKreuz1Click);
-  connect(OnlineHilfe1, &QAction::triggered, this, &TForm1::OnlineHilfe1Click);
-  connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
-  connect(Grafikspeichernunter1, &QAction::triggered, this, &TForm1::Grafikspeichernunter1Click);
-  connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
-  connect(VerwindungEntwerfen1, &QAction::triggered, this, &TForm1::VerwindungEntwerfen1Click);
+void Hauptfenster::verbindungenAnlegen() {
+  connect(Neu1, &QAction::triggered, this, &Hauptfenster::Neu1Click);
+  connect(Programmbeenden1, &QAction::triggered, this, &Hauptfenster::close);
+  connect(Fluegelliste1, &QAction::triggered, this, &Hauptfenster::Fluegelliste1Click);
+  connect(Fluegelladen1, &QAction::triggered, this, &Hauptfenster::Fluegelladen1Click);
+  connect(Fluegelspeichern1, &QAction::triggered, this, &Hauptfenster::Fluegelspeichern1Click);
+  connect(Fluegelspeichernunter1, &QAction::triggered, this, &Hauptfenster::Fluegelspeichernunter1Click);
+  connect(AusgabeStatik1, &QAction::triggered, this, &Hauptfenster::AusgabeStatik1Click);
+  connect(Button8, &QPushButton::clicked, this, &Hauptfenster::Button8Click);
+  connect(ProfilKoordinatenspeichern1, &QAction::triggered, this,
+          &Hauptfenster::ProfilKoordinatenspeichern1Click);
+  connect(Werkstatt1, &QAction::triggered, this, &Hauptfenster::Werkstatt1Click);
+  connect(MakierungsbalkenalsKreuz1, &QAction::triggered, this,
+          &Hauptfenster::MakierungsbalkenalsKreuz1Click);
+  connect(OnlineHilfe1, &QAction::triggered, this, &Hauptfenster::OnlineHilfe1Click);
+  connect(Hilfethemen1, &QAction::triggered, this, &Hauptfenster::Hilfethemen1Click);
+  connect(Grafikspeichernunter1, &QAction::triggered, this, &Hauptfenster::Grafikspeichernunter1Click);
+  connect(CheckBox2, &QCheckBox::clicked, this, &Hauptfenster::CheckBox2Click);
+  connect(VerwindungEntwerfen1, &QAction::triggered, this, &Hauptfenster::VerwindungEntwerfen1Click);
   connect(Blasenwarnung1, &QAction::triggered, this,
           [this](bool an) { SchalterGeklickt(Schalter::Blasenwarnung, an); });
-  connect(Rueckgaengig1, &QAction::triggered, this, &TForm1::Rueckgaengig);
-  connect(Wiederholen1, &QAction::triggered, this, &TForm1::Wiederholen);
+  connect(Rueckgaengig1, &QAction::triggered, this, &Hauptfenster::Rueckgaengig);
+  connect(Wiederholen1, &QAction::triggered, this, &Hauptfenster::Wiederholen);
 
-  connect(schaltleiste_, &Schaltleiste::umgeschaltet, this, &TForm1::SchalterGeklickt);
+  connect(schaltleiste_, &Schaltleiste::umgeschaltet, this, &Hauptfenster::SchalterGeklickt);
   connect(schaltleiste_->knopf(Schalter::Profilschnitt), &QToolButton::clicked, this,
-          &TForm1::SpeedButton20Click);
+          &Hauptfenster::SpeedButton20Click);
   connect(schaltleiste_->knopf(Schalter::Ansicht3D), &QToolButton::clicked, this,
-          &TForm1::SpeedButton31Click);
-  connect(grafikbereich_, &Grafikbereich::balkenBewegt, this, &TForm1::FelderAktualisieren);
+          &Hauptfenster::SpeedButton31Click);
+  connect(grafikbereich_, &Grafikbereich::balkenBewegt, this, &Hauptfenster::FelderAktualisieren);
   connect(grafikbereich_, &Grafikbereich::groesseGeaendert, this, [this] {
     AnzeigeMittig();
     Neuberechnung(true);
   });
-  connect(eingabe_, &Eingabebereich::bearbeitet, this, &TForm1::Ausfuehren);
-  connect(eingabe_, &Eingabebereich::verlassen, this, &TForm1::FeldVerlassen);
-  connect(eingabe_, &Eingabebereich::freigabenGeaendert, this, &TForm1::FreigabenAnwenden);
+  connect(eingabe_, &Eingabebereich::bearbeitet, this, &Hauptfenster::Ausfuehren);
+  connect(eingabe_, &Eingabebereich::verlassen, this, &Hauptfenster::FeldVerlassen);
+  connect(eingabe_, &Eingabebereich::freigabenGeaendert, this, &Hauptfenster::FreigabenAnwenden);
   connect(eingabe_, &Eingabebereich::klappenFarbeGewaehlt, this, [this] { KlappenFarbdialogZeigen(1); });
 }
 
-void TForm1::FormCreate() {
+void Hauptfenster::FormCreate() {
   FensterTitel("");
   z_.programmVerzeichnis = fs::path(QCoreApplication::applicationDirPath().toStdString());
   z_.balkenPosition = 0.0f;
@@ -308,7 +310,7 @@ void TForm1::FormCreate() {
 }
 
 // ------------------------------------------------------------------------------------------------
-Bedienfreigaben TForm1::FreigabenAnwenden() {
+Bedienfreigaben Hauptfenster::FreigabenAnwenden() {
   Bedienlage lage;
   lage.gerechnet = gerechnet_;
   lage.nichtRechnen = CheckBox2->isChecked();
@@ -363,7 +365,7 @@ Bedienfreigaben TForm1::FreigabenAnwenden() {
 }
 
 // ------------------------------------------------------------------------------------------------
-void TForm1::Neuberechnung(bool berechnen) {
+void Hauptfenster::Neuberechnung(bool berechnen) {
   if (berechnen && !CheckBox2->isChecked()) {
     if (z_.fluegelVorhanden) {
       gerechnet_ = true;
@@ -398,17 +400,17 @@ void TForm1::Neuberechnung(bool berechnen) {
   if (nachNeuberechnung) nachNeuberechnung();
 }
 
-void TForm1::FelderAktualisieren() {
+void Hauptfenster::FelderAktualisieren() {
   if (!z_.fluegelVorhanden) return;
   TitelAktualisieren();
   const Bedienfreigaben f = FreigabenAnwenden();
   // the section view follows the bar
-  if (Form13 && Form13->isVisible()) Form13->Neuzeichnen();
+  if (profilschnittFenster && profilschnittFenster->isVisible()) profilschnittFenster->Neuzeichnen();
   eingabe_->felderZeigen(f);
   Edit2->setText(QString::fromStdString(Wertezeile(z_, ergebnis_)));
 }
 
-void TForm1::Ausfuehren(Folge folge) {
+void Hauptfenster::Ausfuehren(Folge folge) {
   switch (folge) {
     case Folge::Nichts:
       break;
@@ -425,67 +427,67 @@ void TForm1::Ausfuehren(Folge folge) {
   }
 }
 
-void TForm1::FeldVerlassen() {
+void Hauptfenster::FeldVerlassen() {
   FelderAktualisieren();
   eingabe_->zielfelderSchreiben();
 }
 
-void TForm1::SchalterGeklickt(Schalter s, bool gedrueckt) {
+void Hauptfenster::SchalterGeklickt(Schalter s, bool gedrueckt) {
   SchalterSetzen(z_.anzeige, s, gedrueckt);
   Neuberechnung(false);
 }
 
-void TForm1::CheckBox2Click() {
+void Hauptfenster::CheckBox2Click() {
   FreigabenAnwenden();
   if (CheckBox2->isChecked()) ui_->hinweis(NichtRechnenWarnung, MeldungsArt::Warnung, Knoepfe::Ok);
 }
 
 // Label10 and ProgressBar1 stand in the middle of the chart while a calculation runs.
-void TForm1::AnzeigeMittig() {
+void Hauptfenster::AnzeigeMittig() {
   Label10->move(Label10->x(), grafikbereich_->y() + grafikbereich_->height() / 2 - Label10->height());
 }
 
 // ------------------------------------------------------------------------------------------------
 // Commands of the menus and buttons.
 
-void TForm1::Neu1Click() {
+void Hauptfenster::Neu1Click() {
   XFoilErgebnisseVerwerfen();
   NeuerFluegel(z_, *ui_);
   Neuberechnung(true);
   if (z_.gespeichert) neueGeschichte();
 }
 
-void TForm1::Fluegelladen1Click() {
+void Hauptfenster::Fluegelladen1Click() {
   XFoilErgebnisseVerwerfen();
   if (FluegelLadenBefehl(z_, *ui_, [this] { Neuberechnung(true); })) nachLaden();
 }
 
-void TForm1::Fluegelspeichern1Click() {
+void Hauptfenster::Fluegelspeichern1Click() {
   FluegelSpeichern(z_, *ui_);
   nachSpeichern();
 }
 
-void TForm1::Fluegelspeichernunter1Click() {
+void Hauptfenster::Fluegelspeichernunter1Click() {
   FluegelSpeichernUnter(z_, *ui_);
   nachSpeichern();
 }
 
-void TForm1::AusgabeStatik1Click() {
+void Hauptfenster::AusgabeStatik1Click() {
   AusgabeFuerStatikberechnung(z_, ergebnis_, *ui_);
 }
 
-void TForm1::ProfilKoordinatenspeichern1Click() {
-  TForm14 dialog(z_, *ui_, this);
+void Hauptfenster::ProfilKoordinatenspeichern1Click() {
+  Profilkoordinatenfenster dialog(z_, *ui_, this);
   dialog.exec();
 }
 
-void TForm1::Werkstatt1Click() {
+void Hauptfenster::Werkstatt1Click() {
   Werkstattfenster dialog(z_, *ui_, einstellungsDatei_, this);
   dialog.exec();
 }
 
 // The chart as a PNG file at its size in the window.
-void TForm1::Grafikspeichernunter1Click() {
+void Hauptfenster::Grafikspeichernunter1Click() {
   const auto datei =
       ui_->dateiSpeichern("Grafik speichern unter", "PNG-Bild|*.png", z_.fluegelVerzeichnis / "Grafik.png");
   if (!datei) return;
@@ -498,16 +500,16 @@ void TForm1::Grafikspeichernunter1Click() {
   }
 }
 
-void TForm1::Fluegelliste1Click() {
+void Hauptfenster::Fluegelliste1Click() {
   if (!listen_) return;
   listen_->show();
   listen_->raise();
   listen_->activateWindow();
 }
 
-void TForm1::Button8Click() {
+void Hauptfenster::Button8Click() {
   if (!werte_) {
-    werte_ = new TForm9(z_, ergebnis_, *ui_, this);
+    werte_ = new Werteausgabefenster(z_, ergebnis_, *ui_, this);
     werte_->setObjectName("TForm9");
     werte_->Berichtsaufbau();
   }
@@ -516,47 +518,47 @@ void TForm1::Button8Click() {
   werte_->activateWindow();
 }
 
-void TForm1::SpeedButton20Click() {
+void Hauptfenster::SpeedButton20Click() {
   if (!profilschnittPlatziert_) {
-    Form13->setzeOben(y() + grafikbereich_->Image2->mapTo(this, QPoint(0, 0)).y() + 50);
+    profilschnittFenster->setzeOben(y() + grafikbereich_->Image2->mapTo(this, QPoint(0, 0)).y() + 50);
     profilschnittPlatziert_ = true;
   }
-  Form13->show();
-  Form13->raise();
-  Form13->Neuzeichnen();
+  profilschnittFenster->show();
+  profilschnittFenster->raise();
+  profilschnittFenster->Neuzeichnen();
 }
 
 // The 3D window, made on first use so that no OpenGL object exists before; without OpenGL a message.
-void TForm1::SpeedButton31Click() {
-  if (!Form15) {
+void Hauptfenster::SpeedButton31Click() {
+  if (!grafik3D) {
     std::string grund;
     if (!OpenGLVerfuegbar(grund)) {
       ui_->hinweis(grund, MeldungsArt::Warnung);
       return;
     }
-    Form15 = new TForm15(z_, szene3D_, *ui_, this);
+    grafik3D = new Grafik3DFenster(z_, szene3D_, *ui_, this);
   }
-  Form15->show();
-  Form15->raise();
-  Form15->activateWindow();
+  grafik3D->show();
+  grafik3D->raise();
+  grafik3D->activateWindow();
 }
 
-void TForm1::MakierungsbalkenalsKreuz1Click() {
+void Hauptfenster::MakierungsbalkenalsKreuz1Click() {
   z_.balkenAlsKreuz = MakierungsbalkenalsKreuz1->isChecked();
   Neuberechnung(false);
 }
 
-void TForm1::OnlineHilfe1Click() {
+void Hauptfenster::OnlineHilfe1Click() {
   z_.hilfeThema = "onlinehilfe.html";
   HilfeZeigen();
 }
 
-void TForm1::Hilfethemen1Click() {
+void Hauptfenster::Hilfethemen1Click() {
   z_.hilfeThema = "index.html";
   HilfeZeigen();
 }
 
-void TForm1::HilfeZeigen() {
+void Hauptfenster::HilfeZeigen() {
   const std::string thema = z_.hilfeThema;
   z_.hilfeThema.clear();
   const fs::path seite = Datenverzeichnis(z_.programmVerzeichnis) / "HTML_Hilfe" / thema;
@@ -569,7 +571,7 @@ void TForm1::HilfeZeigen() {
 }
 
 // ------------------------------------------------------------------------------------------------
-void TForm1::keyPressEvent(QKeyEvent* e) {
+void Hauptfenster::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F1) {
     HilfeZeigen();
     return;
@@ -577,12 +579,12 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
   QMainWindow::keyPressEvent(e);
 }
 
-void TForm1::showEvent(QShowEvent* e) {
+void Hauptfenster::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!e->spontaneous()) Neuberechnung(false);
 }
 
-void TForm1::closeEvent(QCloseEvent* e) {
+void Hauptfenster::closeEvent(QCloseEvent* e) {
   // scratch files of the XFoil coupling
   XFoilResteLoeschen(Arbeitsordner(z_.programmVerzeichnis));
   if (!AenderungenSichern(z_, *ui_, 6)) {

@@ -35,32 +35,32 @@ class Grafikbereich;
 class Hilfefilter;
 class QtInteraktion;
 class Schaltleiste;
-class TForm2;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm9;
-class TForm10;
-class TForm13;
-class TForm15;
+class Fluegellistenfenster;
+class Zirkulationsvorgabefenster;
+class Klappenfarbfenster;
+class Informationsfenster;
+class Verzeichnisfenster;
+class Werteausgabefenster;
+class XFoilfenster;
+class Profilschnittfenster;
+class Grafik3DFenster;
 class Verwindungsfenster;
 
 inline constexpr const char* TitelPrefix = "Skavio_LAZ   ";
 
-class TForm1 : public QMainWindow {
+class Hauptfenster : public QMainWindow {
   Q_OBJECT
  public:
   // ui: who shows messages and dialogs; without one the window uses Qt message boxes and dialogs.
-  explicit TForm1(Interaktion* ui = nullptr, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit Hauptfenster(Interaktion* ui = nullptr, QWidget* parent = nullptr);
+  ~Hauptfenster() override;
 
   Fluegelzustand& zustand() { return z_; }
   Fluegelergebnis& ergebnis() { return ergebnis_; }
   grafik::Hauptgrafik& grafik() { return grafik_; }
   Interaktion& interaktion() { return *ui_; }
   // The lists window: shown by "Flügelliste", reloaded by every recompute; its cell edits recompute.
-  void setzeListenfenster(TForm2* fenster);
+  void setzeListenfenster(Fluegellistenfenster* fenster);
 
   // The parts of the window.
   Eingabebereich& eingabe() { return *eingabe_; }
@@ -96,12 +96,12 @@ class TForm1 : public QMainWindow {
 
   // The small dialogs, created with the window: circulation preset, flap group colours, about
   // window, directories.
-  TForm4* Form4 = nullptr;
-  TForm5* Form5 = nullptr;
-  TForm6* Form6 = nullptr;
-  TForm7* Form7 = nullptr;
-  TForm13* Form13 = nullptr;  // "Profilschnitt"
-  TForm15* Form15 = nullptr;  // "3D-Grafik", made when first opened (no OpenGL before)
+  Zirkulationsvorgabefenster* zirkulationsvorgabe = nullptr;
+  Klappenfarbfenster* klappenfarben = nullptr;
+  Informationsfenster* information = nullptr;
+  Verzeichnisfenster* verzeichnisse = nullptr;
+  Profilschnittfenster* profilschnittFenster = nullptr;  // "Profilschnitt"
+  Grafik3DFenster* grafik3D = nullptr;  // "3D-Grafik", made when first opened (no OpenGL before)
 
   // Opens a help page; replaceable so that tests see the page instead of a browser.
   std::function<bool(const QUrl&)> urlOeffnen;
@@ -190,7 +190,7 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void dialogeAnlegen();
   void verzeichnisseVorgeben();
-  void polarfensterAnschliessen();  // TForm12 from Button9 (Knickstelle) and the menu (free)
+  void polarfensterAnschliessen();  // Polarfenster from Button9 (Knickstelle) and the menu (free)
   // The group "Profilwiderstand" and the speed polar window: connections.
   void profilwiderstandAnschliessen();
   // Profile drag at the stations of the current results (label and bar per station).
@@ -209,7 +209,7 @@ class TForm1 : public QMainWindow {
   IniDatei einstellungsDatei_;
   std::unique_ptr<QtInteraktion> eigeneUi_;
   Interaktion* ui_ = nullptr;
-  TForm2* listen_ = nullptr;
+  Fluegellistenfenster* listen_ = nullptr;
   grafik::Hauptgrafik grafik_;
   Freischaltung freischaltung_;
   Eingabebereich* eingabe_ = nullptr;
@@ -218,11 +218,11 @@ class TForm1 : public QMainWindow {
   Hilfefilter* hilfe_ = nullptr;
   bool gerechnet_ = false;  // a calculation has run; what it makes available stays so
   bool profilschnittPlatziert_ = false;
-  TForm9* werte_ = nullptr;  // "Berechnete Werte", made when first shown
-  grafik::Szene3D szene3D_;  // the 3D model, its view and colours
+  Werteausgabefenster* werte_ = nullptr;  // "Berechnete Werte", made when first shown
+  grafik::Szene3D szene3D_;               // the 3D model, its view and colours
   // "Geschwindigkeitspolare", made when first opened
   Geschwindigkeitspolarenfenster* geschwindigkeitspolare_ = nullptr;
-  TForm10* xfoil_ = nullptr;                  // "XFOIL-Fenster", made when first opened
+  XFoilfenster* xfoil_ = nullptr;             // "XFOIL-Fenster", made when first opened
   Verwindungsfenster* verwindung_ = nullptr;  // "Verwindung entwerfen", made when first opened
   Verlauf verlauf_;                           // the undo stack of the wing
   bool stellt_ = false;                       // an undo or redo is being shown: no new step

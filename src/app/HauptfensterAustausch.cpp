@@ -27,7 +27,7 @@ std::string Geschrieben(const std::vector<fs::path>& dateien) {
 
 }  // namespace
 
-void TForm1::austauschMenueAnlegen(QMenu* datei) {
+void Hauptfenster::austauschMenueAnlegen(QMenu* datei) {
   QMenu* exportieren = datei->addMenu(QStringLiteral("Exportieren"));
   exportieren->setObjectName("Exportieren1");
   AvlExportieren1 = exportieren->addAction(QStringLiteral("AVL ..."));
@@ -38,12 +38,12 @@ void TForm1::austauschMenueAnlegen(QMenu* datei) {
   importieren->setObjectName("Importieren1");
   Xflr5Importieren1 = importieren->addAction(QStringLiteral("XFLR5 ..."));
   Xflr5Importieren1->setObjectName("Xflr5Importieren1");
-  connect(AvlExportieren1, &QAction::triggered, this, &TForm1::AvlExportieren1Click);
-  connect(Xflr5Exportieren1, &QAction::triggered, this, &TForm1::Xflr5Exportieren1Click);
-  connect(Xflr5Importieren1, &QAction::triggered, this, &TForm1::Xflr5Importieren1Click);
+  connect(AvlExportieren1, &QAction::triggered, this, &Hauptfenster::AvlExportieren1Click);
+  connect(Xflr5Exportieren1, &QAction::triggered, this, &Hauptfenster::Xflr5Exportieren1Click);
+  connect(Xflr5Importieren1, &QAction::triggered, this, &Hauptfenster::Xflr5Importieren1Click);
 }
 
-void TForm1::AvlExportieren1Click() {
+void Hauptfenster::AvlExportieren1Click() {
   const std::string name = fs::path(z_.fluegelDatei).stem().string();
   const auto datei =
       ui_->dateiSpeichern("AVL-Geometrie exportieren", AvlFilter, z_.fluegelVerzeichnis / (name + ".avl"));
@@ -59,7 +59,7 @@ void TForm1::AvlExportieren1Click() {
   }
 }
 
-void TForm1::Xflr5Exportieren1Click() {
+void Hauptfenster::Xflr5Exportieren1Click() {
   const std::string name = fs::path(z_.fluegelDatei).stem().string();
   const auto datei =
       ui_->dateiSpeichern("XFLR5-Flugzeug exportieren", Xflr5Filter, z_.fluegelVerzeichnis / (name + ".xml"));
@@ -74,7 +74,7 @@ void TForm1::Xflr5Exportieren1Click() {
 }
 
 // As "Neuer Flügel": the question before unsaved changes are lost, then the new wing, unsaved.
-void TForm1::Xflr5Importieren1Click() {
+void Hauptfenster::Xflr5Importieren1Click() {
   if (!z_.gespeichert && ui_->meldung(5) != KnopfJa) return;
   const auto datei = ui_->dateiOeffnen("XFLR5-Flugzeug importieren", Xflr5Filter, z_.fluegelVerzeichnis);
   if (!datei) return;

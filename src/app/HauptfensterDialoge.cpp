@@ -17,15 +17,15 @@
 
 namespace skavio::app {
 
-void TForm1::dialogeAnlegen() {
+void Hauptfenster::dialogeAnlegen() {
   auto neuberechnung = [this](bool berechnen) { Neuberechnung(berechnen); };
   Programmorte orte = ProgrammorteBestimmen(z_.programmVerzeichnis);
   orte.einstellungsDatei = einstellungsDatei_.datei();
   orte.arbeitsVerzeichnis = Arbeitsordner(z_.programmVerzeichnis);
-  Form6 = new TForm6(orte, this);
-  Form4 = new TForm4(z_, *ui_, neuberechnung, this);
-  Form5 = new TForm5(z_, einstellungsDatei_, neuberechnung, this);
-  Form7 = new TForm7(z_, einstellungsDatei_, this);
+  information = new Informationsfenster(orte, this);
+  zirkulationsvorgabe = new Zirkulationsvorgabefenster(z_, *ui_, neuberechnung, this);
+  klappenfarben = new Klappenfarbfenster(z_, einstellungsDatei_, neuberechnung, this);
+  verzeichnisse = new Verzeichnisfenster(z_, einstellungsDatei_, this);
   verzeichnisseVorgeben();
 
   QToolButton* vorgabeKnopf = schaltleiste_->knopf(Schalter::ZirkulationsVorgabe);
@@ -37,27 +37,27 @@ void TForm1::dialogeAnlegen() {
     freischaltung_.frei(a, true);
 
   auto zirkulation = [this] {
-    Form4->show();
-    Form4->raise();
+    zirkulationsvorgabe->show();
+    zirkulationsvorgabe->raise();
   };
   connect(ZirkulationsVorgabedefinieren1, &QAction::triggered, this, zirkulation);
   connect(vorgabeKnopf, &QToolButton::clicked, this, zirkulation);
   connect(Verzeichnisse1, &QAction::triggered, this, [this] {
-    Form7->show();
-    Form7->raise();
+    verzeichnisse->show();
+    verzeichnisse->raise();
   });
   connect(KlappenGruppenfarbezuordnen1, &QAction::triggered, this, [this] { KlappenFarbdialogZeigen(2); });
-  connect(Information1, &QAction::triggered, this, [this] { Form6->exec(); });
+  connect(Information1, &QAction::triggered, this, [this] { information->exec(); });
 }
 
-void TForm1::KlappenFarbdialogZeigen(int modus) {
+void Hauptfenster::KlappenFarbdialogZeigen(int modus) {
   z_.dialogModus = modus;
-  Form5->move(x() + 10, Form5->y());
-  Form5->show();
-  Form5->raise();
+  klappenfarben->move(x() + 10, klappenfarben->y());
+  klappenfarben->show();
+  klappenfarben->raise();
 }
 
-void TForm1::einstellungenOeffnen(const std::filesystem::path& datei) {
+void Hauptfenster::einstellungenOeffnen(const std::filesystem::path& datei) {
   try {
     einstellungsDatei_.oeffnen(datei);
   } catch (const DateiFehler& f) {
@@ -66,14 +66,15 @@ void TForm1::einstellungenOeffnen(const std::filesystem::path& datei) {
   BalkenAlsKreuzLesen(einstellungsDatei_, z_);
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
   zuletztLesen();
-  if (Form6) Form6->OrteZeigen({einstellungsDatei_.datei(), Arbeitsordner(z_.programmVerzeichnis), true});
+  if (information)
+    information->OrteZeigen({einstellungsDatei_.datei(), Arbeitsordner(z_.programmVerzeichnis), true});
   KlappenGruppenFarbenLesen(einstellungsDatei_, z_);
-  if (Form5) Form5->FarbenZeigen();
-  if (Form7) {
+  if (klappenfarben) klappenfarben->FarbenZeigen();
+  if (verzeichnisse) {
     std::string fluegel, profil;
     VerzeichnisseLesen(einstellungsDatei_, fluegel, profil);
-    Form7->DirectoryEdit1->setText(QString::fromStdString(fluegel));
-    Form7->DirectoryEdit2->setText(QString::fromStdString(profil));
+    verzeichnisse->DirectoryEdit1->setText(QString::fromStdString(fluegel));
+    verzeichnisse->DirectoryEdit2->setText(QString::fromStdString(profil));
     z_.fluegelVerzeichnis = fluegel;
     verzeichnisseVorgeben();
   }
@@ -81,22 +82,24 @@ void TForm1::einstellungenOeffnen(const std::filesystem::path& datei) {
 
 // Folders the settings leave empty start at the shipped (or the user's own) wings and airfoils, so
 // that loading, the polar window and XFoil find them at the first start.
-void TForm1::verzeichnisseVorgeben() {
-  const bool fluegelLeer = Form7->DirectoryEdit1->text().isEmpty();
-  const bool profilLeer = Form7->DirectoryEdit2->text().isEmpty();
+void Hauptfenster::verzeichnisseVorgeben() {
+  const bool fluegelLeer = verzeichnisse->DirectoryEdit1->text().isEmpty();
+  const bool profilLeer = verzeichnisse->DirectoryEdit2->text().isEmpty();
   if (!fluegelLeer && !profilLeer) return;
   const Benutzerordner b = Standardordner(z_.programmVerzeichnis);
   if (fluegelLeer && !b.fluegel.empty()) {
-    Form7->DirectoryEdit1->setText(QString::fromStdString(b.fluegel.string()));
+    verzeichnisse->DirectoryEdit1->setText(QString::fromStdString(b.fluegel.string()));
     z_.fluegelVerzeichnis = b.fluegel;
   }
   if (profilLeer && !b.profile.empty())
-    Form7->DirectoryEdit2->setText(QString::fromStdString(b.profile.string()));
+    verzeichnisse->DirectoryEdit2->setText(QString::fromStdString(b.profile.string()));
 }
 
-void TForm1::EinstellungenSchreiben() {
-  const std::string fluegel = Form7 ? Form7->fluegelVerzeichnisText() : z_.fluegelVerzeichnis.string();
-  const std::string profil = Form7 ? Form7->profilVerzeichnisText() : z_.profilVerzeichnis.string();
+void Hauptfenster::EinstellungenSchreiben() {
+  const std::string fluegel =
+      verzeichnisse ? verzeichnisse->fluegelVerzeichnisText() : z_.fluegelVerzeichnis.string();
+  const std::string profil =
+      verzeichnisse ? verzeichnisse->profilVerzeichnisText() : z_.profilVerzeichnis.string();
   skavio::EinstellungenSchreiben(einstellungsDatei_, z_, fluegel, profil);
   try {
     einstellungsDatei_.speichern();

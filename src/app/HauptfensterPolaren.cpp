@@ -9,13 +9,13 @@
 
 namespace skavio::app {
 
-void TForm1::polarfensterAnschliessen() {
+void Hauptfenster::polarfensterAnschliessen() {
   QPushButton* profil = eingabe_->Button9;
   freischalten(profil);
   freischalten(EinzelneProfilePolarenberechnen1);
   freischaltung_.frei(EinzelneProfilePolarenberechnen1, true);
   const auto zeigen = [this](int dialogModus) {
-    TForm12 fenster(
+    Polarfenster fenster(
         z_, *ui_, [this] { Neuberechnung(true); }, this);
     fenster.Vorbereiten(dialogModus, polarOrdner_);
     fenster.exec();

@@ -16,19 +16,19 @@
 
 namespace skavio::app {
 
-void TForm1::profilwiderstandAnschliessen() {
+void Hauptfenster::profilwiderstandAnschliessen() {
   const Eingabebereich& e = *eingabe_;
   for (QObject* o : std::initializer_list<QObject*>{e.Button14, e.CheckBox1, e.CheckBox3}) freischalten(o);
-  connect(e.Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+  connect(e.Button14, &QPushButton::clicked, this, &Hauptfenster::Button14Click);
   // the bubble correction changes the drags shown: they are computed again, never left stale
   connect(e.CheckBox3, &QCheckBox::clicked, this, [this] {
     if (z_.profilwiderstaendeVorhanden) Button14Click();
   });
-  connect(Geschwindigkeitspolare1, &QAction::triggered, this, &TForm1::Geschwindigkeitspolare1Click);
-  connect(XFoilFenster1, &QAction::triggered, this, &TForm1::XFoilFenster1Click);
+  connect(Geschwindigkeitspolare1, &QAction::triggered, this, &Hauptfenster::Geschwindigkeitspolare1Click);
+  connect(XFoilFenster1, &QAction::triggered, this, &Hauptfenster::XFoilFenster1Click);
 }
 
-void TForm1::ProfilwiderstaendeRechnen() {
+void Hauptfenster::ProfilwiderstaendeRechnen() {
   if (!z_.fluegelVorhanden || !ergebnis_.berechnet) return;
   grafikbereich_->leeren();
   ProfilwiderstandsVorgaben v;
@@ -41,13 +41,13 @@ void TForm1::ProfilwiderstaendeRechnen() {
   z_.profilwiderstaendeVorhanden = ergebnis_.profilwiderstaendeVorhanden;
 }
 
-void TForm1::Button14Click() {
+void Hauptfenster::Button14Click() {
   ProfilwiderstaendeRechnen();
   Neuberechnung(false);
   if (werte_) werte_->Berichtsaufbau();
 }
 
-void TForm1::Geschwindigkeitspolare1Click() {
+void Hauptfenster::Geschwindigkeitspolare1Click() {
   if (!geschwindigkeitspolare_) geschwindigkeitspolare_ = new Geschwindigkeitspolarenfenster(z_, *ui_, this);
   if (!geschwindigkeitspolare_->rechnetGerade()) geschwindigkeitspolare_->FelderVomFluegel();
   geschwindigkeitspolare_->show();
@@ -55,16 +55,16 @@ void TForm1::Geschwindigkeitspolare1Click() {
   geschwindigkeitspolare_->activateWindow();
 }
 
-void TForm1::XFoilFenster1Click() {
+void Hauptfenster::XFoilFenster1Click() {
   if (!xfoil_)
-    xfoil_ = new TForm10(
+    xfoil_ = new XFoilfenster(
         z_, ergebnis_, *ui_, [this] { Neuberechnung(true); }, this);
   xfoil_->show();
   xfoil_->raise();
   xfoil_->activateWindow();
 }
 
-void TForm1::XFoilErgebnisseVerwerfen() {
+void Hauptfenster::XFoilErgebnisseVerwerfen() {
   if (xfoil_) xfoil_->ErgebnisseVerwerfen();
 }
 

@@ -15,38 +15,38 @@ namespace skavio::app {
 
 namespace fs = std::filesystem;
 
-void TForm1::FensterTitel(const std::string& name) {
+void Hauptfenster::FensterTitel(const std::string& name) {
   const bool geaendert = z_.fluegelVorhanden && !z_.gespeichert && !name.empty();
   setWindowTitle(QString::fromUtf8(TitelPrefix) + (geaendert ? QStringLiteral("*") : QString()) +
                  QString::fromStdString(name));
 }
 
-void TForm1::TitelAktualisieren() {
+void Hauptfenster::TitelAktualisieren() {
   FensterTitel(z_.fluegelVorhanden ? z_.fluegelDatei : std::string());
 }
 
 // ------------------------------------------------------------------------------------------------
 // Undo and redo
 
-void TForm1::verlaufMerken() {
+void Hauptfenster::verlaufMerken() {
   if (stellt_ || !z_.fluegelVorhanden) return;
   verlauf_.Merken(z_);
   verlaufKnoepfeAngleichen();
 }
 
-void TForm1::neueGeschichte() {
+void Hauptfenster::neueGeschichte() {
   verlauf_.Beginnen(z_);
   verlaufKnoepfeAngleichen();
 }
 
-void TForm1::nachSpeichern() {
+void Hauptfenster::nachSpeichern() {
   TitelAktualisieren();
   if (!z_.gespeichert) return;  // cancelled or failed
   verlauf_.AlsGespeichertMerken(z_);
   zuletztMerken(z_.fluegelDatei);
 }
 
-void TForm1::Rueckgaengig() {
+void Hauptfenster::Rueckgaengig() {
   stellt_ = true;
   if (verlauf_.Rueckgaengig(z_)) Neuberechnung(true);
   stellt_ = false;
@@ -55,7 +55,7 @@ void TForm1::Rueckgaengig() {
   TitelAktualisieren();
 }
 
-void TForm1::Wiederholen() {
+void Hauptfenster::Wiederholen() {
   stellt_ = true;
   if (verlauf_.Wiederholen(z_)) Neuberechnung(true);
   stellt_ = false;
@@ -64,7 +64,7 @@ void TForm1::Wiederholen() {
   TitelAktualisieren();
 }
 
-void TForm1::verlaufKnoepfeAngleichen() {
+void Hauptfenster::verlaufKnoepfeAngleichen() {
   Rueckgaengig1->setEnabled(verlauf_.KannRueckgaengig());
   Wiederholen1->setEnabled(verlauf_.KannWiederholen());
 }
@@ -72,7 +72,7 @@ void TForm1::verlaufKnoepfeAngleichen() {
 // ------------------------------------------------------------------------------------------------
 // Files: opening by name, the recent list
 
-bool TForm1::DateiOeffnen(const fs::path& datei) {
+bool Hauptfenster::DateiOeffnen(const fs::path& datei) {
   if (!AenderungenSichern(z_, *ui_, 5)) return false;
   XFoilErgebnisseVerwerfen();
   if (!FluegelLaden(datei, z_, *ui_, [this] { Neuberechnung(true); })) return false;
@@ -80,7 +80,7 @@ bool TForm1::DateiOeffnen(const fs::path& datei) {
   return true;
 }
 
-void TForm1::nachLaden() {
+void Hauptfenster::nachLaden() {
   TitelAktualisieren();
   Neuberechnung(false);  // shows the stored design target and surface state
   if (AnstellwinkelFokussieren(z_.SM)) eingabe_->RadioButton1->setFocus();
@@ -88,19 +88,19 @@ void TForm1::nachLaden() {
   zuletztMerken(z_.fluegelDatei);
 }
 
-void TForm1::zuletztLesen() {
+void Hauptfenster::zuletztLesen() {
   zuletzt_ = ZuletztGeoeffnetLesen(einstellungsDatei_);
   zuletztMenueAufbauen();
 }
 
-void TForm1::zuletztMerken(const fs::path& datei) {
+void Hauptfenster::zuletztMerken(const fs::path& datei) {
   if (datei.empty()) return;
   zuletzt_ = ZuletztGeoeffnetVorne(zuletzt_, datei);
   ZuletztGeoeffnetSchreiben(einstellungsDatei_, zuletzt_);  // on disk when the program ends
   zuletztMenueAufbauen();
 }
 
-void TForm1::zuletztMenueAufbauen() {
+void Hauptfenster::zuletztMenueAufbauen() {
   Zuletzt1->clear();
   int nr = 1;
   for (const fs::path& datei : zuletzt_) {

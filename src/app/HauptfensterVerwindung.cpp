@@ -5,7 +5,7 @@
 
 namespace skavio::app {
 
-void TForm1::VerwindungEntwerfen1Click() {
+void Hauptfenster::VerwindungEntwerfen1Click() {
   if (!verwindung_)
     verwindung_ = new Verwindungsfenster(
         z_, *ui_, [this] { Neuberechnung(true); }, this);

@@ -6,7 +6,7 @@
 
 namespace skavio::app {
 
-TForm6::TForm6(const Programmorte& orte, QWidget* parent)
+Informationsfenster::Informationsfenster(const Programmorte& orte, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("TForm6");
   setWindowTitle("Information ");
@@ -53,7 +53,7 @@ TForm6::TForm6(const Programmorte& orte, QWidget* parent)
   setFixedWidth(420);
 }
 
-void TForm6::OrteZeigen(const Programmorte& orte) {
+void Informationsfenster::OrteZeigen(const Programmorte& orte) {
   Orte->setText(QString("Einstellungen: %1\nArbeitsdateien (XFoil): %2")
                     .arg(QString::fromStdString(orte.einstellungsDatei.string()),
                          QString::fromStdString(orte.arbeitsVerzeichnis.string())));

@@ -10,10 +10,10 @@ class QPushButton;
 
 namespace skavio::app {
 
-class TForm6 : public QDialog {
+class Informationsfenster : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm6(const Programmorte& orte, QWidget* parent = nullptr);
+  explicit Informationsfenster(const Programmorte& orte, QWidget* parent = nullptr);
 
   // Shows where the settings and the scratch files are kept.
   void OrteZeigen(const Programmorte& orte);

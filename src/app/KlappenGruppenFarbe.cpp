@@ -13,8 +13,8 @@
 
 namespace skavio::app {
 
-TForm5::TForm5(Fluegelzustand& z, const IniDatei& einstellungen, std::function<void(bool)> neuberechnung,
-               QWidget* parent)
+Klappenfarbfenster::Klappenfarbfenster(Fluegelzustand& z, const IniDatei& einstellungen,
+                                       std::function<void(bool)> neuberechnung, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       z_(z),
       neuberechnung_(std::move(neuberechnung)) {
@@ -52,19 +52,19 @@ TForm5::TForm5(Fluegelzustand& z, const IniDatei& einstellungen, std::function<v
   connect(StringGrid1, &QTableWidget::cellClicked, this, [this](int zeile, int) { StringGrid1Click(zeile); });
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
           [this](int zeile, int) { StringGrid1DblClick(zeile); });
-  connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &Klappenfarbfenster::Button1Click);
 
   KlappenGruppenFarbenLesen(einstellungen, z_);
   FarbenZeigen();
   resize(260, 420);
 }
 
-void TForm5::FarbenZeigen() {
+void Klappenfarbfenster::FarbenZeigen() {
   for (int g = 0; g < 100; ++g)
     StringGrid1->item(g, 1)->setBackground(grafik::AlsFarbe(z_.klappenGruppenFarben[static_cast<size_t>(g)]));
 }
 
-void TForm5::showEvent(QShowEvent* e) {
+void Klappenfarbfenster::showEvent(QShowEvent* e) {
   if (z_.dialogModus == 1) {
     setWindowTitle("Klappen-Gruppenfarbe wählen");
     Hinweis->hide();
@@ -78,14 +78,14 @@ void TForm5::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void TForm5::StringGrid1Click(int zeile) {
+void Klappenfarbfenster::StringGrid1Click(int zeile) {
   if (z_.dialogModus != 1 || !z_.fluegelVorhanden || zeile < 0 || zeile > 99) return;
   Folge f = KlappenGruppeZuordnen(z_, zeile);
   close();
   if (f == Folge::Rechnen && neuberechnung_) neuberechnung_(true);
 }
 
-void TForm5::StringGrid1DblClick(int zeile) {
+void Klappenfarbfenster::StringGrid1DblClick(int zeile) {
   if (z_.dialogModus != 2 || zeile < 0 || zeile > 99 || !farbWahl) return;
   auto& farbe = z_.klappenGruppenFarben[static_cast<size_t>(zeile)];
   if (auto neu = farbWahl(farbe)) {
@@ -94,7 +94,7 @@ void TForm5::StringGrid1DblClick(int zeile) {
   }
 }
 
-void TForm5::Button1Click() {
+void Klappenfarbfenster::Button1Click() {
   close();
   if (neuberechnung_) neuberechnung_(false);
 }

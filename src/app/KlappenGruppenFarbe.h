@@ -16,12 +16,12 @@ class QTableWidget;
 
 namespace skavio::app {
 
-class TForm5 : public QDialog {
+class Klappenfarbfenster : public QDialog {
   Q_OBJECT
  public:
   // Reads the 100 colours from the settings file when created.
-  TForm5(Fluegelzustand& z, const IniDatei& einstellungen, std::function<void(bool)> neuberechnung,
-         QWidget* parent = nullptr);
+  Klappenfarbfenster(Fluegelzustand& z, const IniDatei& einstellungen,
+                     std::function<void(bool)> neuberechnung, QWidget* parent = nullptr);
 
   QTableWidget* StringGrid1 = nullptr;
   QLabel* Hinweis = nullptr;

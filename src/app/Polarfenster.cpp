@@ -1,4 +1,4 @@
-// Construction of TForm12: pages, controls and their connections. The handlers are in
+// Construction of Polarfenster: pages, controls and their connections. The handlers are in
 // PolarfensterAblauf.cpp.
 #include <QCheckBox>
 #include <QFileSystemModel>
@@ -99,7 +99,8 @@ QWidget* WeissesPanel(QWidget* inhalt, QWidget* parent) {
 
 }  // namespace
 
-TForm12::TForm12(Fluegelzustand& z, Interaktion& ui, std::function<void()> neuberechnung, QWidget* parent)
+Polarfenster::Polarfenster(Fluegelzustand& z, Interaktion& ui, std::function<void()> neuberechnung,
+                           QWidget* parent)
     : QDialog(parent), z_(z), ui_(ui, this), neuberechnung_(std::move(neuberechnung)) {
   setObjectName("Form12");
   setWindowTitle("Profile wählen und berechnen.");
@@ -139,9 +140,9 @@ TForm12::TForm12(Fluegelzustand& z, Interaktion& ui, std::function<void()> neube
   Zuruecksetzen();
 }
 
-TForm12::~TForm12() = default;
+Polarfenster::~Polarfenster() = default;
 
-QWidget* TForm12::Werkzeugleiste() {
+QWidget* Polarfenster::Werkzeugleiste() {
   auto* panel = Benannt(new QWidget(this), "Panel7");
   auto* l = new QHBoxLayout(panel);
   l->setContentsMargins(6, 2, 6, 2);
@@ -159,7 +160,7 @@ QWidget* TForm12::Werkzeugleiste() {
   return panel;
 }
 
-void TForm12::SeitenAnlegen() {
+void Polarfenster::SeitenAnlegen() {
   PageControl1->addTab(ProfilauswahlSeite(), "Profilauswahl");
   PageControl1->addTab(EinstellungenSeite(), "Einstellungen");
   const char* namen[5] = {"Geschwindigkeitsverteilung", "Cd-Ca", "Alfa-Ca", "Alfa-Cm", "UT/LT-Ca"};
@@ -171,7 +172,7 @@ void TForm12::SeitenAnlegen() {
   PageControl1->addTab(RichEdit1, "Eppler-Listing");
 }
 
-QWidget* TForm12::Dateiauswahl(QWidget* seite) {
+QWidget* Polarfenster::Dateiauswahl(QWidget* seite) {
   // folder tree and file list, rooted at the airfoil directory
   auto* browser = Benannt(new QGroupBox("Profildateien", seite), "GroupBox8");
   auto* bl = new QVBoxLayout(browser);
@@ -202,7 +203,7 @@ QWidget* TForm12::Dateiauswahl(QWidget* seite) {
   return browser;
 }
 
-QWidget* TForm12::Einbauknoepfe(QWidget* rechts) {
+QWidget* Polarfenster::Einbauknoepfe(QWidget* rechts) {
   auto* knoepfe = Benannt(new QWidget(rechts), "Panel15");
   auto* kn = new QVBoxLayout(knoepfe);
   GroupBox3 = Benannt(new QGroupBox("Berechnen", knoepfe), "GroupBox3");
@@ -230,7 +231,7 @@ QWidget* TForm12::Einbauknoepfe(QWidget* rechts) {
   return knoepfe;
 }
 
-QWidget* TForm12::ProfilauswahlSeite() {
+QWidget* Polarfenster::ProfilauswahlSeite() {
   auto* seite = Benannt(new QWidget(this), "Panel10");
   auto* l = new QHBoxLayout(seite);
 
@@ -270,7 +271,7 @@ QWidget* TForm12::ProfilauswahlSeite() {
   return seite;
 }
 
-QWidget* TForm12::EinstellungenSeite() {
+QWidget* Polarfenster::EinstellungenSeite() {
   auto* seite = new QWidget(this);
   auto* l = new QGridLayout(seite);
   auto* winkel = new QGroupBox("Anstellwinkel", seite);
@@ -329,7 +330,7 @@ QWidget* TForm12::EinstellungenSeite() {
   return seite;
 }
 
-QWidget* TForm12::DiagrammSeite(int nummer) {
+QWidget* Polarfenster::DiagrammSeite(int nummer) {
   const auto art = static_cast<grafik::EpplerDiagramm>(nummer);
   auto* seite = new QWidget(this);
   auto* l = new QVBoxLayout(seite);

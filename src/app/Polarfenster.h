@@ -1,4 +1,4 @@
-// TForm12 "Profile wählen und berechnen.": choose an airfoil file, see its characteristics, build it
+// Polarfenster "Profile wählen und berechnen.": choose an airfoil file, see its characteristics, build it
 // into the kink station at the bar or mark that station as blended, and compute its polars with the
 // Eppler analysis; the results as charts, as the listing and as files for other programs.
 #pragma once
@@ -40,7 +40,7 @@ class Interaktion;
 
 namespace skavio::app {
 
-class TForm12;
+class Polarfenster;
 
 // A paint box of the window: draws through its owner at its own size and reports the mouse.
 class Malflaeche : public QWidget {
@@ -67,12 +67,13 @@ class Malflaeche : public QWidget {
   bool gueltig_ = false;
 };
 
-class TForm12 : public QDialog {
+class Polarfenster : public QDialog {
   Q_OBJECT
  public:
   // neuberechnung: the main window's recompute cycle (with calculation), run after building in.
-  TForm12(Fluegelzustand& z, Interaktion& ui, std::function<void()> neuberechnung, QWidget* parent = nullptr);
-  ~TForm12() override;
+  Polarfenster(Fluegelzustand& z, Interaktion& ui, std::function<void()> neuberechnung,
+               QWidget* parent = nullptr);
+  ~Polarfenster() override;
 
   // Shows the window for the mode: 5 Knickstelle, 0 free. Does not block (tests); exec() blocks.
   // The file browser opens expanded at startordner (the folder shown last), else at the airfoil

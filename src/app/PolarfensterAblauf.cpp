@@ -1,4 +1,4 @@
-// TForm12 handlers: file choice, page changes, computation, charts and their mouse read-out,
+// Polarfenster handlers: file choice, page changes, computation, charts and their mouse read-out,
 // building an airfoil into the wing, and the polar files.
 #include <QCheckBox>
 #include <QFileSystemModel>
@@ -36,7 +36,7 @@ std::vector<std::string> Beiwertezeilen(const TAirfoil& a) {
   return Beiwertliste(a);
 }
 
-void TForm12::VerbindungenHerstellen() {
+void Polarfenster::VerbindungenHerstellen() {
   connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) {
             ShellListView1->setRootIndex(dateiModell_->setRootPath(ordnerModell_->filePath(i)));
@@ -80,19 +80,19 @@ void TForm12::VerbindungenHerstellen() {
     if (s >= CdCa && s <= UtLtCa) PaintBox[s - Geschwindigkeit]->neuZeichnen();
   });
   connect(ScrollBar1, &QScrollBar::valueChanged, PaintBox[1], &Malflaeche::neuZeichnen);
-  connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
+  connect(Button1, &QPushButton::clicked, this, &Polarfenster::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &Polarfenster::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
   connect(Fensterschlieen1, &QAction::triggered, this, &QDialog::reject);
-  connect(PolareSpeichern, &QAction::triggered, this, &TForm12::PolareSpeichernClick);
-  connect(DiagrammSpeichern, &QAction::triggered, this, &TForm12::DiagrammSpeichernClick);
+  connect(PolareSpeichern, &QAction::triggered, this, &Polarfenster::PolareSpeichernClick);
+  connect(DiagrammSpeichern, &QAction::triggered, this, &Polarfenster::DiagrammSpeichernClick);
 }
 
-void TForm12::Zuruecksetzen() {
+void Polarfenster::Zuruecksetzen() {
   polaren.Zuruecksetzen();
 }
 
-void TForm12::Vorbereiten(int dialogModus, const fs::path& startordner) {
+void Polarfenster::Vorbereiten(int dialogModus, const fs::path& startordner) {
   z_.dialogModus = dialogModus;
   Zuruecksetzen();
   // the folder shown last, else the airfoil directory, else the program's folder
@@ -114,11 +114,11 @@ void TForm12::Vorbereiten(int dialogModus, const fs::path& startordner) {
   KnickstellenModus(dialogModus == 5);
 }
 
-fs::path TForm12::gezeigterOrdner() const {
+fs::path Polarfenster::gezeigterOrdner() const {
   return fs::path(dateiModell_->rootPath().toStdString());
 }
 
-void TForm12::KnickstellenModus(bool an) {
+void Polarfenster::KnickstellenModus(bool an) {
   for (QWidget* w : std::initializer_list<QWidget*>{GroupBox6, GroupBox3, Button1, Button2, Button3,
                                                     RadioButton5, PaintBox7, ListBox2})
     w->setEnabled(an);
@@ -139,12 +139,12 @@ void TForm12::KnickstellenModus(bool an) {
   PaintBox8->neuZeichnen();
 }
 
-void TForm12::Beiwerteliste(QListWidget* liste, const TAirfoil& a) {
+void Polarfenster::Beiwerteliste(QListWidget* liste, const TAirfoil& a) {
   liste->clear();
   for (const std::string& zeile : Beiwertezeilen(a)) liste->addItem(QString::fromStdString(zeile));
 }
 
-void TForm12::ShellListView1SelectItem(const fs::path& datei) {
+void Polarfenster::ShellListView1SelectItem(const fs::path& datei) {
   TAirfoil gelesen;
   try {
     if (!gelesen.LoadFromDat(datei)) {
@@ -165,20 +165,20 @@ void TForm12::ShellListView1SelectItem(const fs::path& datei) {
   PaintBox8->neuZeichnen();
 }
 
-bool TForm12::PageControl1Changing(int neueSeite) {
+bool Polarfenster::PageControl1Changing(int neueSeite) {
   if (neueSeite == Profilauswahl) return true;
   return (gewaehltesProfil.Count() > 1 && RadioButton6->isChecked()) ||
          (knickstellenProfil.Count() > 1 && RadioButton5->isChecked());
 }
 
-void TForm12::DiagrammOptionenFreigeben(bool an) {
+void Polarfenster::DiagrammOptionenFreigeben(bool an) {
   for (QWidget* w :
        std::initializer_list<QWidget*>{RadioButton7, RadioButton8, RadioButton9, CheckBox2, CheckBox4})
     w->setEnabled(an);
   DiagrammSpeichern->setEnabled(an);
 }
 
-void TForm12::PageControl1Change() {
+void Polarfenster::PageControl1Change() {
   for (QLabel* l : StatusPanel) l->clear();
   const int s = PageControl1->currentIndex();
   DiagrammOptionenFreigeben(s >= Geschwindigkeit && s <= UtLtCa);
@@ -187,18 +187,18 @@ void TForm12::PageControl1Change() {
   if (s >= Geschwindigkeit && !polaren.ErgebnisGueltig) Berechnen();
 }
 
-bool TForm12::KnickstelleBerechnen() const {
+bool Polarfenster::KnickstelleBerechnen() const {
   return RadioButton5->isEnabled() && RadioButton6->isEnabled() && RadioButton5->isChecked();
 }
 
-int TForm12::Oberflaeche() const {
+int Polarfenster::Oberflaeche() const {
   if (RadioButton2->isChecked()) return 5;
   if (RadioButton3->isChecked()) return 7;
   if (RadioButton4->isChecked()) return 9;
   return 0;
 }
 
-PolarEinstellungen TForm12::EinstellungenLesen() const {
+PolarEinstellungen Polarfenster::EinstellungenLesen() const {
   PolarEinstellungen e;
   e.klappenLaenge = Edit4->text().toStdString();
   e.klappenAusschlag = Edit5->text().toStdString();
@@ -214,7 +214,7 @@ PolarEinstellungen TForm12::EinstellungenLesen() const {
   return e;
 }
 
-bool TForm12::Berechnen() {
+bool Polarfenster::Berechnen() {
   if (gewaehltesProfil.Count() < 1 && knickstellenProfil.Count() < 1) {
     ui_.meldung(42);
     return false;
@@ -263,7 +263,7 @@ bool TForm12::Berechnen() {
   return true;
 }
 
-grafik::PolarAnzeige TForm12::Anzeige() const {
+grafik::PolarAnzeige Polarfenster::Anzeige() const {
   grafik::PolarAnzeige a;
   a.gitter = RadioButton8->isChecked()   ? grafik::Gitter::Punkte
              : RadioButton9->isChecked() ? grafik::Gitter::Linien
@@ -275,7 +275,7 @@ grafik::PolarAnzeige TForm12::Anzeige() const {
   return a;
 }
 
-void TForm12::DiagrammZeichnen(grafik::EpplerDiagramm art, QImage& bild) {
+void Polarfenster::DiagrammZeichnen(grafik::EpplerDiagramm art, QImage& bild) {
   polargrafik(art).polarKreuzSichtbar = false;
   if (!polaren.ErgebnisGueltig) {
     // A paint cannot show a message box; the computation runs right after it.
@@ -292,7 +292,7 @@ void TForm12::DiagrammZeichnen(grafik::EpplerDiagramm art, QImage& bild) {
   polargrafik(art).Zeichne(art, polaren.PolarErgebnis(), Anzeige(), bild);
 }
 
-void TForm12::DiagrammMaus(grafik::EpplerDiagramm art, Malflaeche* box, int x, int y) {
+void Polarfenster::DiagrammMaus(grafik::EpplerDiagramm art, Malflaeche* box, int x, int y) {
   grafik::Polargrafik& g = polargrafik(art);
   if (const auto a = g.Ablesen(art, x, y)) {
     StatusPanel[0]->setText(QString::fromStdString(a->x));
@@ -304,7 +304,7 @@ void TForm12::DiagrammMaus(grafik::EpplerDiagramm art, Malflaeche* box, int x, i
   }
 }
 
-void TForm12::KlappenvorschauZeichnen(QImage& bild) {
+void Polarfenster::KlappenvorschauZeichnen(QImage& bild) {
   grafik::Klappenvorschau v;
   v.glaetten = CheckBox3->isChecked();
   v.original = CheckBox5->isChecked();
@@ -329,7 +329,7 @@ void TForm12::KlappenvorschauZeichnen(QImage& bild) {
   if (!quelle.Name.empty()) setWindowTitle(QString::fromStdString(quelle.Name));
 }
 
-void TForm12::Button1Click() {
+void Polarfenster::Button1Click() {
   if (gewaehltesProfil.Count() <= 1) return;
   if (ProfilEinbauen(z_, gewaehltesProfil, gewaehlteDatei, RadioButton11->isChecked()) == Folge::Nichts)
     return;
@@ -337,13 +337,13 @@ void TForm12::Button1Click() {
   accept();
 }
 
-void TForm12::Button2Click() {
+void Polarfenster::Button2Click() {
   if (StrakEinbauen(z_, ui_) == Folge::Nichts) return;
   if (neuberechnung_) neuberechnung_();
   accept();
 }
 
-void TForm12::PolareSpeichernClick() {
+void Polarfenster::PolareSpeichernClick() {
   if (!polaren.ErgebnisGueltig && !Berechnen()) return;
   const polartype& p = polaren.PolarErgebnis();
   fs::path vorschlag = (z_.profilVerzeichnis.empty() ? z_.programmVerzeichnis : z_.profilVerzeichnis) /
@@ -362,7 +362,7 @@ void TForm12::PolareSpeichernClick() {
 }
 
 // The chart as it is shown, at its size in the window, without the mouse cross.
-void TForm12::DiagrammSpeichernClick() {
+void Polarfenster::DiagrammSpeichernClick() {
   const int s = PageControl1->currentIndex();
   if (s < Geschwindigkeit || s > UtLtCa || !polaren.ErgebnisGueltig) return;
   static const char* const namen[] = {"Geschwindigkeit", "Cd-Ca", "Alfa-Ca", "Alfa-Cm", "UT-LT-Ca"};

@@ -30,7 +30,7 @@ T* Benannt(T* w, const char* name) {
 
 }  // namespace
 
-TForm14::TForm14(const Fluegelzustand& z, Interaktion& ui, QWidget* parent)
+Profilkoordinatenfenster::Profilkoordinatenfenster(const Fluegelzustand& z, Interaktion& ui, QWidget* parent)
     : QDialog(parent), z_(z), ui_(ui, this) {
   setObjectName("TForm14");
   setWindowTitle("Profil-Koordinaten speichern unter");
@@ -90,24 +90,24 @@ TForm14::TForm14(const Fluegelzustand& z, Interaktion& ui, QWidget* parent)
   layout->addWidget(ShellTreeView1, 1);
   layout->addLayout(knoepfe);
 
-  connect(Button1, &QPushButton::clicked, this, &TForm14::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm14::Button2Click);
+  connect(Button1, &QPushButton::clicked, this, &Profilkoordinatenfenster::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &Profilkoordinatenfenster::Button2Click);
 }
 
-void TForm14::showEvent(QShowEvent* e) {
+void Profilkoordinatenfenster::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   FormShow();
 }
 
 // The tree starts in the airfoil directory of the settings (the program directory until one is set).
-void TForm14::FormShow() {
+void Profilkoordinatenfenster::FormShow() {
   const fs::path ordner = z_.profilVerzeichnis.empty() ? z_.programmVerzeichnis : z_.profilVerzeichnis;
   std::error_code ec;
   if (ordner.empty() || !fs::is_directory(ordner, ec) || !ordnerWaehlen(fs::absolute(ordner, ec)))
     ui_.hinweis(OrdnerFehlt);
 }
 
-bool TForm14::ordnerWaehlen(const fs::path& ordner) {
+bool Profilkoordinatenfenster::ordnerWaehlen(const fs::path& ordner) {
   QModelIndex i = ordnerModell_->index(QString::fromStdString(ordner.lexically_normal().string()));
   if (!i.isValid()) return false;
   ShellTreeView1->setCurrentIndex(i);
@@ -115,17 +115,17 @@ bool TForm14::ordnerWaehlen(const fs::path& ordner) {
   return true;
 }
 
-fs::path TForm14::gewaehlterOrdner() const {
+fs::path Profilkoordinatenfenster::gewaehlterOrdner() const {
   QModelIndex i = ShellTreeView1->currentIndex();
   if (!i.isValid()) return {};
   return fs::path(ordnerModell_->filePath(i).toStdString());
 }
 
-void TForm14::Button1Click() {
+void Profilkoordinatenfenster::Button1Click() {
   reject();
 }
 
-void TForm14::Button2Click() {
+void Profilkoordinatenfenster::Button2Click() {
   ProfilkoordinatenAuftrag auftrag;
   auftrag.ordner = gewaehlterOrdner();
   std::error_code ec;

@@ -17,11 +17,11 @@ class QTreeView;
 
 namespace skavio::app {
 
-class TForm14 : public QDialog {
+class Profilkoordinatenfenster : public QDialog {
   Q_OBJECT
  public:
   // Reads the wing from the state when saving; messages go through ui.
-  TForm14(const Fluegelzustand& z, Interaktion& ui, QWidget* parent = nullptr);
+  Profilkoordinatenfenster(const Fluegelzustand& z, Interaktion& ui, QWidget* parent = nullptr);
 
   QRadioButton* RadioButton1 = nullptr;  // the airfoil at the marker bar (default)
   QRadioButton* RadioButton2 = nullptr;  // the airfoils of all kink stations

@@ -30,7 +30,7 @@ void Profilschnittflaeche::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, bild());
 }
 
-TForm13::TForm13(const Fluegelzustand& z, const Fluegelergebnis& e, QWidget* parent)
+Profilschnittfenster::Profilschnittfenster(const Fluegelzustand& z, const Fluegelergebnis& e, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName("Form13");
   setWindowTitle("Profilschnitt");
@@ -50,11 +50,11 @@ TForm13::TForm13(const Fluegelzustand& z, const Fluegelergebnis& e, QWidget* par
   aussen->addWidget(panel);
 }
 
-void TForm13::Neuzeichnen() {
+void Profilschnittfenster::Neuzeichnen() {
   PaintBox1->update();
 }
 
-void TForm13::setzeOben(int y) {
+void Profilschnittfenster::setzeOben(int y) {
   move(x(), y);
 }
 

@@ -1,5 +1,6 @@
-// TForm13 "Profilschnitt": the wing section at the marker bar, in a window of its own that stays on top.
-// It reads the wing state and the results it was given; FelderAktualisieren repaints it while visible.
+// Profilschnittfenster "Profilschnitt": the wing section at the marker bar, in a window of its own that stays
+// on top. It reads the wing state and the results it was given; FelderAktualisieren repaints it while
+// visible.
 #pragma once
 
 #include <QWidget>
@@ -25,10 +26,10 @@ class Profilschnittflaeche : public QWidget {
   const Fluegelergebnis& e_;
 };
 
-class TForm13 : public QWidget {
+class Profilschnittfenster : public QWidget {
   Q_OBJECT
  public:
-  TForm13(const Fluegelzustand& z, const Fluegelergebnis& e, QWidget* parent = nullptr);
+  Profilschnittfenster(const Fluegelzustand& z, const Fluegelergebnis& e, QWidget* parent = nullptr);
 
   // Repaints the section (the bar or the wing has changed).
   void Neuzeichnen();

@@ -16,8 +16,8 @@ int Programmstart(QApplication& app) {
 
   // The windows exist for the whole run, created in this order; all but the main window stay
   // hidden until asked for.
-  TForm1 form1;
-  TForm2 form2(
+  Hauptfenster form1;
+  Fluegellistenfenster form2(
       form1.zustand(), form1.interaktion(), [&form1] { form1.Neuberechnung(false); }, &form1);
   form1.setzeListenfenster(&form2);
   new Desktopanschluss(form1);  // a child of the window

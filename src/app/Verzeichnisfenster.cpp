@@ -18,7 +18,7 @@ std::filesystem::path AlsPfad(const QString& text) {
 
 }  // namespace
 
-TForm7::TForm7(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent)
+Verzeichnisfenster::Verzeichnisfenster(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), z_(z) {
   setObjectName("TForm7");
   setWindowTitle("Verzeichnisse");
@@ -49,7 +49,7 @@ TForm7::TForm7(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent
   };
   connect(Durchsuchen1, &QPushButton::clicked, this, [this] { durchsuchen(DirectoryEdit1); });
   connect(Durchsuchen2, &QPushButton::clicked, this, [this] { durchsuchen(DirectoryEdit2); });
-  connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
+  connect(Button3, &QPushButton::clicked, this, &Verzeichnisfenster::Button3Click);
   // airfoil files are looked up in the folder as it stands
   connect(DirectoryEdit2, &QLineEdit::textChanged, this,
           [this](const QString& t) { z_.profilVerzeichnis = AlsPfad(t); });
@@ -63,26 +63,26 @@ TForm7::TForm7(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent
   setFixedSize(sizeHint());
 }
 
-std::string TForm7::fluegelVerzeichnisText() const {
+std::string Verzeichnisfenster::fluegelVerzeichnisText() const {
   return DirectoryEdit1->text().toStdString();
 }
 
-std::string TForm7::profilVerzeichnisText() const {
+std::string Verzeichnisfenster::profilVerzeichnisText() const {
   return DirectoryEdit2->text().toStdString();
 }
 
-void TForm7::showEvent(QShowEvent* e) {
+void Verzeichnisfenster::showEvent(QShowEvent* e) {
   if (QWidget* haupt = parentWidget()) move(haupt->x() + 50, haupt->y() + 50);
   QDialog::showEvent(e);
 }
 
-void TForm7::durchsuchen(QLineEdit* feld) {
+void Verzeichnisfenster::durchsuchen(QLineEdit* feld) {
   if (!verzeichnisWahl) return;
   QString neu = verzeichnisWahl(feld->text());
   if (!neu.isEmpty()) feld->setText(neu);
 }
 
-void TForm7::Button3Click() {
+void Verzeichnisfenster::Button3Click() {
   z_.fluegelVerzeichnis = AlsPfad(DirectoryEdit1->text());  // start folder of the wing file dialogs
   close();
 }

@@ -13,11 +13,11 @@ class QPushButton;
 
 namespace skavio::app {
 
-class TForm7 : public QDialog {
+class Verzeichnisfenster : public QDialog {
   Q_OBJECT
  public:
   // Reads both folders from the settings file when created.
-  TForm7(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent = nullptr);
+  Verzeichnisfenster(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent = nullptr);
 
   QLineEdit* DirectoryEdit1 = nullptr;  // wing files
   QLineEdit* DirectoryEdit2 = nullptr;  // airfoil files

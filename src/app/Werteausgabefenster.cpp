@@ -94,8 +94,8 @@ std::vector<Druckseite> Seitenaufteilung(const QStringList& zeilen, const QStrin
   return seiten;
 }
 
-TForm9::TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, Interaktion& ui,
-               QWidget* parent)
+Werteausgabefenster::Werteausgabefenster(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis,
+                                         Interaktion& ui, QWidget* parent)
     : QMainWindow(parent),
       zustand_(zustand),
       ergebnis_(ergebnis),
@@ -148,31 +148,31 @@ TForm9::TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, I
   Gesamttabelle1 = speichern->addAction("Gesamttabelle");
   Gesamttabelle1->setObjectName("Gesamttabelle1");
 
-  connect(Drucken1, &QAction::triggered, this, &TForm9::Drucken1Click);
-  connect(Font1, &QAction::triggered, this, &TForm9::Font1Click);
-  connect(Speichernunter1, &QAction::triggered, this, &TForm9::Speichernunter1Click);
-  connect(Gesamttabelle1, &QAction::triggered, this, &TForm9::Gesamttabelle1Click);
-  connect(CheckListBox1, &QListWidget::itemChanged, this, &TForm9::CheckListBox1ClickCheck);
+  connect(Drucken1, &QAction::triggered, this, &Werteausgabefenster::Drucken1Click);
+  connect(Font1, &QAction::triggered, this, &Werteausgabefenster::Font1Click);
+  connect(Speichernunter1, &QAction::triggered, this, &Werteausgabefenster::Speichernunter1Click);
+  connect(Gesamttabelle1, &QAction::triggered, this, &Werteausgabefenster::Gesamttabelle1Click);
+  connect(CheckListBox1, &QListWidget::itemChanged, this, &Werteausgabefenster::CheckListBox1ClickCheck);
 
   Berichtsaufbau();
 }
 
-TForm9::~TForm9() = default;
+Werteausgabefenster::~Werteausgabefenster() = default;
 
-Berichtsauswahl TForm9::auswahl() const {
+Berichtsauswahl Werteausgabefenster::auswahl() const {
   Berichtsauswahl a{};
   for (int i = 0; i < BerichtsEintragAnzahl; ++i)
     a[static_cast<size_t>(i)] = CheckListBox1->item(i)->checkState() == Qt::Checked;
   return a;
 }
 
-QStringList TForm9::berichtszeilen() const {
+QStringList Werteausgabefenster::berichtszeilen() const {
   QStringList z;
   for (int i = 0; i < ListBox1->count(); ++i) z << ListBox1->item(i)->text();
   return z;
 }
 
-void TForm9::Berichtsaufbau() {
+void Werteausgabefenster::Berichtsaufbau() {
   ListBox1->clear();
   // Nothing to show or save before the first calculation.
   const bool da = ergebnis_.berechnet;
@@ -184,19 +184,19 @@ void TForm9::Berichtsaufbau() {
   ListBox1->addItems(zeilen);
 }
 
-void TForm9::CheckListBox1ClickCheck() {
+void Werteausgabefenster::CheckListBox1ClickCheck() {
   Berichtsaufbau();
 }
 
-Interaktion& TForm9::dialoge() {
+Interaktion& Werteausgabefenster::dialoge() {
   return eigeneDialoge_ ? *eigeneDialoge_ : ui_;
 }
 
-void TForm9::FehlerZeigen(const std::exception& f) {
+void Werteausgabefenster::FehlerZeigen(const std::exception& f) {
   dialoge().hinweis(f.what(), MeldungsArt::Warnung);
 }
 
-void TForm9::Speichernunter1Click() {
+void Werteausgabefenster::Speichernunter1Click() {
   try {
     BerichtSpeichern(zustand_, AlsZeilen(berichtszeilen()), dialoge());
   } catch (const DateiFehler& f) {
@@ -204,7 +204,7 @@ void TForm9::Speichernunter1Click() {
   }
 }
 
-void TForm9::Gesamttabelle1Click() {
+void Werteausgabefenster::Gesamttabelle1Click() {
   try {
     Fortschrittsanzeige anzeige(ProgressBar1);
     GesamttabelleSpeichern(zustand_, ergebnis_, dialoge(), [&](int p) { anzeige(p); });
@@ -213,13 +213,13 @@ void TForm9::Gesamttabelle1Click() {
   }
 }
 
-void TForm9::Font1Click() {
+void Werteausgabefenster::Font1Click() {
   bool ok = false;
   QFont neu = QFontDialog::getFont(&ok, ListBox1->font(), this, "Schriftart");
   if (ok) ListBox1->setFont(neu);
 }
 
-void TForm9::Drucken1Click() {
+void Werteausgabefenster::Drucken1Click() {
   QPrinter& p = drucker();
   if (p.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer: the dialog offers a PDF file; propose one beside the report's text file.
@@ -232,7 +232,7 @@ void TForm9::Drucken1Click() {
   BerichtDrucken(p);
 }
 
-void TForm9::BerichtDrucken(QPrinter& drucker) {
+void Werteausgabefenster::BerichtDrucken(QPrinter& drucker) {
   drucker.setDocName(QString::fromStdString(FluegelName(zustand_.fluegelDatei)));
   const QStringList zeilen = berichtszeilen();
   const QFont schrift = ListBox1->font();
@@ -263,12 +263,12 @@ void TForm9::BerichtDrucken(QPrinter& drucker) {
   maler.end();
 }
 
-void TForm9::resizeEvent(QResizeEvent* ereignis) {
+void Werteausgabefenster::resizeEvent(QResizeEvent* ereignis) {
   QMainWindow::resizeEvent(ereignis);
   FormResize();
 }
 
-void TForm9::FormResize() {
+void Werteausgabefenster::FormResize() {
   ProgressBar1->move(width() / 2 - 125, height() / 2 - 8);
 }
 

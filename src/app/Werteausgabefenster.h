@@ -38,13 +38,13 @@ std::vector<Druckseite> Seitenaufteilung(const QStringList& zeilen, const QStrin
 // Height of the header band (header line, rule and gap) for the font on the device.
 qreal Kopfhoehe(const QFont& schrift, QPaintDevice* geraet);
 
-class TForm9 : public QMainWindow {
+class Werteausgabefenster : public QMainWindow {
   Q_OBJECT
 
  public:
-  TForm9(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, Interaktion& ui,
-         QWidget* parent = nullptr);
-  ~TForm9() override;
+  Werteausgabefenster(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis, Interaktion& ui,
+                      QWidget* parent = nullptr);
+  ~Werteausgabefenster() override;
 
   // Rebuilds the report from the last results and the ticked entries. Called after every wing
   // calculation, after the profile drags and when an entry is ticked or unticked.

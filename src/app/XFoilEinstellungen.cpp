@@ -43,7 +43,8 @@ void Bereich(bool gueltig, const char* name, const char* bereich) {
 
 }  // namespace
 
-TForm11::TForm11(Interaktion& ui, QWidget* parent) : QWidget(parent, Qt::Window), ui_(ui, this) {
+XFoilEinstellungsfenster::XFoilEinstellungsfenster(Interaktion& ui, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui_(ui, this) {
   setObjectName("Form11");
   setWindowTitle(QStringLiteral("XFoil Grundeinstellungen"));
   auto* form = new QFormLayout;
@@ -63,25 +64,25 @@ TForm11::TForm11(Interaktion& ui, QWidget* parent) : QWidget(parent, Qt::Window)
   l->addWidget(Button1);
 }
 
-float TForm11::Ncrit() const {
+float XFoilEinstellungsfenster::Ncrit() const {
   const float n = ZahlImFeld(Edit1, "Ncrit");
   Bereich(n > 0.0f, "Ncrit", "muss größer als 0 sein.");
   return n;
 }
 
-int TForm11::Iter() const {
+int XFoilEinstellungsfenster::Iter() const {
   const int n = GanzzahlImFeld(Edit2, "Iter");
   Bereich(n >= 1, "Iter", "muss mindestens 1 sein.");
   return n;
 }
 
-float TForm11::Vacc() const {
+float XFoilEinstellungsfenster::Vacc() const {
   const float v = ZahlImFeld(Edit3, "Vacc");
   Bereich(v > 0.0f, "Vacc", "muss größer als 0 sein.");
   return v;
 }
 
-XFoilParameter TForm11::Parameter() const {
+XFoilParameter XFoilEinstellungsfenster::Parameter() const {
   XFoilParameter p;
   p.ncrit = Ncrit();
   p.iter = Iter();
@@ -89,13 +90,13 @@ XFoilParameter TForm11::Parameter() const {
   return p;
 }
 
-int TForm11::Zeitlimit() const {
+int XFoilEinstellungsfenster::Zeitlimit() const {
   const int sekunden = GanzzahlImFeld(Edit4, "Zeitlimit");
   Bereich(sekunden >= 1, "Zeitlimit", "muss mindestens 1 s betragen.");
   return sekunden;
 }
 
-bool TForm11::Pruefen() {
+bool XFoilEinstellungsfenster::Pruefen() {
   const std::pair<QLineEdit*, std::function<void()>> felder[] = {{Edit1, [this] { Ncrit(); }},
                                                                  {Edit2, [this] { Iter(); }},
                                                                  {Edit3, [this] { Vacc(); }},
@@ -113,7 +114,7 @@ bool TForm11::Pruefen() {
   return true;
 }
 
-void TForm11::closeEvent(QCloseEvent* e) {
+void XFoilEinstellungsfenster::closeEvent(QCloseEvent* e) {
   if (!Pruefen()) {
     e->ignore();
     return;

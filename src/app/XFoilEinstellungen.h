@@ -1,5 +1,5 @@
-// TForm11 "XFoil Grundeinstellungen": the XFoil parameters of a run and its time limit. The window
-// checks its fields when it is closed: a field without a usable value is named in a message and the
+// XFoilEinstellungsfenster "XFoil Grundeinstellungen": the XFoil parameters of a run and its time limit. The
+// window checks its fields when it is closed: a field without a usable value is named in a message and the
 // window stays open with that field selected.
 #pragma once
 
@@ -13,10 +13,10 @@ class QPushButton;
 
 namespace skavio::app {
 
-class TForm11 : public QWidget {
+class XFoilEinstellungsfenster : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm11(Interaktion& ui, QWidget* parent = nullptr);
+  explicit XFoilEinstellungsfenster(Interaktion& ui, QWidget* parent = nullptr);
 
   // The fields as numbers (decimal comma or point); throws std::invalid_argument naming the field
   // for text that is not a number or a value that is not positive.

@@ -62,9 +62,9 @@ QString Zahl(float x) {
 }  // namespace
 
 // Messages go to the main window's interaction; progress to Label5 and ProgressBar1 of this window.
-class TForm10::Anzeige : public Interaktion {
+class XFoilfenster::Anzeige : public Interaktion {
  public:
-  Anzeige(Interaktion& basis, TForm10& f) : basis_(basis), f_(f) {}
+  Anzeige(Interaktion& basis, XFoilfenster& f) : basis_(basis), f_(f) {}
   int meldung(int n) override { return basis_.meldung(n); }
   int hinweis(const std::string& text, MeldungsArt art, Knoepfe k) override {
     return basis_.hinweis(text, art, k);
@@ -87,11 +87,11 @@ class TForm10::Anzeige : public Interaktion {
 
  private:
   Interaktion& basis_;
-  TForm10& f_;
+  XFoilfenster& f_;
 };
 
-TForm10::TForm10(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui, std::function<void()> neuberechnung,
-                 QWidget* parent)
+XFoilfenster::XFoilfenster(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui,
+                           std::function<void()> neuberechnung, QWidget* parent)
     : QWidget(parent, Qt::Window),
       z_(z),
       e_(e),
@@ -100,16 +100,16 @@ TForm10::TForm10(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui, std::fu
       anzeige_(std::make_unique<Anzeige>(ui_, *this)) {
   setObjectName("Form10");
   setWindowTitle(QStringLiteral("XFOIL-Fenster"));
-  form11_ = new TForm11(ui_, this);
+  form11_ = new XFoilEinstellungsfenster(ui_, this);
   anlegen();
   verbinden();
   XFoilFensterAktualisieren();
   FensterEinpassen(this, QSize(1000, 680));
 }
 
-TForm10::~TForm10() = default;
+XFoilfenster::~XFoilfenster() = default;
 
-void TForm10::anlegen() {
+void XFoilfenster::anlegen() {
   auto* menue = new QMenuBar(this);
   QAction* grund = menue->addAction(QStringLiteral("Grundeinstellungen XFoil "));
   grund->setObjectName("Grundeinstellungen1");
@@ -198,7 +198,7 @@ void TForm10::anlegen() {
   Timer2->setInterval(1000);
 }
 
-QWidget* TForm10::kurvenGruppe() {
+QWidget* XFoilfenster::kurvenGruppe() {
   auto* box = new QWidget(this);
   auto* l = new QHBoxLayout(box);
   auto* aus = new QGroupBox(QStringLiteral("Kurven der Ausgangsrechnung "), box);
@@ -223,7 +223,7 @@ QWidget* TForm10::kurvenGruppe() {
   return box;
 }
 
-QWidget* TForm10::balkenGruppe() {
+QWidget* XFoilfenster::balkenGruppe() {
   auto* box = new QGroupBox(QStringLiteral("Balkenpos. Y"), this);
   auto* l = new QHBoxLayout(box);
   Button13 = Knopf(box, "Button13", "<");
@@ -238,7 +238,7 @@ QWidget* TForm10::balkenGruppe() {
   return box;
 }
 
-QWidget* TForm10::markierungsGruppe() {
+QWidget* XFoilfenster::markierungsGruppe() {
   auto* box = new QWidget(this);
   auto* l = new QHBoxLayout(box);
   auto* knick = new QGroupBox(QStringLiteral("Knickstellen"), box);
@@ -280,7 +280,7 @@ QWidget* TForm10::markierungsGruppe() {
   return box;
 }
 
-QWidget* TForm10::startGruppe() {
+QWidget* XFoilfenster::startGruppe() {
   auto* box = new QGroupBox(QStringLiteral("XFoil-Berechnung starten"), this);
   auto* l = new QGridLayout(box);
   Button3 = Knopf(box, "Button3", "Start");
@@ -310,12 +310,12 @@ QWidget* TForm10::startGruppe() {
   return box;
 }
 
-void TForm10::verbinden() {
+void XFoilfenster::verbinden() {
   for (auto* b :
        {SpeedButton1, SpeedButton6, SpeedButton7, SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14})
     connect(b, &QToolButton::toggled, this, [this] { ZeichneXFoilGrafik(); });
-  connect(Image1, &Bildflaeche::mausGedrueckt, this, &TForm10::Image1Maus);
-  connect(Image1, &Bildflaeche::mausBewegt, this, &TForm10::Image1Maus);
+  connect(Image1, &Bildflaeche::mausGedrueckt, this, &XFoilfenster::Image1Maus);
+  connect(Image1, &Bildflaeche::mausBewegt, this, &XFoilfenster::Image1Maus);
   const float* s = &z_.halbspannweite;
   connect(Button13, &QPushButton::clicked, this,
           [this, s] { setzeBalken(BalkenKnickLinks(z_.fluegelliste, balken_, *s), false); });
@@ -325,7 +325,7 @@ void TForm10::verbinden() {
           [this, s] { setzeBalken(BalkenSchritt(balken_, 0.001f, *s), false); });
   connect(Button16, &QPushButton::clicked, this,
           [this, s] { setzeBalken(BalkenSchritt(balken_, -0.001f, *s), false); });
-  connect(Edit1, &QLineEdit::returnPressed, this, &TForm10::Edit1Enter);
+  connect(Edit1, &QLineEdit::returnPressed, this, &XFoilfenster::Edit1Enter);
   connect(Edit1, &QLineEdit::editingFinished, this, [this] {
     if (!Edit1->hasFocus()) XFoilFensterAktualisieren();
   });
@@ -348,24 +348,24 @@ void TForm10::verbinden() {
   connect(Button15, &QPushButton::clicked, this, [this] {
     if (z_.fluegelVorhanden) setzeListe(MarkierungenAnKnickstellen(z_.klappenliste));
   });
-  connect(Button11, &QPushButton::clicked, this, &TForm10::Button11Click);
-  connect(ComboBox1, &QComboBox::textActivated, this, &TForm10::Button11Click);
+  connect(Button11, &QPushButton::clicked, this, &XFoilfenster::Button11Click);
+  connect(ComboBox1, &QComboBox::textActivated, this, &XFoilfenster::Button11Click);
   // Enter on a text that is no entry: the combo box stays silent, so the count is taken here
   connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] {
     if (ComboBox1->findText(ComboBox1->currentText()) < 0) Button11Click();
   });
-  connect(Button3, &QPushButton::clicked, this, &TForm10::Button3Click);
-  connect(Button18, &QPushButton::clicked, this, &TForm10::Button18Click);
-  connect(Button19, &QPushButton::clicked, this, &TForm10::Button19Click);
+  connect(Button3, &QPushButton::clicked, this, &XFoilfenster::Button3Click);
+  connect(Button18, &QPushButton::clicked, this, &XFoilfenster::Button18Click);
+  connect(Button19, &QPushButton::clicked, this, &XFoilfenster::Button19Click);
   connect(Button2, &QPushButton::clicked, this, &QWidget::close);
-  connect(Timer2, &QTimer::timeout, this, &TForm10::Timer2Timer);
+  connect(Timer2, &QTimer::timeout, this, &XFoilfenster::Timer2Timer);
 }
 
-bool TForm10::laeuft() const {
+bool XFoilfenster::laeuft() const {
   return rechnung_ && rechnung_->zustand() == XFoilZustand::Laeuft;
 }
 
-void TForm10::XFoilFensterAktualisieren() {
+void XFoilfenster::XFoilFensterAktualisieren() {
   Edit1->setText(QString::fromStdString(KommaText(balken_)));
   const bool anMarke = MarkierungAnPosition(liste_, balken_);
   Button8->setEnabled(anMarke);
@@ -381,7 +381,7 @@ void TForm10::XFoilFensterAktualisieren() {
   for (float v : liste_) ListBox2->addItem(QString::fromStdString(GleitText(v)));
 }
 
-void TForm10::ZeichneXFoilGrafik() {
+void XFoilfenster::ZeichneXFoilGrafik() {
   XFoilFensterAktualisieren();
   grafik::XFoilKurven k;
   k.re = SpeedButton6->isChecked();
@@ -400,7 +400,7 @@ void TForm10::ZeichneXFoilGrafik() {
   Image1->update();
 }
 
-void TForm10::setzeBalken(float neu, bool ganzeGrafik) {
+void XFoilfenster::setzeBalken(float neu, bool ganzeGrafik) {
   vorigerBalken_ = balken_;
   balken_ = neu;
   if (ganzeGrafik) {
@@ -413,17 +413,17 @@ void TForm10::setzeBalken(float neu, bool ganzeGrafik) {
   XFoilFensterAktualisieren();
 }
 
-void TForm10::setzeListe(Markierungsliste neu) {
+void XFoilfenster::setzeListe(Markierungsliste neu) {
   liste_ = std::move(neu);
   ZeichneXFoilGrafik();
 }
 
-void TForm10::Image1Maus(QMouseEvent* ev) {
+void XFoilfenster::Image1Maus(QMouseEvent* ev) {
   if (!z_.fluegelVorhanden || !(ev->buttons() & Qt::LeftButton)) return;
   setzeBalken(BalkenAusMaus(ev->pos().x(), g_.nullpunktX, g_.massstab, z_.halbspannweite), false);
 }
 
-void TForm10::Edit1Enter() {
+void XFoilfenster::Edit1Enter() {
   try {
     const float v = KommaZahl(Edit1->text().toStdString());
     vorigerBalken_ = balken_;
@@ -434,7 +434,7 @@ void TForm10::Edit1Enter() {
   ZeichneXFoilGrafik();
 }
 
-void TForm10::Button11Click() {
+void XFoilfenster::Button11Click() {
   int n = 0;
   try {
     n = GanzZahl(ComboBox1->currentText().toStdString());
@@ -449,7 +449,7 @@ void TForm10::Button11Click() {
   setzeListe(*l);
 }
 
-void TForm10::Button3Click() {
+void XFoilfenster::Button3Click() {
   if (liste_.empty() || laeuft() || !z_.fluegelVorhanden) return;
   XFoilOptionen o;
   try {
@@ -483,14 +483,14 @@ void TForm10::Button3Click() {
   XFoilFensterAktualisieren();
 }
 
-void TForm10::Timer2Timer() {
+void XFoilfenster::Timer2Timer() {
   if (!rechnung_) return Timer2->stop();
   const XFoilZustand zustand = rechnung_->takt();
   if (zustand == XFoilZustand::Laeuft) return;
   RundeBeendet(zustand);
 }
 
-void TForm10::RundeBeendet(XFoilZustand zustand) {
+void XFoilfenster::RundeBeendet(XFoilZustand zustand) {
   Timer2->stop();
   ErgebnisseZeigen();
   if (iteration_ && neuberechnung_) neuberechnung_();
@@ -511,7 +511,7 @@ void TForm10::RundeBeendet(XFoilZustand zustand) {
   ZeichneXFoilGrafik();
 }
 
-void TForm10::ErgebnisseZeigen() {
+void XFoilfenster::ErgebnisseZeigen() {
   StringGrid1->setRowCount(0);
   ListBox1->clear();
   if (!rechnung_ || rechnung_->runden().empty()) return;
@@ -538,13 +538,13 @@ void TForm10::ErgebnisseZeigen() {
   StringGrid1->resizeColumnsToContents();
 }
 
-void TForm10::Button18Click() {
+void XFoilfenster::Button18Click() {
   if (!laeuft()) return;
   rechnung_->abbrechen();
   RundeBeendet(XFoilZustand::Abgebrochen);
 }
 
-void TForm10::ErgebnisseVerwerfen() {
+void XFoilfenster::ErgebnisseVerwerfen() {
   Button18Click();
   rechnung_.reset();
   liste_.clear();
@@ -555,14 +555,14 @@ void TForm10::ErgebnisseVerwerfen() {
   if (isVisible()) ZeichneXFoilGrafik();
 }
 
-void TForm10::Button19Click() {
+void XFoilfenster::Button19Click() {
   z_.viskoseKorrektur = ViskoseKorrektur();
   if (neuberechnung_) neuberechnung_();
   Label5->setText(QStringLiteral("Der Flügel ist wieder ohne XFoil-Korrektur gerechnet."));
   ZeichneXFoilGrafik();
 }
 
-bool TForm10::eventFilter(QObject* o, QEvent* ev) {
+bool XFoilfenster::eventFilter(QObject* o, QEvent* ev) {
   if (o == Image1 && ev->type() == QEvent::Resize && Image1->bild.size() != Image1->size()) {
     Image1->bild = QImage(Image1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     Image1->bild.fill(Qt::white);
@@ -571,13 +571,13 @@ bool TForm10::eventFilter(QObject* o, QEvent* ev) {
   return QWidget::eventFilter(o, ev);
 }
 
-void TForm10::showEvent(QShowEvent* ev) {
+void XFoilfenster::showEvent(QShowEvent* ev) {
   QWidget::showEvent(ev);
   balken_ = std::clamp(balken_, -z_.halbspannweite, z_.halbspannweite);
   ZeichneXFoilGrafik();
 }
 
-void TForm10::closeEvent(QCloseEvent* ev) {
+void XFoilfenster::closeEvent(QCloseEvent* ev) {
   Button18Click();  // a closed window leaves no XFoil behind
   form11_->hide();  // the settings go with the window, checked or not
   QWidget::closeEvent(ev);

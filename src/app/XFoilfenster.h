@@ -1,4 +1,4 @@
-// TForm10 "XFOIL-Fenster": markers on the wing, the XFoil run of their sections (never blocking the
+// XFoilfenster "XFOIL-Fenster": markers on the wing, the XFoil run of their sections (never blocking the
 // program: XFoil runs as an outside process polled by Timer2, with a time limit, "Abbruch" and
 // closing the window stopping it), the evaluated results and the viscous iteration.
 #pragma once
@@ -30,16 +30,16 @@ class QMouseEvent;
 namespace skavio::app {
 
 class Bildflaeche;
-class TForm11;
+class XFoilEinstellungsfenster;
 
-class TForm10 : public QWidget {
+class XFoilfenster : public QWidget {
   Q_OBJECT
  public:
   // neuberechnung: the main window's recompute cycle, run when the iteration or "Ohne
   // XFoil-Korrektur" has changed the wing's zero-lift values.
-  TForm10(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui, std::function<void()> neuberechnung,
-          QWidget* parent = nullptr);
-  ~TForm10() override;
+  XFoilfenster(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui, std::function<void()> neuberechnung,
+               QWidget* parent = nullptr);
+  ~XFoilfenster() override;
 
   void XFoilFensterAktualisieren();
   // A new or loaded wing: a running XFoil is stopped, markers and results are forgotten.
@@ -51,7 +51,7 @@ class TForm10 : public QWidget {
   const XFoilRechnung* rechnung() const { return rechnung_.get(); }
   // Scale and origin of the window's chart, fitted to its own image at the last drawing.
   const grafik::Hauptgrafik& grafik() const { return g_; }
-  TForm11* Form11() const { return form11_; }
+  XFoilEinstellungsfenster* grundeinstellungen() const { return form11_; }
 
   // Controls (object names as in the original window).
   Bildflaeche* Image1 = nullptr;
@@ -109,7 +109,7 @@ class TForm10 : public QWidget {
   std::function<void()> neuberechnung_;
   std::unique_ptr<Anzeige> anzeige_;
   std::unique_ptr<XFoilRechnung> rechnung_;
-  TForm11* form11_ = nullptr;
+  XFoilEinstellungsfenster* form11_ = nullptr;
   Markierungsliste liste_;
   float balken_ = 0.0f, vorigerBalken_ = 0.0f;
   bool iteration_ = false;

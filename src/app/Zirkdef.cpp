@@ -9,7 +9,9 @@
 
 namespace skavio::app {
 
-TForm4::TForm4(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung, QWidget* parent)
+Zirkulationsvorgabefenster::Zirkulationsvorgabefenster(Fluegelzustand& z, Interaktion& ui,
+                                                       std::function<void(bool)> neuberechnung,
+                                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       z_(z),
       ui_(ui, this),
@@ -31,17 +33,17 @@ TForm4::TForm4(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neu
   zeile->addWidget(Edit1);
   zeile->addWidget(Button4);
 
-  connect(Button4, &QPushButton::clicked, this, &TForm4::Button4Click);
-  connect(Edit1, &QLineEdit::returnPressed, this, &TForm4::Button4Click);
+  connect(Button4, &QPushButton::clicked, this, &Zirkulationsvorgabefenster::Button4Click);
+  connect(Edit1, &QLineEdit::returnPressed, this, &Zirkulationsvorgabefenster::Button4Click);
   setFixedSize(sizeHint());
 }
 
-void TForm4::showEvent(QShowEvent* e) {
+void Zirkulationsvorgabefenster::showEvent(QShowEvent* e) {
   Edit1->setText(QString::fromStdString(z_.gammaVorgabe));
   QDialog::showEvent(e);
 }
 
-void TForm4::Button4Click() {
+void Zirkulationsvorgabefenster::Button4Click() {
   if (GammaVorgabeSetzen(z_, ui_, Edit1->text().toStdString()) == Folge::Nichts) {
     Edit1->setFocus();
     return;

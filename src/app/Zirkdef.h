@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace skavio::app {
 
-class TForm4 : public QDialog {
+class Zirkulationsvorgabefenster : public QDialog {
   Q_OBJECT
  public:
   // neuberechnung: the main window's Neuberechnung(berechnen).
-  TForm4(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung,
-         QWidget* parent = nullptr);
+  Zirkulationsvorgabefenster(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung,
+                             QWidget* parent = nullptr);
 
   QLineEdit* Edit1 = nullptr;
   QPushButton* Button4 = nullptr;

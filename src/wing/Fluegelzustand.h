@@ -64,7 +64,7 @@ struct Fluegelzustand {
   int loeschBedingung = 2;         // ComboBox2 index ("beide Kl. löschen")
   int oberflaeche = 0;             // ComboBox8 index ("Sauberer Flügel")
   bool symmetrisch = true;         // ComboBox9
-  std::string gammaVorgabe = "1";  // exponent of the circulation preset (TForm4.Edit1)
+  std::string gammaVorgabe = "1";  // exponent of the circulation preset (Zirkulationsvorgabefenster.Edit1)
   Anzeige anzeige;
   ViskoseKorrektur viskoseKorrektur;  // from the XFoil iteration; empty: none
 

@@ -26,15 +26,15 @@ inline std::vector<QString> SchlechteZahltexte() {
 class Fenster {
  public:
   SkriptInteraktion ui;
-  std::unique_ptr<TForm1> f;
+  std::unique_ptr<Hauptfenster> f;
   std::vector<QUrl> geoeffnet;
 
   Fenster() {
-    f = std::make_unique<TForm1>(&ui);
+    f = std::make_unique<Hauptfenster>(&ui);
     einrichten();
   }
   // A window made elsewhere (with its own interaction).
-  explicit Fenster(std::unique_ptr<TForm1> fenster) : f(std::move(fenster)) { einrichten(); }
+  explicit Fenster(std::unique_ptr<Hauptfenster> fenster) : f(std::move(fenster)) { einrichten(); }
 
   void einrichten() {
     f->urlOeffnen = [this](const QUrl& url) {

@@ -438,7 +438,7 @@ TEST_F(Bearbeitung, KlappenGruppenfarbeUeberDenKnopfW) {
   balken(w, "0,25");
   klick(w.f->eingabe().Button12);
   klick(w.f->eingabe().Button11);
-  TForm5* dialog = w.f->Form5;
+  Klappenfarbfenster* dialog = w.f->klappenfarben;
   ASSERT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->windowTitle(), "Klappen-Gruppenfarbe wählen");
   EXPECT_EQ(dialog->x(), w.f->x() + 10);
@@ -464,7 +464,7 @@ TEST_F(Bearbeitung, ZirkulationsvorgabeUndInformation) {
   start(w);
   ASSERT_TRUE(w.f->schaltleiste().SpeedButton[9]->isEnabled());
   QTest::mouseClick(w.f->schaltleiste().SpeedButton[9], Qt::LeftButton);
-  TForm4* zirk = w.f->Form4;
+  Zirkulationsvorgabefenster* zirk = w.f->zirkulationsvorgabe;
   ASSERT_TRUE(zirk->isVisible());
   Fenster::tippe(zirk->Edit1, "-1");
   EXPECT_EQ(w.meldungen(), std::vector<int>{32});
@@ -477,9 +477,10 @@ TEST_F(Bearbeitung, ZirkulationsvorgabeUndInformation) {
   QTimer::singleShot(0, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     ASSERT_NE(modal, nullptr);
-    gesehen = modal == w.f->Form6 && w.f->Form6->Versionszeile->text() == "Vers. 3.04_LAZ 04.02.22" &&
-              w.f->Form6->Orte->text().contains(QString::fromStdString(ini.string()));
-    QTest::mouseClick(w.f->Form6->Button1, Qt::LeftButton);
+    gesehen = modal == w.f->information &&
+              w.f->information->Versionszeile->text() == "Vers. 3.04_LAZ 04.02.22" &&
+              w.f->information->Orte->text().contains(QString::fromStdString(ini.string()));
+    QTest::mouseClick(w.f->information->Button1, Qt::LeftButton);
   });
   w.f->Information1->trigger();
   EXPECT_TRUE(gesehen);
@@ -495,8 +496,8 @@ TEST_F(Bearbeitung, ErsterStartOhneEinstellungsdatei) {
   for (auto farbe : w.z().klappenGruppenFarben) EXPECT_EQ(farbe, 0xFFFFFFu);
   // from the build tree the folders start at the shipped wings and airfoils
   const QString programm = QString::fromUtf8(SKAVIO_BIN_DIR);
-  EXPECT_EQ(w.f->Form7->DirectoryEdit1->text(), programm + "/Beispiele");
-  EXPECT_EQ(w.f->Form7->DirectoryEdit2->text(), programm + "/Profile");
+  EXPECT_EQ(w.f->verzeichnisse->DirectoryEdit1->text(), programm + "/Beispiele");
+  EXPECT_EQ(w.f->verzeichnisse->DirectoryEdit2->text(), programm + "/Profile");
   EXPECT_FALSE(w.f->MakierungsbalkenalsKreuz1->isChecked());
   EXPECT_FALSE(w.z().balkenAlsKreuz);
   EXPECT_FALSE(fs::exists(ini));
@@ -524,15 +525,15 @@ TEST_F(Bearbeitung, EinstellungenUeberlebenEinenLauf) {
   EXPECT_TRUE(w.f->MakierungsbalkenalsKreuz1->isChecked());
   EXPECT_EQ(w.z().klappenGruppenFarben[5], 0xFF0000u);  // red
   EXPECT_EQ(w.z().klappenGruppenFarben[6], 0x00FF00u);  // green
-  EXPECT_EQ(w.f->Form5->StringGrid1->item(5, 1)->background().color(), QColor(255, 0, 0));
+  EXPECT_EQ(w.f->klappenfarben->StringGrid1->item(5, 1)->background().color(), QColor(255, 0, 0));
 
   // the directories dialog: a new wing folder becomes the start folder of the wing files
   w.f->Verzeichnisse1->trigger();
-  ASSERT_TRUE(w.f->Form7->isVisible());
-  EXPECT_EQ(w.f->Form7->pos(), w.f->pos() + QPoint(50, 50));
-  Fenster::tippe(w.f->Form7->DirectoryEdit1, "/daten/fluegel");
-  Fenster::tippe(w.f->Form7->DirectoryEdit2, "/daten/profile");
-  QTest::mouseClick(w.f->Form7->Button3, Qt::LeftButton);
+  ASSERT_TRUE(w.f->verzeichnisse->isVisible());
+  EXPECT_EQ(w.f->verzeichnisse->pos(), w.f->pos() + QPoint(50, 50));
+  Fenster::tippe(w.f->verzeichnisse->DirectoryEdit1, "/daten/fluegel");
+  Fenster::tippe(w.f->verzeichnisse->DirectoryEdit2, "/daten/profile");
+  QTest::mouseClick(w.f->verzeichnisse->Button3, Qt::LeftButton);
   EXPECT_EQ(w.z().fluegelVerzeichnis, fs::path("/daten/fluegel"));
   EXPECT_EQ(w.z().profilVerzeichnis, fs::path("/daten/profile"));
 

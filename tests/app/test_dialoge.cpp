@@ -62,7 +62,7 @@ TEST(Zirkdef, NegativerExponentBleibtOffen) {
   SkriptInteraktion ui;
   NeuerFluegel(z, ui);
   Aufrufe neu;
-  TForm4 f(z, ui, neu.fn());
+  Zirkulationsvorgabefenster f(z, ui, neu.fn());
   EXPECT_EQ(f.windowTitle(), "Zirkulationsvorgabe definieren");
   f.show();
   EXPECT_EQ(f.Edit1->text(), "1");
@@ -97,7 +97,7 @@ TEST(Zirkdef, SchlechteEingabenAendernNichts) {
   z.gammaVorgabe = "1,5";
   z.gespeichert = true;
   Aufrufe neu;
-  TForm4 f(z, ui, neu.fn());
+  Zirkulationsvorgabefenster f(z, ui, neu.fn());
   const std::string lang(1000, '9');
   for (const QString& text :
        {QString(""), QString("abc"), QString("1e40"), QString("nan"), QString("-1e40"), QString("inf"),
@@ -125,7 +125,7 @@ TEST(KlappenGruppenFarbe, FarbenAusDerEinstellungsdatei) {
   IniDatei ini(IniMit("farben.ini", "[KlappenGruppenFarben]\r\n5=255\r\n6=0xFF0000\r\n"));
   Fluegelzustand z;
   Aufrufe neu;
-  TForm5 f(z, ini, neu.fn());
+  Klappenfarbfenster f(z, ini, neu.fn());
   EXPECT_EQ(f.StringGrid1->rowCount(), 100);
   EXPECT_EQ(f.StringGrid1->horizontalHeaderItem(0)->text(), "Gruppen-Nr.");
   EXPECT_EQ(f.StringGrid1->horizontalHeaderItem(1)->text(), "Farbe");
@@ -145,7 +145,7 @@ TEST(KlappenGruppenFarbe, ZuordnenAusDemMenue) {
   KlappeSetzen(z, ui);
   z.gespeichert = true;
   Aufrufe neu;
-  TForm5 f(z, ini, neu.fn());
+  Klappenfarbfenster f(z, ini, neu.fn());
   int gefragt = 0;
   f.farbWahl = [&](std::uint32_t alt) -> std::optional<std::uint32_t> {
     ++gefragt;
@@ -192,7 +192,7 @@ TEST(KlappenGruppenFarbe, GruppeWaehlenMitDemKnopfW) {
   z.gespeichert = true;
 
   Aufrufe neu;
-  TForm5 f(z, ini, neu.fn());
+  Klappenfarbfenster f(z, ini, neu.fn());
   f.farbWahl = [](std::uint32_t) -> std::optional<std::uint32_t> {
     ADD_FAILURE() << "no colour choice in this mode";
     return std::nullopt;
@@ -219,7 +219,7 @@ TEST(KlappenGruppenFarbe, GruppeWaehlenMitDemKnopfW) {
 
 TEST(Information, VersionUndOrte) {
   Programmorte orte{"/opt/skavio/SKAVIO.INI", "/opt/skavio", true};
-  TForm6 f(orte);
+  Informationsfenster f(orte);
   EXPECT_EQ(f.windowTitle(), "Information ");
   EXPECT_TRUE(f.isModal());
   EXPECT_EQ(f.Versionszeile->text(), "Vers. 3.04_LAZ 04.02.22");
@@ -238,7 +238,7 @@ TEST(Verzeichnisfenster, LiestSchreibtUndSetztDenStartordner) {
   QWidget haupt;
   haupt.move(100, 80);
   haupt.show();
-  TForm7 f(z, ini, &haupt);
+  Verzeichnisfenster f(z, ini, &haupt);
   EXPECT_EQ(f.windowTitle(), "Verzeichnisse");
   EXPECT_EQ(f.DirectoryEdit1->text(), "/daten/fluegel");
   EXPECT_EQ(f.DirectoryEdit2->text(), "/daten/profile");

@@ -49,7 +49,7 @@ struct Dialogeltern : ::testing::Test {
 };
 
 TEST_F(Dialogeltern, ListenfensterSpeichernDialog) {
-  TForm2 listen(z, dialoge, [] {});
+  Fluegellistenfenster listen(z, dialoge, [] {});
   listen.show();
   z.fluegelVorhanden = true;
   bool gezeigt = false;
@@ -71,7 +71,7 @@ TEST_F(Dialogeltern, GeschwindigkeitspolareMeldung) {
 TEST_F(Dialogeltern, DruckfrageUeberDerVorschau) {
   QImage bild(200, 100, QImage::Format_RGB32);
   bild.fill(Qt::white);
-  TForm17 vorschau(bild, z, dialoge, &hauptfenster);
+  Druckvorschaufenster vorschau(bild, z, dialoge, &hauptfenster);
   vorschau.show();
   bool gezeigt = false;
   EXPECT_EQ(ElternDesDialogs([&] { vorschau.DruckenClick(); }, &gezeigt), &vorschau);

@@ -100,7 +100,7 @@ TEST_P(KleinerBildschirm, XFoilFenster) {
   SkriptInteraktion ui;
   ASSERT_TRUE(FluegelLaden(fs::path(SKAVIO_BIN_DIR) / "Beispiele" / "Nurfluegel.flg", z, ui, [] {}));
   Fluegelberechnung(z, e, ui);
-  TForm10 f(z, e, ui, {});
+  XFoilfenster f(z, e, ui, {});
   pruefen(&f, f.Image1, {600, 140});
   EXPECT_EQ(f.Image1->bild.size(), f.Image1->size());
 }
@@ -109,9 +109,9 @@ TEST_P(KleinerBildschirm, PolarfensterJedeSeite) {
   Fluegelzustand z;
   SkriptInteraktion ui;
   NeuerFluegel(z, ui);
-  TForm12 f(z, ui, {});
+  Polarfenster f(z, ui, {});
   f.Vorbereiten(0);
-  for (int seite : {TForm12::Profilauswahl, TForm12::Einstellungen}) {
+  for (int seite : {Polarfenster::Profilauswahl, Polarfenster::Einstellungen}) {
     f.PageControl1->setCurrentIndex(seite);
     pruefen(&f, f.PageControl1, {600, 300});
   }
@@ -123,9 +123,9 @@ TEST_P(KleinerBildschirm, ListenUndWerte) {
   NeuerFluegel(z, ui);
   Fluegelergebnis e;
   Fluegelberechnung(z, e, ui);
-  TForm2 listen(z, ui, {});
+  Fluegellistenfenster listen(z, ui, {});
   pruefen(&listen, listen.StringGrid1, {400, 100});
-  TForm9 werte(z, e, ui);
+  Werteausgabefenster werte(z, e, ui);
   werte.Berichtsaufbau();
   pruefen(&werte, werte.centralWidget(), {300, 300});
 }

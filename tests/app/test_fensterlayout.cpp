@@ -251,7 +251,7 @@ TEST(Fensterlayout, MindestgroesseUndStartgroesse) {
   EXPECT_LE(w.f->minimumSizeHint().width(), 1024);
   EXPECT_LE(w.f->minimumSizeHint().height(), 640);
   EXPECT_LE(w.f->minimumHeight(), 640);
-  auto fenster = std::make_unique<TForm1>(&w.ui);
+  auto fenster = std::make_unique<Hauptfenster>(&w.ui);
   EXPECT_EQ(fenster->size(), Startgroesse(verfuegbar));
 }
 

@@ -40,8 +40,8 @@ std::string lies(const fs::path& p) {
 class Listenfenster : public ::testing::Test {
  protected:
   void SetUp() override {
-    w = std::make_unique<Fenster>(std::make_unique<TForm1>(&ui));
-    listen = std::make_unique<TForm2>(
+    w = std::make_unique<Fenster>(std::make_unique<Hauptfenster>(&ui));
+    listen = std::make_unique<Fluegellistenfenster>(
         w->z(), ui, [this] { w->f->Neuberechnung(false); }, w->f.get());
     w->f->setzeListenfenster(listen.get());
     ordner = fs::temp_directory_path() / ("skavio_listen_" + std::to_string(::getpid()));
@@ -55,7 +55,7 @@ class Listenfenster : public ::testing::Test {
 
   MerkInteraktion ui;
   std::unique_ptr<Fenster> w;
-  std::unique_ptr<TForm2> listen;
+  std::unique_ptr<Fluegellistenfenster> listen;
   fs::path ordner;
 };
 

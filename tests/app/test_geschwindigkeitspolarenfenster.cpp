@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Polarfenster : ::testing::Test {
+struct Geschwindigkeitspolarenprobe : ::testing::Test {
   Fluegelzustand z;
   SkriptInteraktion ui;
   std::unique_ptr<Geschwindigkeitspolarenfenster> f;
@@ -49,7 +49,7 @@ struct Polarfenster : ::testing::Test {
   }
 };
 
-TEST_F(Polarfenster, FelderVomFluegelUndFalscheEingaben) {
+TEST_F(Geschwindigkeitspolarenprobe, FelderVomFluegelUndFalscheEingaben) {
   EXPECT_EQ(f->windowTitle(), "Geschwindigkeitspolare");
   EXPECT_EQ(f->EditMasse->text(), "1,5");
   EXPECT_EQ(f->EditHoehe->text(), "200");
@@ -78,7 +78,7 @@ TEST_F(Polarfenster, FelderVomFluegelUndFalscheEingaben) {
 
 // Every input field with the texts users get wrong, confirmed with "Berechnen": one message, no run,
 // the polar of the last run and the wing stay as they were. "-0" m is a flight altitude the window takes.
-TEST_F(Polarfenster, SchlechteEingabenInJedemFeld) {
+TEST_F(Geschwindigkeitspolarenprobe, SchlechteEingabenInJedemFeld) {
   f->EditVon->setText("0,3");
   f->EditBis->setText("0,5");
   f->EditSchritt->setText("0,2");
@@ -125,7 +125,7 @@ TEST_F(Polarfenster, SchlechteEingabenInJedemFeld) {
   }
 }
 
-TEST_F(Polarfenster, RechnetZeigtAbUndSpeichert) {
+TEST_F(Geschwindigkeitspolarenprobe, RechnetZeigtAbUndSpeichert) {
   f->EditVon->setText("0,2");
   f->EditBis->setText("0,8");
   f->EditSchritt->setText("0,1");
@@ -189,7 +189,7 @@ TEST_F(Polarfenster, RechnetZeigtAbUndSpeichert) {
   }
 }
 
-TEST_F(Polarfenster, AbbrechenUndNichtTrimmbarePunkte) {
+TEST_F(Geschwindigkeitspolarenprobe, AbbrechenUndNichtTrimmbarePunkte) {
   // many points at N = 63: cancel right after the start
   f->EditWirbelzahl->setText("63");
   f->EditVon->setText("0,1");
@@ -231,7 +231,7 @@ TEST_F(Polarfenster, AbbrechenUndNichtTrimmbarePunkte) {
   EXPECT_TRUE(f->Zustand->text().endsWith("Punkte ohne stationären Flug: 1"));
 }
 
-TEST_F(Polarfenster, SchliessenWaehrendDerRechnung) {
+TEST_F(Geschwindigkeitspolarenprobe, SchliessenWaehrendDerRechnung) {
   f->EditWirbelzahl->setText("63");
   f->EditSchritt->setText("0,01");
   f->ButtonBerechnen->click();

@@ -1,5 +1,5 @@
-// TForm17 "3D-Grafik / Vorschau und Druck" without OpenGL: the page layout worked out by hand, and
-// printing into a PDF file when there is no printer.
+// Druckvorschaufenster "3D-Grafik / Vorschau und Druck" without OpenGL: the page layout worked out by hand,
+// and printing into a PDF file when there is no printer.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -75,7 +75,7 @@ struct Druckfenster : ::testing::Test {
 
 // The check boxes re-run the layout; the preview sits on the sheet of the printer's page.
 TEST_F(Druckfenster, VorschauFolgtDenKaestchen) {
-  TForm17 f(bild, z, ui);
+  Druckvorschaufenster f(bild, z, ui);
   EXPECT_EQ(f.windowTitle(), "3D-Grafik / Vorschau und Druck");
   EXPECT_TRUE(f.CheckBox1->isChecked());
   EXPECT_TRUE(f.CheckBox2->isChecked());
@@ -93,7 +93,7 @@ TEST_F(Druckfenster, VorschauFolgtDenKaestchen) {
 // "Drucken" asks first; "Nein" prints nothing, "Ja" writes the page (here into a PDF file, since the
 // test machine has no printer) with the picture on it.
 TEST_F(Druckfenster, DruckenNurNachJa) {
-  TForm17 f(bild, z, ui);
+  Druckvorschaufenster f(bild, z, ui);
   const auto pdf = ordner / "seite.pdf";
   f.drucker().setOutputFormat(QPrinter::PdfFormat);
   ui.antworten = {KnopfNein};
@@ -120,7 +120,7 @@ TEST_F(Druckfenster, DruckenNurNachJa) {
 
 // The printer set-up dialog changes the page; the layout follows.
 TEST_F(Druckfenster, DruckerEinrichtenNeuesLayout) {
-  TForm17 f(bild, z, ui);
+  Druckvorschaufenster f(bild, z, ui);
   f.druckerDialog = [](QPrinter& p) {
     p.setPageOrientation(QPageLayout::Landscape);
     return true;

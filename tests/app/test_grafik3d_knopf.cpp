@@ -21,9 +21,9 @@ TEST(Knopf3D, OhneOpenGLEineMeldung) {
   w.f->schaltleiste().SpeedButton[31]->click();
   ASSERT_EQ(w.ui.gezeigt.size(), 1u);
   EXPECT_NE(w.ui.gezeigt[0].text.find("OpenGL"), std::string::npos) << w.ui.gezeigt[0].text;
-  EXPECT_EQ(w.f->Form15, nullptr);
+  EXPECT_EQ(w.f->grafik3D, nullptr);
   EXPECT_TRUE(w.f->findChildren<QOpenGLWidget*>().isEmpty());
-  EXPECT_EQ(w.f->findChild<TForm15*>(), nullptr);
+  EXPECT_EQ(w.f->findChild<Grafik3DFenster*>(), nullptr);
 }
 
 }  // namespace

@@ -573,9 +573,9 @@ TEST(Hauptfenster, MarkierungsbalkenAlsKreuz) {
 }
 
 // The settings hook counts its calls.
-class ZaehlFenster : public TForm1 {
+class ZaehlFenster : public Hauptfenster {
  public:
-  using TForm1::TForm1;
+  using Hauptfenster::Hauptfenster;
   int einstellungenGeschrieben = 0;
 
  protected:
@@ -609,7 +609,7 @@ class Schliessen : public ::testing::Test {
 TEST_F(Schliessen, UngespeichertUndNeinLaesstDasProgrammLaufen) {
   SkriptInteraktion ui;
   auto* fenster = new ZaehlFenster(&ui);
-  Fenster w{std::unique_ptr<TForm1>(fenster)};
+  Fenster w{std::unique_ptr<Hauptfenster>(fenster)};
   w.neuerFluegel();
   w.z().programmVerzeichnis = ordner;
   Fenster::tippe(w.f->eingabe().Edit22, "3");
@@ -632,7 +632,7 @@ TEST_F(Schliessen, UngespeichertUndNeinLaesstDasProgrammLaufen) {
 TEST_F(Schliessen, GespeichertSchliesstOhneFrage) {
   SkriptInteraktion ui;
   auto* fenster = new ZaehlFenster(&ui);
-  Fenster w{std::unique_ptr<TForm1>(fenster)};
+  Fenster w{std::unique_ptr<Hauptfenster>(fenster)};
   w.neuerFluegel();
   w.z().programmVerzeichnis = ordner;
   w.f->Programmbeenden1->trigger();

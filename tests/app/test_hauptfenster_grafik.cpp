@@ -27,9 +27,9 @@ namespace {
 
 struct Fenster {
   SkriptInteraktion ui;
-  std::unique_ptr<app::TForm1> f;
+  std::unique_ptr<app::Hauptfenster> f;
   Fenster() {
-    f = std::make_unique<app::TForm1>(&ui);
+    f = std::make_unique<app::Hauptfenster>(&ui);
     f->resize(1280, 800);
     f->show();
     QApplication::processEvents();
@@ -102,19 +102,20 @@ TEST(HauptfensterGrafik, ProfilschnittFolgtDemBalken) {
   w.z().klappenliste.setzeZelle(KL::TR, 2, "30");
   QTest::mouseClick(w.f->schaltleiste().SpeedButton[20], Qt::LeftButton);
   QApplication::processEvents();
-  ASSERT_TRUE(w.f->Form13->isVisible());
-  EXPECT_EQ(w.f->Form13->windowTitle(), "Profilschnitt");
+  ASSERT_TRUE(w.f->profilschnittFenster->isVisible());
+  EXPECT_EQ(w.f->profilschnittFenster->windowTitle(), "Profilschnitt");
 
   QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier,
                     QPoint(w.g().Spalte(0.25f), 40));
   QApplication::processEvents();
-  const QImage gezeigt = w.f->Form13->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage gezeigt =
+      w.f->profilschnittFenster->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage erwartet(gezeigt.size(), QImage::Format_RGB32);
   grafik::LoescheProfilschnitt(erwartet);
   grafik::ZeichneProfilschnitt(erwartet, w.z(), app::SchnittAnstellwinkel(w.z(), w.f->ergebnis()));
   EXPECT_EQ(gezeigt, erwartet);
   EXPECT_GT(grafik::BerechneProfilschnitt(w.z(), 0.0f).klappentiefe, 0.0f);  // a flap under the bar
-  w.f->Form13->close();
+  w.f->profilschnittFenster->close();
 }
 
 // "Grafik speichern unter ..." writes the chart at its size as PNG, adding the extension.
@@ -140,7 +141,7 @@ TEST(HauptfensterGrafik, GrafikSpeichernUnter) {
 // Before any wing the chart stays empty and the export is not offered.
 TEST(HauptfensterGrafik, OhneFluegel) {
   SkriptInteraktion ui;
-  app::TForm1 f(&ui);
+  app::Hauptfenster f(&ui);
   f.resize(1280, 800);
   f.show();
   QApplication::processEvents();

@@ -24,7 +24,7 @@ using namespace skavio::app::test;
 namespace {
 
 // Entry 0 of the report (the only one ticked at first) names CN only with profile drags.
-bool MitGiermoment(const TForm9* werte) {
+bool MitGiermoment(const Werteausgabefenster* werte) {
   for (const QString& z : werte->berichtszeilen())
     if (z.startsWith("Giermomentbeiwert (CN) = ")) return true;
   return false;
@@ -45,7 +45,7 @@ TEST(HauptfensterProfilwiderstand, ManuellAutomatischUndNeueRechnung) {
   EXPECT_TRUE(w.f->eingabe().CheckBox3->isChecked());
   EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());
   QTest::mouseClick(w.f->Button8, Qt::LeftButton);
-  auto* werte = w.f->findChild<TForm9*>("TForm9");
+  auto* werte = w.f->findChild<Werteausgabefenster*>("TForm9");
   ASSERT_NE(werte, nullptr);
   EXPECT_FALSE(MitGiermoment(werte));
 
@@ -142,7 +142,7 @@ TEST(HauptfensterProfilwiderstand, MenuepunktXFoilFenster) {
   ASSERT_TRUE(w.f->XFoilFenster1->isEnabled());
   EXPECT_TRUE(w.f->Geschwindigkeitspolare1->isEnabled());
   w.f->XFoilFenster1->trigger();
-  auto* x = w.f->findChild<TForm10*>();
+  auto* x = w.f->findChild<XFoilfenster*>();
   ASSERT_NE(x, nullptr);
   EXPECT_TRUE(x->isVisible());
   EXPECT_EQ(x->windowTitle(), "XFOIL-Fenster");
@@ -152,5 +152,5 @@ TEST(HauptfensterProfilwiderstand, MenuepunktXFoilFenster) {
   w.f->Neu1->trigger();
   EXPECT_TRUE(x->markierungen().empty());
   w.f->XFoilFenster1->trigger();
-  EXPECT_EQ(w.f->findChildren<TForm10*>().size(), 1);
+  EXPECT_EQ(w.f->findChildren<XFoilfenster*>().size(), 1);
 }

@@ -17,7 +17,7 @@ TEST(HauptfensterWerte, Button8ZeigtDenBerichtUndFolgtDerRechnung) {
   w.neuerFluegel();
   ASSERT_TRUE(w.f->Button8->isEnabled());
   QTest::mouseClick(w.f->Button8, Qt::LeftButton);
-  auto* werte = w.f->findChild<TForm9*>("TForm9");
+  auto* werte = w.f->findChild<Werteausgabefenster*>("TForm9");
   ASSERT_NE(werte, nullptr);
   EXPECT_TRUE(werte->isVisible());
   const QStringList vorher = werte->berichtszeilen();

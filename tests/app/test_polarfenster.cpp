@@ -1,4 +1,4 @@
-// The polar window TForm12 driven offscreen: both modes, the file browser, page changes, the checks
+// The polar window Polarfenster driven offscreen: both modes, the file browser, page changes, the checks
 // of the settings page, the listing, building an airfoil in and marking a station as strak.
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ class Profilpolarenfenster : public ::testing::Test {
   SkriptInteraktion ui;
   int neuberechnungen = 0;
   fs::path ordner;
-  std::unique_ptr<TForm12> f;
+  std::unique_ptr<Polarfenster> f;
 
   void SetUp() override {
     std::random_device r;
@@ -54,7 +54,7 @@ class Profilpolarenfenster : public ::testing::Test {
     z.halbspannweite = 0.5f;
     z.profilVerzeichnis = ordner;
     ui.gezeigt.clear();
-    f = std::make_unique<TForm12>(z, ui, [this] { ++neuberechnungen; });
+    f = std::make_unique<Polarfenster>(z, ui, [this] { ++neuberechnungen; });
     f->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
   }
@@ -116,8 +116,8 @@ TEST_F(Profilpolarenfenster, KnickstellenModusZeigtDasProfilDerKnickstelle) {
   f->PaintBox7->repaint();
   EXPECT_TRUE(HatSchwarz(f->PaintBox7->bild));
   // with the Knickstelle airfoil the other pages open
-  f->PageControl1->setCurrentIndex(TForm12::Einstellungen);
-  EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Einstellungen);
+  f->PageControl1->setCurrentIndex(Polarfenster::Einstellungen);
+  EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Einstellungen);
   EXPECT_TRUE(meldungen().empty());
 
   f->Vorbereiten(0);
@@ -125,7 +125,7 @@ TEST_F(Profilpolarenfenster, KnickstellenModusZeigtDasProfilDerKnickstelle) {
   EXPECT_FALSE(f->Button1->isEnabled());
   EXPECT_FALSE(f->Button2->isEnabled());
   EXPECT_EQ(f->ListBox2->count(), 0);
-  EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Profilauswahl);
+  EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Profilauswahl);
 }
 
 // The browser lists the *.dat files of the airfoil folder; choosing one fills list and picture.
@@ -155,9 +155,9 @@ TEST_F(Profilpolarenfenster, DateiWaehlenFuelltListeUndBild) {
 
 TEST_F(Profilpolarenfenster, OhneProfilKeinSeitenwechsel) {
   f->Vorbereiten(0);
-  for (int seite : {TForm12::Einstellungen, TForm12::CdCa, TForm12::Listing}) {
+  for (int seite : {Polarfenster::Einstellungen, Polarfenster::CdCa, Polarfenster::Listing}) {
     f->PageControl1->setCurrentIndex(seite);
-    EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Profilauswahl);
+    EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Profilauswahl);
     EXPECT_EQ(meldungen(), std::vector<int>{42});
   }
 }
@@ -189,9 +189,9 @@ TEST_F(Profilpolarenfenster, EinstellungenPruefungMitFokus) {
       f->findChild<QLineEdit*>(fall.feld)->setText(fall.text);
       if (fall.meldung == 41) f->Edit1->setText("-89"), f->Edit2->setText("89");
     }
-    f->PageControl1->setCurrentIndex(TForm12::CdCa);
+    f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
     EXPECT_EQ(meldungen(), std::vector<int>{fall.meldung}) << fall.feld << " " << fall.text;
-    EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Einstellungen) << fall.feld;
+    EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Einstellungen) << fall.feld;
     QWidget* fokus = f->findChild<QWidget*>(fall.fokus);
     EXPECT_TRUE(fokus->hasFocus()) << fall.fokus;
     EXPECT_FALSE(f->polaren.ErgebnisGueltig);
@@ -205,7 +205,7 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
   f->ShellListView1SelectItem(ordner / "naca2412.dat");
   QApplication::setActiveWindow(f.get());
   schnelleEinstellungen();
-  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
   ASSERT_TRUE(f->polaren.ErgebnisGueltig);
   ASSERT_TRUE(meldungen().empty());
   const Zelltabelle fl = z.fluegelliste, kl = z.klappenliste;
@@ -214,7 +214,7 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
   for (const QString& feld : felder)
     for (const QString& text : skavio::app::test::SchlechteZahltexte()) {
       const std::string name = feld.toStdString() + " '" + text.left(20).toStdString() + "'";
-      f->PageControl1->setCurrentIndex(TForm12::Einstellungen);
+      f->PageControl1->setCurrentIndex(Polarfenster::Einstellungen);
       schnelleEinstellungen();
       const polartype vorher = f->polaren.PolarErgebnis();
       if (feld == rezelle) {
@@ -225,11 +225,11 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
         QTest::keyClicks(e, text);
       }
       ui.gezeigt.clear();
-      f->PageControl1->setCurrentIndex(TForm12::CdCa);
+      f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
       const std::vector<SkriptInteraktion::Eintrag> m = ui.gezeigt;
       if (text == "-0" && m.empty()) {  // taken as 0
         EXPECT_TRUE(f->polaren.ErgebnisGueltig) << name;
-        EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::CdCa) << name;
+        EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::CdCa) << name;
         continue;
       }
       ASSERT_EQ(m.size(), 1u) << name;
@@ -239,7 +239,7 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
       }
       EXPECT_LT(m[0].text.size(), 400u) << name;
       EXPECT_FALSE(f->polaren.ErgebnisGueltig) << name;
-      EXPECT_EQ(f->PageControl1->currentIndex(), TForm12::Einstellungen) << name;
+      EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Einstellungen) << name;
       const polartype& nachher = f->polaren.PolarErgebnis();
       EXPECT_EQ(nachher.winkelAnzahl, vorher.winkelAnzahl) << name;
       EXPECT_EQ(nachher.reAnzahl, vorher.reAnzahl) << name;
@@ -251,11 +251,11 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
     }
   // a Reynolds number meant as one but unreadable is not dropped silently beside a good one
   for (const QString text : {"1e40", "-1e40", "1,2,3", "1e"}) {
-    f->PageControl1->setCurrentIndex(TForm12::Einstellungen);
+    f->PageControl1->setCurrentIndex(Polarfenster::Einstellungen);
     schnelleEinstellungen();
     f->Stringgrid1->item(2, 0)->setText(text);
     ui.gezeigt.clear();
-    f->PageControl1->setCurrentIndex(TForm12::CdCa);
+    f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
     EXPECT_EQ(meldungen(), std::vector<int>{43}) << text.toStdString();
   }
 }
@@ -264,7 +264,7 @@ TEST_F(Profilpolarenfenster, ListingUndDiagramm) {
   f->Vorbereiten(0);
   f->ShellListView1SelectItem(ordner / "naca2412.dat");
   schnelleEinstellungen();
-  f->PageControl1->setCurrentIndex(TForm12::Listing);
+  f->PageControl1->setCurrentIndex(Polarfenster::Listing);
   EXPECT_TRUE(meldungen().empty());
   ASSERT_TRUE(f->polaren.ErgebnisGueltig);
   const QString text = f->RichEdit1->toPlainText();
@@ -274,7 +274,7 @@ TEST_F(Profilpolarenfenster, ListingUndDiagramm) {
   EXPECT_EQ(f->polaren.PolarErgebnis().winkelAnzahl, 3);
 
   // the Cd-Ca page draws the polar and reads the mouse position into the status bar
-  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
   Malflaeche* box = f->PaintBox[1];
   box->repaint();
   const QPoint p = f->polargrafik(grafik::EpplerDiagramm::CdCa).Pixel(0.01, 0.5);
@@ -322,22 +322,22 @@ TEST_F(Profilpolarenfenster, AblesungJeDiagramm) {
   f->ShellListView1SelectItem(ordner / "naca2412.dat");
   schnelleEinstellungen();
   using grafik::EpplerDiagramm;
-  const auto zeige = [&](TForm12::Seite seite, int nummer) {
+  const auto zeige = [&](Polarfenster::Seite seite, int nummer) {
     f->PageControl1->setCurrentIndex(seite);
     f->PaintBox[nummer]->repaint();
   };
-  zeige(TForm12::CdCa, 1);
+  zeige(Polarfenster::CdCa, 1);
   ASSERT_TRUE(f->polaren.ErgebnisGueltig);
   const QPoint cd = f->polargrafik(EpplerDiagramm::CdCa).Pixel(0.02, 0.0);
-  zeige(TForm12::AlfaCa, 2);
+  zeige(Polarfenster::AlfaCa, 2);
   const QPoint alfa = f->polargrafik(EpplerDiagramm::AlfaCa).Pixel(5.0, 0.0);
-  zeige(TForm12::UtLtCa, 4);
+  zeige(Polarfenster::UtLtCa, 4);
 
-  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
   Bewege(f->PaintBox[1], cd);
   EXPECT_NEAR(f->StatusPanel[0]->text().mid(4).toDouble(), 0.02, 0.001);
   EXPECT_NEAR(f->StatusPanel[1]->text().mid(4).toDouble(), 0.0, 0.02);
-  f->PageControl1->setCurrentIndex(TForm12::AlfaCa);
+  f->PageControl1->setCurrentIndex(Polarfenster::AlfaCa);
   Bewege(f->PaintBox[2], alfa);
   EXPECT_NEAR(f->StatusPanel[0]->text().mid(7).toDouble(), 5.0, 0.2);
 }
@@ -349,7 +349,7 @@ TEST_F(Profilpolarenfenster, DiagrammAlsPng) {
   f->ShellListView1SelectItem(ordner / "naca2412.dat");
   schnelleEinstellungen();
   EXPECT_FALSE(f->DiagrammSpeichern->isEnabled());
-  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
   f->PaintBox[1]->repaint();
   ASSERT_TRUE(f->DiagrammSpeichern->isEnabled());
   ui.dateien = {ordner / "cdca"};
@@ -360,7 +360,7 @@ TEST_F(Profilpolarenfenster, DiagrammAlsPng) {
   EXPECT_EQ(bild.convertToFormat(QImage::Format_RGB32),
             f->PaintBox[1]->bild.convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(meldungen().empty());
-  f->PageControl1->setCurrentIndex(TForm12::Listing);
+  f->PageControl1->setCurrentIndex(Polarfenster::Listing);
   EXPECT_FALSE(f->DiagrammSpeichern->isEnabled());
 }
 
@@ -377,7 +377,7 @@ TEST_F(Profilpolarenfenster, Bildschirmfoto) {
   f->Edit1->setText("-4");
   f->Edit2->setText("12");
   f->Edit3->setText("1");
-  f->PageControl1->setCurrentIndex(TForm12::CdCa);
+  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
   f->ScrollBar1->setValue(4);  // cw up to 0.04
   ASSERT_TRUE(f->polaren.ErgebnisGueltig);
   QApplication::processEvents();

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TForm14Test : public ::testing::Test {
+class ProfilkoordinatenTest : public ::testing::Test {
  protected:
   fs::path ordner;
   Fluegelzustand z;
@@ -57,8 +57,8 @@ class TForm14Test : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(TForm14Test, SteuerelementeUndVorgaben) {
-  app::TForm14 f(z, ui);
+TEST_F(ProfilkoordinatenTest, SteuerelementeUndVorgaben) {
+  app::Profilkoordinatenfenster f(z, ui);
   f.show();
   EXPECT_EQ(f.windowTitle(), "Profil-Koordinaten speichern unter");
   struct Knopf {
@@ -94,9 +94,9 @@ TEST_F(TForm14Test, SteuerelementeUndVorgaben) {
   EXPECT_FALSE(f.RadioButton3->isChecked());
 }
 
-TEST_F(TForm14Test, OrdnerbaumStartetImProfilverzeichnis) {
+TEST_F(ProfilkoordinatenTest, OrdnerbaumStartetImProfilverzeichnis) {
   {
-    app::TForm14 f(z, ui);
+    app::Profilkoordinatenfenster f(z, ui);
     f.show();
     EXPECT_EQ(f.gewaehlterOrdner(), ordner / "Profile");
     EXPECT_TRUE(ui.gezeigt.empty());
@@ -104,14 +104,14 @@ TEST_F(TForm14Test, OrdnerbaumStartetImProfilverzeichnis) {
   // until the directories dialog sets one: the program directory
   z.profilVerzeichnis.clear();
   {
-    app::TForm14 f(z, ui);
+    app::Profilkoordinatenfenster f(z, ui);
     f.show();
     EXPECT_EQ(f.gewaehlterOrdner(), ordner / "Programm");
     EXPECT_TRUE(ui.gezeigt.empty());
   }
   // a folder that does not exist: the message, and the dialog stays open
   z.profilVerzeichnis = ordner / "weg";
-  app::TForm14 f(z, ui);
+  app::Profilkoordinatenfenster f(z, ui);
   f.show();
   ASSERT_EQ(ui.gezeigt.size(), 1u);
   EXPECT_EQ(ui.gezeigt[0].text, "Ordner für die Profile nicht gefunden!!");
@@ -122,9 +122,9 @@ TEST_F(TForm14Test, OrdnerbaumStartetImProfilverzeichnis) {
   EXPECT_TRUE(f.isVisible());
 }
 
-TEST_F(TForm14Test, ProfilAnDerBalkenpositionSpeichern) {
+TEST_F(ProfilkoordinatenTest, ProfilAnDerBalkenpositionSpeichern) {
   z.balkenPosition = 0.25f;  // halfway between y = 0 and y = 0,5: chord 0,1875, half the ordinates
-  app::TForm14 f(z, ui);
+  app::Profilkoordinatenfenster f(z, ui);
   f.show();
   klicke(f.Button2);
   EXPECT_FALSE(f.isVisible());
@@ -137,9 +137,9 @@ TEST_F(TForm14Test, ProfilAnDerBalkenpositionSpeichern) {
   EXPECT_TRUE(ui.gezeigt.empty());
 }
 
-TEST_F(TForm14Test, GanzerStrakInEinenAnderenOrdnerAlsDatUndDxf) {
+TEST_F(ProfilkoordinatenTest, GanzerStrakInEinenAnderenOrdnerAlsDatUndDxf) {
   fs::create_directories(ordner / "Ziel");
-  app::TForm14 f(z, ui);
+  app::Profilkoordinatenfenster f(z, ui);
   f.show();
   // choose another folder in the tree, all stations, unit chord 0..1, both formats
   auto* modell = qobject_cast<QFileSystemModel*>(f.ShellTreeView1->model());
@@ -159,9 +159,9 @@ TEST_F(TForm14Test, GanzerStrakInEinenAnderenOrdnerAlsDatUndDxf) {
   EXPECT_EQ(LeseZeilen(ordner / "Ziel" / "delta_Y=0_T=1.DXF")[9], " 1.00000");  // unit chord: same numbers
 }
 
-TEST_F(TForm14Test, BalkenAnDerRechtenFlaechenspitzeSchreibtNichts) {
+TEST_F(ProfilkoordinatenTest, BalkenAnDerRechtenFlaechenspitzeSchreibtNichts) {
   z.balkenPosition = 0.5f;
-  app::TForm14 f(z, ui);
+  app::Profilkoordinatenfenster f(z, ui);
   f.show();
   klicke(f.Button2);
   EXPECT_FALSE(f.isVisible());
@@ -169,8 +169,8 @@ TEST_F(TForm14Test, BalkenAnDerRechtenFlaechenspitzeSchreibtNichts) {
   EXPECT_TRUE(ui.gezeigt.empty());
 }
 
-TEST_F(TForm14Test, OhneDateiformatMeldung45JeKnickstelle) {
-  app::TForm14 f(z, ui);
+TEST_F(ProfilkoordinatenTest, OhneDateiformatMeldung45JeKnickstelle) {
+  app::Profilkoordinatenfenster f(z, ui);
   f.show();
   klicke(f.RadioButton2);
   klicke(f.CheckBox1);  // clears DAT; DXF is clear already
@@ -180,9 +180,9 @@ TEST_F(TForm14Test, OhneDateiformatMeldung45JeKnickstelle) {
   EXPECT_TRUE(dateien(ordner / "Profile").empty());
 }
 
-TEST_F(TForm14Test, AbbruchUndFehlerhafteTabelle) {
+TEST_F(ProfilkoordinatenTest, AbbruchUndFehlerhafteTabelle) {
   {
-    app::TForm14 f(z, ui);
+    app::Profilkoordinatenfenster f(z, ui);
     f.show();
     klicke(f.Button1);
     EXPECT_FALSE(f.isVisible());
@@ -190,7 +190,7 @@ TEST_F(TForm14Test, AbbruchUndFehlerhafteTabelle) {
   }
   // a kink station without coordinates: a clear message, nothing written, the dialog stays open
   z.fluegelliste.setzeZelle(40, 2, "");
-  app::TForm14 f(z, ui);
+  app::Profilkoordinatenfenster f(z, ui);
   f.show();
   klicke(f.RadioButton2);
   klicke(f.Button2);

@@ -16,7 +16,7 @@ TEST(Profilschnittfenster, ZeigtDenSchnittAmBalken) {
   z.klappenliste.setzeZelle(KL::Beta, 2, "10");
   Fluegelergebnis e;
   z.anstellwinkel = 3.0f;
-  app::TForm13 f(z, e);
+  app::Profilschnittfenster f(z, e);
   EXPECT_EQ(f.windowTitle(), "Profilschnitt");
   f.show();
   QApplication::processEvents();

@@ -80,7 +80,7 @@ TEST(QtInteraktion, MeldungenMitArtUndKnoepfen) {
 }
 
 TEST(QtInteraktion, FortschrittImHauptfenster) {
-  TForm1 f;
+  Hauptfenster f;
   f.resize(1280, 800);
   f.show();
   Interaktion& ui = f.interaktion();

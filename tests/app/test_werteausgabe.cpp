@@ -20,7 +20,7 @@
 #include "basis/Textdatei.h"
 
 using namespace skavio;
-using skavio::app::TForm9;
+using skavio::app::Werteausgabefenster;
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,11 +62,11 @@ struct Fenster {
   Fluegelzustand zustand;
   Fluegelergebnis ergebnis = Ergebnis();
   SkriptInteraktion ui;
-  std::unique_ptr<TForm9> form;
+  std::unique_ptr<Werteausgabefenster> form;
 
   Fenster() {
     zustand.fluegelDatei = "/tmp/flieger.flg";
-    form = std::make_unique<TForm9>(zustand, ergebnis, ui);
+    form = std::make_unique<Werteausgabefenster>(zustand, ergebnis, ui);
   }
   QListWidget* liste(const char* name) { return form->findChild<QListWidget*>(name); }
   QAction* aktion(const char* name) { return form->findChild<QAction*>(name); }
@@ -137,7 +137,7 @@ TEST(Werteausgabefenster, VorDerErstenBerechnungLeerUndNichtsZuSpeichern) {
   Fluegelzustand zustand;
   Fluegelergebnis ergebnis;  // not calculated
   SkriptInteraktion ui;
-  TForm9 form(zustand, ergebnis, ui);
+  Werteausgabefenster form(zustand, ergebnis, ui);
   EXPECT_TRUE(form.berichtszeilen().isEmpty());
   for (const char* name : {"Speichernunter1", "Gesamttabelle1", "Drucken1"})
     EXPECT_FALSE(form.findChild<QAction*>(name)->isEnabled()) << name;

@@ -36,7 +36,7 @@ class XFoilFensterTest : public ::testing::Test {
   Fluegelergebnis e;
   SkriptInteraktion ui;
   int neuberechnungen = 0;
-  std::unique_ptr<TForm10> f;
+  std::unique_ptr<XFoilfenster> f;
   fs::path ordner;
   std::string altePfade;
 
@@ -49,7 +49,7 @@ class XFoilFensterTest : public ::testing::Test {
     z.programmVerzeichnis = ordner;  // writable: the runs go below it
     Fluegelberechnung(z, e, ui);
     ui.gezeigt.clear();
-    f = std::make_unique<TForm10>(z, e, ui, [this] { Fluegelberechnung(z, e, ui), ++neuberechnungen; });
+    f = std::make_unique<XFoilfenster>(z, e, ui, [this] { Fluegelberechnung(z, e, ui), ++neuberechnungen; });
     f->show();
     altePfade = std::getenv("PATH") ? std::getenv("PATH") : "";
   }
@@ -179,14 +179,14 @@ TEST_F(XFoilFensterTest, XFoilOhneFertigUndZeitlimit) {
 
   ui.gezeigt.clear();
   Attrappe("while :; do sleep 1; done");
-  f->Form11()->Edit4->setText("1");
+  f->grundeinstellungen()->Edit4->setText("1");
   f->Button3->click();
   ASSERT_TRUE(WarteBisFertig(30));
   ASSERT_EQ(ui.gezeigt.size(), 1u);
   EXPECT_NE(ui.gezeigt[0].text.find("Zeitlimit von 1 s"), std::string::npos);
 
   ui.gezeigt.clear();
-  f->Form11()->Edit1->setText("neun");
+  f->grundeinstellungen()->Edit1->setText("neun");
   f->Button3->click();
   EXPECT_FALSE(f->laeuft());
   EXPECT_EQ(ui.gezeigt.size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
   Attrappe("exit 0");  // should a run start by mistake, it ends at once
   f->Button15->click();
   f->CheckBox1->setChecked(true);  // the iteration reads "Näherung"
-  TForm11* grund = f->Form11();
+  XFoilEinstellungsfenster* grund = f->grundeinstellungen();
   grund->show();
   const Markierungsliste marken = f->markierungen();
   const Zelltabelle fl = z.fluegelliste, kl = z.klappenliste;
@@ -268,7 +268,7 @@ TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
 // "XFoil Grundeinstellungen" checks its fields when it is closed: a field without a usable value is
 // named, the window stays open; "Start" names the field as well.
 TEST_F(XFoilFensterTest, GrundeinstellungenPruefenBeimSchliessen) {
-  TForm11* grund = f->Form11();
+  XFoilEinstellungsfenster* grund = f->grundeinstellungen();
   struct Fall {
     QLineEdit* feld;
     const char* text;

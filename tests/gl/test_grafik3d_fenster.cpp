@@ -1,4 +1,4 @@
-// TForm15 "3D-Grafik" on a real display (Xvfb): the menu, the mouse, the picture size and the picture
+// Grafik3DFenster "3D-Grafik" on a real display (Xvfb): the menu, the mouse, the picture size and the picture
 // files.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct Fenster3D : ::testing::Test {
   SkriptInteraktion ui;
   Fluegelzustand z = test::Rechteckfluegel({-0.5f, 0.0f, 0.5f}, 0.25f);
   grafik::Szene3D szene;
-  std::unique_ptr<TForm15> f;
+  std::unique_ptr<Grafik3DFenster> f;
 
   void SetUp() override {
     ordner = std::filesystem::temp_directory_path() / ("skavio_3d_" + std::to_string(std::random_device{}()));
@@ -41,7 +41,7 @@ struct Fenster3D : ::testing::Test {
     z.fluegelDatei = (ordner / "Flieger.flg").string();
     std::string grund;
     ASSERT_TRUE(OpenGLVerfuegbar(grund)) << grund;
-    f = std::make_unique<TForm15>(z, szene, ui);
+    f = std::make_unique<Grafik3DFenster>(z, szene, ui);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
   }
@@ -157,7 +157,7 @@ TEST_F(Fenster3D, DarstellungSichtbarUndAnsichtZuruecksetzen) {
 // keeps its centre. Bad input is refused.
 TEST_F(Fenster3D, Bildgroesse) {
   const QPoint mitte = f->frameGeometry().center();
-  TForm16 d(f.get(), ui);
+  Bildgroessenfenster d(f.get(), ui);
   d.show();
   EXPECT_EQ(d.windowTitle(), "Bildgröße einstellen");
   EXPECT_EQ(d.Edit1->text(), QString::number(f->OpenGLControl1->width()));
@@ -196,7 +196,7 @@ TEST_F(Fenster3D, BildgroesseSchlechteEingaben) {
   f->SetzeBildgroesse(400, 300);
   QTest::qWait(50);
   const QSize groesse = f->OpenGLControl1->size();
-  TForm16 d(f.get(), ui);
+  Bildgroessenfenster d(f.get(), ui);
   d.show();
   const std::string lang(1000, '9');
   for (QLineEdit* feld : {d.Edit1, d.Edit2})
@@ -256,25 +256,25 @@ TEST_F(Fenster3D, DruckenOeffnetVorschau) {
 // stations, 120 faces, span 1 m) and makes it only then.
 TEST(Knopf3D, OeffnetDasFenster) {
   SkriptInteraktion ui;
-  TForm1 haupt(&ui);
+  Hauptfenster haupt(&ui);
   haupt.show();
   EXPECT_TRUE(haupt.findChildren<QOpenGLWidget*>().isEmpty());
   haupt.Neu1->trigger();
   haupt.schaltleiste().SpeedButton[31]->click();
-  ASSERT_NE(haupt.Form15, nullptr);
-  EXPECT_TRUE(haupt.Form15->isVisible());
-  EXPECT_EQ(haupt.Form15->windowTitle(), "3D-Grafik");
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(haupt.Form15));
-  const QImage b = haupt.Form15->Bild();
+  ASSERT_NE(haupt.grafik3D, nullptr);
+  EXPECT_TRUE(haupt.grafik3D->isVisible());
+  EXPECT_EQ(haupt.grafik3D->windowTitle(), "3D-Grafik");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(haupt.grafik3D));
+  const QImage b = haupt.grafik3D->Bild();
   EXPECT_EQ(b.pixel(0, 0), qRgb(255, 255, 255));
   int fluegel = 0;
   for (int y = 0; y < b.height(); y += 4)
     for (int x = 0; x < b.width(); x += 4) fluegel += b.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_GT(fluegel, 100);
-  haupt.Form15->close();
-  TForm15* erstes = haupt.Form15;
+  haupt.grafik3D->close();
+  Grafik3DFenster* erstes = haupt.grafik3D;
   haupt.schaltleiste().SpeedButton[31]->click();
-  EXPECT_EQ(haupt.Form15, erstes);  // made once
+  EXPECT_EQ(haupt.grafik3D, erstes);  // made once
 }
 
 // SKAVIO_3DFOTO=<png>: the 3D window with the example wing, for the README.
@@ -288,7 +288,7 @@ TEST(Fenster3DFoto, Beispielfluegel) {
   ASSERT_TRUE(FluegelLaden(std::string(SKAVIO_BIN_DIR) + "/Beispiele/Nurfluegel.flg", z, ui,
                            [&] { Fluegelberechnung(z, e, ui); }));
   grafik::Szene3D szene;
-  TForm15 f(z, szene, ui);
+  Grafik3DFenster f(z, szene, ui);
   f.show();
   f.SetzeBildgroesse(900, 560);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
