@@ -120,6 +120,51 @@ QWidget* Geschwindigkeitspolarenfenster::FlugzustandGruppe() {
   return flug;
 }
 
+// One row under the inputs, so that the window keeps its width on a small screen: moving the cg, or
+// the flap group at a fixed cg with the range of its deflection.
+QWidget* Geschwindigkeitspolarenfenster::TrimmungGruppe() {
+  auto* trimmung = new QGroupBox(QStringLiteral("Trimmung"));
+  auto* zeile = new QHBoxLayout(trimmung);
+  RadioSchwerpunkt = Benannt(new QRadioButton(QStringLiteral("Schwerpunkt verschieben")), "RadioSchwerpunkt");
+  RadioKlappe = Benannt(new QRadioButton(QStringLiteral("mit Klappengruppe")), "RadioKlappe");
+  RadioSchwerpunkt->setChecked(true);
+  ComboGruppe = Benannt(new QComboBox, "ComboGruppe");
+  EditXD = Benannt(new QLineEdit, "EditXD");
+  EditBetaMin = Benannt(new QLineEdit(QStringLiteral("-25")), "EditBetaMin");
+  EditBetaMax = Benannt(new QLineEdit(QStringLiteral("25")), "EditBetaMax");
+  const int breite = EditXD->fontMetrics().horizontalAdvance(QStringLiteral("-0,0000")) + 12;
+  for (QLineEdit* e : {EditXD, EditBetaMin, EditBetaMax}) e->setFixedWidth(breite);
+  // what belongs to the group mode, enabled with it
+  Klappenfelder = Benannt(new QWidget, "Klappenfelder");
+  auto* felder = new QHBoxLayout(Klappenfelder);
+  felder->setContentsMargins(0, 0, 0, 0);
+  felder->addWidget(ComboGruppe);
+  felder->addSpacing(8);
+  felder->addWidget(new QLabel(QStringLiteral("bei Schwerpunkt XD")));
+  felder->addWidget(EditXD);
+  felder->addWidget(new QLabel(QStringLiteral("m")));
+  felder->addSpacing(10);
+  felder->addWidget(new QLabel(QStringLiteral("Ausschlag von")));
+  felder->addWidget(EditBetaMin);
+  felder->addWidget(new QLabel(QStringLiteral("bis")));
+  felder->addWidget(EditBetaMax);
+  felder->addWidget(new QLabel(QStringLiteral("Grad")));
+  zeile->addWidget(RadioSchwerpunkt);
+  zeile->addSpacing(10);
+  zeile->addWidget(RadioKlappe);
+  zeile->addWidget(Klappenfelder);
+  zeile->addStretch(1);
+  connect(RadioKlappe, &QRadioButton::toggled, this, &Geschwindigkeitspolarenfenster::TrimmungFreigeben);
+  return trimmung;
+}
+
+void Geschwindigkeitspolarenfenster::TrimmungFreigeben() {
+  const bool gruppen = ComboGruppe->count() > 0;
+  RadioKlappe->setEnabled(gruppen);
+  if (!gruppen) RadioSchwerpunkt->setChecked(true);
+  Klappenfelder->setEnabled(RadioKlappe->isChecked());
+}
+
 Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzustand& z, Interaktion& ui,
                                                                QWidget* parent)
     : QWidget(parent, Qt::Window), z_(z), ui_(ui, this), polare_(std::make_unique<Geschwindigkeitspolare>()) {
@@ -150,6 +195,7 @@ Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzust
 
   auto* haupt = new QVBoxLayout(this);
   haupt->addLayout(eingaben);
+  haupt->addWidget(TrimmungGruppe());
   haupt->addLayout(knoepfe);
   haupt->addWidget(Diagramm, 1);
   haupt->addWidget(Ablesung);
@@ -180,6 +226,15 @@ void Geschwindigkeitspolarenfenster::FelderVomFluegel() {
   EditHoehe->setText(QString::fromStdString(GleitText(z_.flughoehe)));
   EditWirbelzahl->setText(QString::number(z_.Wirbelzahl));
   ComboOberflaeche->setCurrentIndex(std::clamp(z_.oberflaeche, 0, 3));
+  EditXD->setText(QString::fromStdString(KommaText(RundeAufStellen(z_.XD, 4))));
+  const QString vorher = ComboGruppe->currentText();
+  ComboGruppe->clear();
+  for (int g : KlappentrimmGruppen(z_.klappenliste)) ComboGruppe->addItem(QString::number(g));
+  // the group chosen before if the wing still has it, else the first real group (not 0)
+  int wahl = ComboGruppe->findText(vorher);
+  if (wahl < 0) wahl = ComboGruppe->count() > 1 && ComboGruppe->itemText(0) == "0" ? 1 : 0;
+  ComboGruppe->setCurrentIndex(wahl);
+  TrimmungFreigeben();
 }
 
 void Geschwindigkeitspolarenfenster::SchalterSetzen() {
@@ -201,6 +256,14 @@ void Geschwindigkeitspolarenfenster::BerechnenClick() {
     v.masse = EingabeZahl(Text(EditMasse));
     v.flughoehe = EingabeZahl(Text(EditHoehe));
     v.Wirbelzahl = GanzZahl(Text(EditWirbelzahl));
+    if (RadioKlappe->isChecked()) {
+      Polartrimmung t;
+      t.gruppe = ComboGruppe->currentText().toInt();
+      t.XD = EingabeZahl(Text(EditXD));
+      t.betaMin = EingabeZahl(Text(EditBetaMin));
+      t.betaMax = EingabeZahl(Text(EditBetaMax));
+      v.klappentrimm = t;
+    }
   } catch (const KonvertierungsFehler& f) {
     ui_.hinweis(f.what(), MeldungsArt::Warnung);
     return;

@@ -3,6 +3,8 @@
 // bubble correction; "Berechnen" computes on a worker thread with a progress bar, "Abbrechen" stops
 // it. The chart shows sink speed and glide ratio over speed with best glide and least sink marked;
 // the line under it reads out the point under the mouse. PNG and CSV export.
+// "Trimmung" chooses how each point is trimmed: by moving the cg (the ordinary trim) or with a
+// flap group of the wing at a fixed cg; then the chart shows the group's deflection as well.
 #pragma once
 
 #include <QThread>
@@ -56,7 +58,8 @@ class Geschwindigkeitspolarenfenster : public QWidget {
   Geschwindigkeitspolarenfenster(const Fluegelzustand& z, Interaktion& ui, QWidget* parent = nullptr);
   ~Geschwindigkeitspolarenfenster() override;
 
-  // Takes mass, altitude, stations and surface of the wing into the fields (when the window opens).
+  // Takes mass, altitude, stations, surface, cg and flap groups of the wing into the fields (when the
+  // window opens).
   void FelderVomFluegel();
   bool rechnetGerade() const { return arbeiter_ != nullptr; }
   const Geschwindigkeitspolare& polare() const { return *polare_; }
@@ -66,6 +69,10 @@ class Geschwindigkeitspolarenfenster : public QWidget {
   QLineEdit *EditMasse = nullptr, *EditHoehe = nullptr, *EditWirbelzahl = nullptr;
   QComboBox* ComboOberflaeche = nullptr;
   QCheckBox* CheckBlasen = nullptr;
+  QRadioButton *RadioSchwerpunkt = nullptr, *RadioKlappe = nullptr;
+  QComboBox* ComboGruppe = nullptr;
+  QLineEdit *EditXD = nullptr, *EditBetaMin = nullptr, *EditBetaMax = nullptr;
+  QWidget* Klappenfelder = nullptr;  // group, cg and range: enabled with RadioKlappe
   QPushButton *ButtonBerechnen = nullptr, *ButtonAbbrechen = nullptr;
   QPushButton *ButtonPng = nullptr, *ButtonCsv = nullptr;
   QProgressBar* Fortschritt = nullptr;
@@ -85,6 +92,8 @@ class Geschwindigkeitspolarenfenster : public QWidget {
  private:
   QWidget* PolarpunkteGruppe();  // CA or speed: from, to, step
   QWidget* FlugzustandGruppe();  // mass, altitude, stations, surface, bubbles
+  QWidget* TrimmungGruppe();     // moving cg, or a flap group at a fixed cg
+  void TrimmungFreigeben();
   void Ergebnis(Geschwindigkeitspolare p);
   void SchalterSetzen();
 

@@ -19,6 +19,7 @@ const QColor GleitFarbe{0, 128, 0};
 const QColor AbloeseFarbe{220, 0, 0};
 const QColor TrimmFarbe{128, 128, 128};
 const QColor MarkenFarbe{200, 100, 0};
+const QColor KlappenFarbe{140, 0, 140};
 
 // A round step for about `teile` divisions of the range.
 double Schrittweite(double bereich, int teile) {
@@ -48,7 +49,7 @@ std::vector<int> StationaerNachV(const Geschwindigkeitspolare& p) {
 }
 
 void Achsen(QPainter& g, const QRect& feld, double vMin, double vMax, double yMax, bool yNachUnten,
-            const QString& titel, const QString& vTitel) {
+            const QString& titel, const QString& vTitel, double yMin = 0.0) {
   g.setPen(QPen(Qt::black, 1));
   g.setBrush(Qt::NoBrush);
   g.drawRect(feld);
@@ -62,9 +63,10 @@ void Achsen(QPainter& g, const QRect& feld, double vMin, double vMax, double yMa
     const QString t = Zahl(v, 2);
     g.drawText(x - fm.horizontalAdvance(t) / 2, feld.bottom() + fm.ascent() + 3, t);
   }
-  const double ySchritt = Schrittweite(yMax, 6);
-  for (double y = 0; y <= yMax + 1e-9; y += ySchritt) {
-    const double anteil = y / yMax;
+  // a division every 25 pixels at least, so that the labels of a low panel stay apart
+  const double ySchritt = Schrittweite(yMax - yMin, std::clamp(feld.height() / 25, 2, 6));
+  for (double y = std::ceil(yMin / ySchritt) * ySchritt; y <= yMax + 1e-9; y += ySchritt) {
+    const double anteil = (y - yMin) / (yMax - yMin);
     const int z = yNachUnten ? feld.top() + static_cast<int>(std::lround(anteil * feld.height()))
                              : feld.bottom() - static_cast<int>(std::lround(anteil * feld.height()));
     g.setPen(QPen(QColor(225, 225, 225), 1));
@@ -74,7 +76,8 @@ void Achsen(QPainter& g, const QRect& feld, double vMin, double vMax, double yMa
     g.drawText(feld.left() - fm.horizontalAdvance(t) - 5, z + fm.ascent() / 2 - 1, t);
   }
   g.drawText(feld.left(), feld.top() - 6, titel);
-  g.drawText(feld.right() - fm.horizontalAdvance(vTitel), feld.bottom() + 2 * fm.height() + 4, vTitel);
+  if (!vTitel.isEmpty())
+    g.drawText(feld.right() - fm.horizontalAdvance(vTitel), feld.bottom() + 2 * fm.height() + 4, vTitel);
 }
 
 // A ring round the point and its label above or below it, kept inside the panel.
@@ -93,10 +96,25 @@ void Ring(QPainter& g, QPointF p, const QString& text, bool textOben, const QRec
 }  // namespace
 
 void Geschwindigkeitspolarendiagramm::Einrichten(const Geschwindigkeitspolare& p, int breite, int hoehe) {
-  const int links = 70, rechts = 25, oben = 30, luecke = 70, unten = 60;
-  const int feldHoehe = std::max(40, (hoehe - oben - luecke - unten) / 2);
+  // three panels share the speed title under the last one and stand closer together
+  const int felder = p.klappentrimm ? 3 : 2;
+  const int links = 70, rechts = 25, oben = 30, luecke = felder == 3 ? 48 : 70, unten = 60;
+  const int feldHoehe = std::max(40, (hoehe - oben - (felder - 1) * luecke - unten) / felder);
   oben_ = QRect(links, oben, std::max(40, breite - links - rechts), feldHoehe);
   unten_ = QRect(links, oben + feldHoehe + luecke, oben_.width(), feldHoehe);
+  klappe_ = p.klappentrimm ? QRect(links, unten_.bottom() + 1 + luecke, oben_.width(), feldHoehe) : QRect();
+  if (p.klappentrimm) {
+    // the deflections with zero in view; the limits only as far as points reach them
+    double bMin = 0.0, bMax = 0.0;
+    for (const Polarpunkt& q : p.punkte)
+      if (q.status != Punktstatus::NichtBerechnet && Endlich(q.klappenausschlag)) {
+        bMin = std::min(bMin, double(q.klappenausschlag));
+        bMax = std::max(bMax, double(q.klappenausschlag));
+      }
+    const double rand = std::max(0.1 * (bMax - bMin), 0.5);
+    betaMin_ = bMin - rand;
+    betaMax_ = bMax + rand;
+  }
 
   double vMin = 1e30, vMax = -1e30, vsMax = 0, eMax = 0;
   for (const Polarpunkt& q : p.punkte) {
@@ -127,17 +145,29 @@ QPointF Geschwindigkeitspolarendiagramm::GleitPunkt(float v, float E) const {
           unten_.bottom() - E / eMax_ * unten_.height()};
 }
 
+QPointF Geschwindigkeitspolarendiagramm::KlappenPunkt(float v, float beta) const {
+  return {klappe_.left() + (v - vMin_) / (vMax_ - vMin_) * klappe_.width(),
+          klappe_.bottom() - (beta - betaMin_) / (betaMax_ - betaMin_) * klappe_.height()};
+}
+
 void Geschwindigkeitspolarendiagramm::Zeichne(QImage& bild, const Geschwindigkeitspolare& p,
                                               int markiert) const {
   bild.fill(Qt::white);
   QPainter g(&bild);
   g.setRenderHint(QPainter::Antialiasing);
   g.setFont(Diagrammschrift());
-  Achsen(g, oben_, vMin_, vMax_, vsMax_, true, QStringLiteral("Sinkgeschwindigkeit vs in m/s"),
-         QStringLiteral("Geschwindigkeit v in m/s"));
-  Achsen(g, unten_, vMin_, vMax_, eMax_, false, QStringLiteral("Gleitzahl E"),
-         QStringLiteral("Geschwindigkeit v in m/s"));
+  const QString vTitel = QStringLiteral("Geschwindigkeit v in m/s");
+  const QString obererVTitel = p.klappentrimm ? QString() : vTitel;
+  Achsen(g, oben_, vMin_, vMax_, vsMax_, true, QStringLiteral("Sinkgeschwindigkeit vs in m/s"), obererVTitel);
+  Achsen(g, unten_, vMin_, vMax_, eMax_, false, QStringLiteral("Gleitzahl E"), obererVTitel);
+  if (p.klappentrimm)
+    Achsen(g, klappe_, vMin_, vMax_, betaMax_, false,
+           QStringLiteral("Klappenausschlag in Grad (Gruppe %1, Schwerpunkt %2 m)")
+               .arg(p.klappentrimm->gruppe)
+               .arg(QString::fromStdString(KommaText(p.klappentrimm->XD))),
+           vTitel, betaMin_);
   ZeichneKurven(g, p);
+  if (p.klappentrimm) ZeichneKlappenausschlag(g, p);
   const int ohneV = ZeichneUnstetigePunkte(g, p);
   ZeichneMarken(g, p, markiert);
   ZeichneLegende(g, p, ohneV);
@@ -162,6 +192,45 @@ void Geschwindigkeitspolarendiagramm::ZeichneKurven(QPainter& g, const Geschwind
       const Polarpunkt& q = p.punkte[size_t(i)];
       g.drawEllipse(panel == 0 ? SinkPunkt(q.v, q.vs) : GleitPunkt(q.v, q.gleitzahl), 2.5, 2.5);
     }
+  }
+}
+
+// The deflection over speed: trimmed points joined in the order of the speed, a dotted line at 0,
+// the points the range could not trim as grey crosses at the limit.
+void Geschwindigkeitspolarendiagramm::ZeichneKlappenausschlag(QPainter& g,
+                                                              const Geschwindigkeitspolare& p) const {
+  const double null = KlappenPunkt(0.0f, 0.0f).y();
+  g.setPen(QPen(Qt::black, 1, Qt::DotLine));
+  g.drawLine(QPointF(klappe_.left() + 1, null), QPointF(klappe_.right() - 1, null));
+  std::vector<int> folge;
+  for (size_t k = 0; k < p.punkte.size(); ++k) {
+    const Polarpunkt& q = p.punkte[k];
+    if (q.status != Punktstatus::NichtBerechnet && q.status != Punktstatus::NichtTrimmbar && Endlich(q.v) &&
+        Endlich(q.klappenausschlag))
+      folge.push_back(static_cast<int>(k));
+  }
+  std::sort(folge.begin(), folge.end(),
+            [&](int a, int b) { return p.punkte[size_t(a)].v < p.punkte[size_t(b)].v; });
+  QPainterPath linie;
+  for (size_t k = 0; k < folge.size(); ++k) {
+    const Polarpunkt& q = p.punkte[size_t(folge[k])];
+    k == 0 ? linie.moveTo(KlappenPunkt(q.v, q.klappenausschlag))
+           : linie.lineTo(KlappenPunkt(q.v, q.klappenausschlag));
+  }
+  g.setPen(QPen(KlappenFarbe, 2));
+  g.setBrush(Qt::NoBrush);
+  g.drawPath(linie);
+  g.setBrush(KlappenFarbe);
+  for (int i : folge) {
+    const Polarpunkt& q = p.punkte[size_t(i)];
+    g.drawEllipse(KlappenPunkt(q.v, q.klappenausschlag), 2.5, 2.5);
+  }
+  g.setPen(QPen(TrimmFarbe, 2));
+  for (const Polarpunkt& q : p.punkte) {
+    if (q.status != Punktstatus::NichtTrimmbar || !Endlich(q.v) || !Endlich(q.klappenausschlag)) continue;
+    const QPointF pt = KlappenPunkt(q.v, q.klappenausschlag);
+    g.drawLine(pt + QPointF(-4, -4), pt + QPointF(4, 4));
+    g.drawLine(pt + QPointF(-4, 4), pt + QPointF(4, -4));
   }
 }
 
@@ -208,7 +277,8 @@ void Geschwindigkeitspolarendiagramm::ZeichneMarken(QPainter& g, const Geschwind
   if (markiert >= 0 && size_t(markiert) < p.punkte.size()) {
     const Polarpunkt& q = p.punkte[size_t(markiert)];
     g.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    for (const QRect& f : {oben_, unten_}) {
+    for (const QRect& f : {oben_, unten_, klappe_}) {
+      if (f.isEmpty()) continue;
       const double x = f.left() + (q.v - vMin_) / (vMax_ - vMin_) * f.width();
       if (Endlich(q.v)) g.drawLine(QPointF(x, f.top() + 1), QPointF(x, f.bottom() - 1));
     }
@@ -219,8 +289,8 @@ void Geschwindigkeitspolarendiagramm::ZeichneLegende(QPainter& g, const Geschwin
                                                      int ohneV) const {
   // under the lower panel
   const QFontMetrics fm = g.fontMetrics();
-  int x = unten_.left();
-  const int y = unten_.bottom() + 2 * fm.height() + 4;
+  int x = letztesFeld().left();
+  const int y = letztesFeld().bottom() + 2 * fm.height() + 4;
   auto eintrag = [&](const QColor& farbe, Qt::PenStyle stil, const QString& text) {
     g.setPen(QPen(farbe, 2, stil));
     g.drawLine(x, y - fm.ascent() / 2, x + 18, y - fm.ascent() / 2);
@@ -230,6 +300,17 @@ void Geschwindigkeitspolarendiagramm::ZeichneLegende(QPainter& g, const Geschwin
   };
   eintrag(TrimmFarbe, Qt::DashLine, QStringLiteral("nicht trimmbar"));
   eintrag(AbloeseFarbe, Qt::SolidLine, QStringLiteral("Totalablösung"));
+  if (p.klappentrimm) {
+    // the cross of ZeichneKlappenausschlag: a point the range could not trim, at its limit
+    const QPointF mitte(x + 9, y - fm.ascent() / 2);
+    g.setPen(QPen(TrimmFarbe, 2));
+    g.drawLine(mitte + QPointF(-4, -4), mitte + QPointF(4, 4));
+    g.drawLine(mitte + QPointF(-4, 4), mitte + QPointF(4, -4));
+    g.setPen(Qt::black);
+    const QString text = QStringLiteral("Ausschlag am Ende des Bereichs");
+    g.drawText(x + 22, y, text);
+    x += 22 + fm.horizontalAdvance(text) + 18;
+  }
   if (ohneV > 0) {
     g.setPen(TrimmFarbe);
     g.drawText(x, y, QString::number(ohneV) + QStringLiteral(" Punkte ohne Geschwindigkeit"));
@@ -242,7 +323,8 @@ void Geschwindigkeitspolarendiagramm::ZeichneLegende(QPainter& g, const Geschwin
 }
 
 int Geschwindigkeitspolarendiagramm::PunktBei(const Geschwindigkeitspolare& p, QPoint maus) const {
-  if (!oben_.adjusted(-5, -5, 5, 5).contains(maus) && !unten_.adjusted(-5, -5, 5, 5).contains(maus))
+  if (!oben_.adjusted(-5, -5, 5, 5).contains(maus) && !unten_.adjusted(-5, -5, 5, 5).contains(maus) &&
+      (klappe_.isEmpty() || !klappe_.adjusted(-5, -5, 5, 5).contains(maus)))
     return -1;
   int beste = -1;
   double abstand = 1e30;
@@ -266,6 +348,9 @@ QString Geschwindigkeitspolarendiagramm::Ablesung(const Geschwindigkeitspolare& 
                   "v = %1 m/s   CA = %2   Anstellwinkel = %3°   vs = %4 m/s   E = %5   CWP = %6   CWG = %7")
                   .arg(wert(q.v, 2), wert(q.CA, 4), wert(q.anstellwinkel, 2), wert(q.vs, 3),
                        wert(q.gleitzahl, 2), wert(q.CWP, 5), wert(q.CWG, 5));
+  if (p.klappentrimm)
+    t += QStringLiteral("   Klappenausschlag = %1°   XD = %2 m")
+             .arg(wert(q.klappenausschlag, 2), wert(q.XD, 4));
   if (q.status != Punktstatus::Ok)
     t += QStringLiteral("   (") + QString::fromUtf8(PunktstatusText(q.status)) + ")";
   return t;

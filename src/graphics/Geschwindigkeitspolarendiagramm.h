@@ -2,6 +2,8 @@
 // ratio over flight speed (lower panel). Points of steady flight are joined by a line; points that
 // cannot be trimmed are a dashed grey line at their speed (or a note when they have none), points
 // with a totally separated section red squares. Best glide and least sink are ringed and labelled.
+// A polar trimmed by a flap group gets a third panel: the group's deflection in degrees over speed,
+// with the points the range could not trim as grey crosses at the limit they stopped at.
 #pragma once
 
 #include <QImage>
@@ -42,6 +44,8 @@ class Geschwindigkeitspolarendiagramm {
   QRect untenFeld() const { return unten_; }
   QPointF SinkPunkt(float v, float vs) const;
   QPointF GleitPunkt(float v, float E) const;
+  QRect klappenFeld() const { return klappe_; }  // empty without a trim group
+  QPointF KlappenPunkt(float v, float beta) const;
 
  private:
   // The steps of Zeichne.
@@ -49,8 +53,10 @@ class Geschwindigkeitspolarendiagramm {
   int ZeichneUnstetigePunkte(QPainter& g, const Geschwindigkeitspolare& p) const;  // points without v
   void ZeichneMarken(QPainter& g, const Geschwindigkeitspolare& p, int markiert) const;
   void ZeichneLegende(QPainter& g, const Geschwindigkeitspolare& p, int ohneV) const;
-  QRect oben_, unten_;
-  double vMin_ = 0, vMax_ = 1, vsMax_ = 1, eMax_ = 1;
+  void ZeichneKlappenausschlag(QPainter& g, const Geschwindigkeitspolare& p) const;
+  QRect letztesFeld() const { return klappe_.isEmpty() ? unten_ : klappe_; }
+  QRect oben_, unten_, klappe_;
+  double vMin_ = 0, vMax_ = 1, vsMax_ = 1, eMax_ = 1, betaMin_ = -1, betaMax_ = 1;
 };
 
 }  // namespace skavio::grafik

@@ -272,3 +272,167 @@ TEST(PolarfensterFoto, Beispielfluegel) {
 
 }  // namespace
 }  // namespace skavio::app
+
+namespace skavio::app {
+namespace {
+
+// "Trimmung mit Klappengruppe": the groups of the wing to choose from, the cg taken from the wing,
+// bad values refused before a run, and a polar whose points all hold that cg, with the third panel
+// of deflections drawn where the points are.
+TEST(Geschwindigkeitspolarenklappentrimm, GruppeBeiFestemSchwerpunkt) {
+  Fluegelzustand z = skavio::test::Nurfluegel();
+  z.klappenliste.setzeZelle(KL::Gruppe, 1, "3");
+  z.klappenliste.setzeZelle(KL::Gruppe, 4, "3");
+  z.Wirbelzahl = 15;
+  z.masse = 1.2f;
+  z.XD = 0.2f;
+  SkriptInteraktion ui;
+  Geschwindigkeitspolarenfenster f(z, ui);
+  f.show();
+  ASSERT_EQ(f.ComboGruppe->count(), 1);
+  EXPECT_EQ(f.ComboGruppe->currentText(), "3");
+  EXPECT_EQ(f.EditXD->text(), "0,2");
+  EXPECT_TRUE(f.RadioSchwerpunkt->isChecked());
+  EXPECT_FALSE(f.EditXD->isEnabled());
+  f.RadioKlappe->setChecked(true);
+  EXPECT_TRUE(f.EditXD->isEnabled());
+  f.EditVon->setText("0,3");
+  f.EditBis->setText("0,7");
+  f.EditSchritt->setText("0,2");
+
+  struct Fall {
+    QLineEdit* feld;
+    QString text;
+    std::string meldung;
+  };
+  const Fall faelle[] = {{f.EditXD, "9", "Schwerpunktlage 9 m"},
+                         {f.EditBetaMin, "30", "30 bis 25 Grad"},
+                         {f.EditBetaMax, "abc", "abc"}};
+  for (const Fall& fall : faelle) {
+    const QString alt = fall.feld->text();
+    fall.feld->setText(fall.text);
+    ui.gezeigt.clear();
+    f.ButtonBerechnen->click();
+    EXPECT_FALSE(f.rechnetGerade()) << fall.meldung;
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << fall.meldung;
+    EXPECT_NE(ui.gezeigt[0].text.find(fall.meldung), std::string::npos) << ui.gezeigt[0].text;
+    fall.feld->setText(alt);
+  }
+
+  QSignalSpy ende(&f, &Geschwindigkeitspolarenfenster::fertig);
+  f.ButtonBerechnen->click();
+  ASSERT_TRUE(ende.wait(120000));
+  const Geschwindigkeitspolare& p = f.polare();
+  ASSERT_EQ(p.punkte.size(), 3u);
+  ASSERT_TRUE(p.klappentrimm.has_value());
+  EXPECT_EQ(p.klappentrimm->gruppe, 3);
+  const QImage bild = f.Diagramm->bild();
+  for (const Polarpunkt& q : p.punkte) {
+    EXPECT_NE(q.status, Punktstatus::NichtTrimmbar);
+    EXPECT_NEAR(q.XD, 0.2f, 2e-4f);
+    const QPoint ort = f.Diagramm->diagramm().KlappenPunkt(q.v, q.klappenausschlag).toPoint();
+    EXPECT_TRUE(f.Diagramm->diagramm().klappenFeld().contains(ort));
+    EXPECT_NE(bild.pixelColor(ort), QColor(Qt::white));
+  }
+  QApplication::processEvents();
+  const Polarpunkt& q = p.punkte[1];
+  QTest::mouseMove(f.Diagramm, f.Diagramm->diagramm().KlappenPunkt(q.v, q.klappenausschlag).toPoint());
+  EXPECT_EQ(f.Diagramm->markiert(), 1);
+  EXPECT_TRUE(f.Ablesung->text().contains(
+      "Klappenausschlag = " + QString::fromStdString(GleitText(RundeAufStellen(q.klappenausschlag, 2)))))
+      << f.Ablesung->text().toStdString();
+
+  // a range that stops short of what the points need: those points are "nicht trimmbar", their
+  // deflection stands at the limit, drawn there as a cross and written so into the table
+  std::vector<float> noetig;
+  for (const Polarpunkt& r : p.punkte) noetig.push_back(r.klappenausschlag);
+  // between the needs of the last two points: the last one cannot be trimmed
+  const float grenze = RundeAufStellen(0.5f * (noetig[1] + noetig[2]), 3);
+  const bool nachOben = noetig[2] > noetig[1];
+  (nachOben ? f.EditBetaMax : f.EditBetaMin)->setText(QString::fromStdString(GleitText(grenze)));
+  QSignalSpy ende2(&f, &Geschwindigkeitspolarenfenster::fertig);
+  f.ButtonBerechnen->click();
+  ASSERT_TRUE(ende2.wait(120000));
+  const Geschwindigkeitspolare& r = f.polare();
+  ASSERT_EQ(r.punkte.size(), 3u);
+  const QImage bild2 = f.Diagramm->bild();
+  int ausserhalb = 0;
+  for (size_t i = 0; i < r.punkte.size(); ++i) {
+    const bool drin = nachOben ? noetig[i] <= grenze : noetig[i] >= grenze;
+    SCOPED_TRACE(i);
+    if (drin) {
+      EXPECT_NE(r.punkte[i].status, Punktstatus::NichtTrimmbar);
+      EXPECT_NEAR(r.punkte[i].klappenausschlag, noetig[i], 0.01f);
+      continue;
+    }
+    ++ausserhalb;
+    EXPECT_EQ(r.punkte[i].status, Punktstatus::NichtTrimmbar);
+    EXPECT_EQ(r.punkte[i].klappenausschlag, grenze);
+    const QPoint kreuz = f.Diagramm->diagramm().KlappenPunkt(r.punkte[i].v, grenze).toPoint();
+    EXPECT_NE(bild2.pixelColor(kreuz + QPoint(3, 3)), QColor(Qt::white));
+    EXPECT_NE(bild2.pixelColor(kreuz + QPoint(-3, 3)), QColor(Qt::white));
+  }
+  EXPECT_EQ(ausserhalb, 1);
+  const fs::path ordner = fs::temp_directory_path() / ("skavio_klappenpolare_" + std::to_string(::getpid()));
+  fs::create_directories(ordner);
+  ui.dateien = {ordner / "p.csv"};
+  f.ButtonCsv->click();
+  const auto zeilen = LeseZeilen(ordner / "p.csv");
+  fs::remove_all(ordner);
+  ASSERT_EQ(zeilen.size(), 4u);
+  EXPECT_NE(zeilen[0].find(";XD in m;Klappenausschlag in Grad;Status;"), std::string::npos) << zeilen[0];
+  const std::string& letzte = zeilen[3];
+  EXPECT_NE(letzte.find(";" + GleitText(RundeAufStellen(grenze, 5)) + ";nicht trimmbar;"), std::string::npos)
+      << letzte;
+}
+
+// A wing without a flap field offers no group: the flap trim cannot be chosen.
+TEST(Geschwindigkeitspolarenklappentrimm, OhneKlappenNurSchwerpunkt) {
+  Fluegelzustand z = skavio::test::Nurfluegel();
+  for (int r = 1; r < z.klappenliste.zeilenzahl(); ++r)
+    for (int spalte : {KL::TL, KL::TR}) z.klappenliste.setzeZelle(spalte, r, "0");
+  SkriptInteraktion ui;
+  Geschwindigkeitspolarenfenster f(z, ui);
+  f.show();
+  EXPECT_EQ(f.ComboGruppe->count(), 0);
+  EXPECT_FALSE(f.RadioKlappe->isEnabled());
+  EXPECT_TRUE(f.RadioSchwerpunkt->isChecked());
+  EXPECT_FALSE(f.EditXD->isEnabled());
+}
+
+}  // namespace
+}  // namespace skavio::app
+
+namespace skavio::app {
+namespace {
+
+// SKAVIO_KLAPPENPOLARFOTO=<png>: the polar of the example wing trimmed by its elevons at 0,24 m.
+TEST(PolarfensterFoto, BeispielfluegelMitKlappentrimm) {
+  const QByteArray foto = qgetenv("SKAVIO_KLAPPENPOLARFOTO");
+  if (foto.isEmpty()) GTEST_SKIP() << "SKAVIO_KLAPPENPOLARFOTO not set";
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  z.profilVerzeichnis = std::string(SKAVIO_BIN_DIR) + "/Profile";
+  ASSERT_TRUE(FluegelLaden(std::string(SKAVIO_BIN_DIR) + "/Beispiele/Nurfluegel.flg", z, ui, [] {}));
+  z.XD = 0.24f;
+  Geschwindigkeitspolarenfenster f(z, ui);
+  f.resize(1100, 900);
+  f.show();
+  f.RadioV->setChecked(true);
+  f.RadioKlappe->setChecked(true);
+  f.EditWirbelzahl->setText("31");
+  f.EditVon->setText("7");
+  f.EditBis->setText("20");
+  f.EditSchritt->setText("0,5");
+  QSignalSpy ende(&f, &Geschwindigkeitspolarenfenster::fertig);
+  f.ButtonBerechnen->click();
+  ASSERT_TRUE(ende.wait(300000));
+  QApplication::processEvents();
+  const Polarpunkt& q = f.polare().punkte[size_t(f.polare().besteGleitzahl)];
+  QTest::mouseMove(f.Diagramm, f.Diagramm->diagramm().KlappenPunkt(q.v, q.klappenausschlag).toPoint());
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(foto)));
+}
+
+}  // namespace
+}  // namespace skavio::app
