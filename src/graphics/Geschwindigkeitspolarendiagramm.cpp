@@ -63,8 +63,8 @@ void Achsen(QPainter& g, const QRect& feld, double vMin, double vMax, double yMa
     const QString t = Zahl(v, 2);
     g.drawText(x - fm.horizontalAdvance(t) / 2, feld.bottom() + fm.ascent() + 3, t);
   }
-  // a division every 25 pixels at least, so that the labels of a low panel stay apart
-  const double ySchritt = Schrittweite(yMax - yMin, std::clamp(feld.height() / 25, 2, 6));
+  // a division every 20 pixels at least, so that the labels of a low panel stay apart
+  const double ySchritt = Schrittweite(yMax - yMin, std::clamp(feld.height() / 20, 2, 6));
   for (double y = std::ceil(yMin / ySchritt) * ySchritt; y <= yMax + 1e-9; y += ySchritt) {
     const double anteil = (y - yMin) / (yMax - yMin);
     const int z = yNachUnten ? feld.top() + static_cast<int>(std::lround(anteil * feld.height()))
@@ -90,6 +90,9 @@ void Ring(QPainter& g, QPointF p, const QString& text, bool textOben, const QRec
   const double x = std::clamp(p.x() - breite / 2.0, feld.left() + 4.0, feld.right() - 4.0 - breite);
   double y = textOben ? p.y() - 12 : p.y() + 12 + fm.ascent();
   y = std::clamp(y, feld.top() + 4.0 + fm.ascent(), feld.bottom() - 4.0);
+  if (text.isEmpty()) return;
+  // on a veil of white: a curve running through the label neither hides it nor vanishes under it
+  g.fillRect(QRectF(x - 2, y - fm.ascent() - 1, breite + 4, fm.height() + 1), QColor(255, 255, 255, 190));
   g.drawText(QPointF(x, y), text);
 }
 
