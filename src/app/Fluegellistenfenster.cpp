@@ -43,7 +43,7 @@ bool ZelltabellenModell::setData(const QModelIndex& index, const QVariant& wert,
   if (!index.isValid() || rolle != Qt::EditRole) return false;
   std::string text = wert.toString().toStdString();
   if (text == t_.zelle(index.column(), index.row() + 1)) return true;
-  if (pruefen_ && !pruefen_(index.column(), text)) return false;
+  if (pruefen_ && !pruefen_(index.column(), index.row() + 1, text)) return false;
   t_.setzeZelle(index.column(), index.row() + 1, text);
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
@@ -107,11 +107,11 @@ Fluegellistenfenster::Fluegellistenfenster(Fluegelzustand& z, Interaktion& ui,
   // FormCreate: the tables start empty, the wing counts as saved
   LeereTabellen(z_);
 
-  modell1_ = new ZelltabellenModell(z_.fluegelliste, this, [this](int spalte, std::string& text) {
-    return ZelleGueltig(false, spalte, text);
+  modell1_ = new ZelltabellenModell(z_.fluegelliste, this, [this](int spalte, int zeile, std::string& text) {
+    return ZelleGueltig(false, spalte, zeile, text);
   });
-  modell2_ = new ZelltabellenModell(z_.klappenliste, this, [this](int spalte, std::string& text) {
-    return ZelleGueltig(true, spalte, text);
+  modell2_ = new ZelltabellenModell(z_.klappenliste, this, [this](int spalte, int zeile, std::string& text) {
+    return ZelleGueltig(true, spalte, zeile, text);
   });
 
   Splitter1 = new QSplitter(Qt::Vertical);
@@ -172,20 +172,25 @@ void Fluegellistenfenster::ListeAbspeichern(const Zelltabelle& tabelle, const ch
 
 // A refused text: the cell keeps what it held, and its message follows once the grid has closed its
 // editor (a box opened inside the commit would take the editor's focus and commit it again).
-bool Fluegellistenfenster::ZelleGueltig(bool klappenliste, int spalte, std::string& text) {
+bool Fluegellistenfenster::ZelleGueltig(bool klappenliste, int spalte, int zeile, std::string& text) {
   int meldung = 0;
   std::string hinweis;
+  MeldungsArt art = MeldungsArt::Information;
   try {
     meldung = ZelleingabePruefen(klappenliste, spalte, text);
-    if (meldung == 0) return true;
+    if (meldung == 0 && !klappenliste) {
+      hinweis = ZellePasstZumFluegel(z_.fluegelliste, spalte, zeile, text);
+      art = MeldungsArt::Warnung;
+    }
+    if (meldung == 0 && hinweis.empty()) return true;
   } catch (const KonvertierungsFehler& f) {
     hinweis = f.what();
   }
-  QTimer::singleShot(0, this, [this, meldung, hinweis] {
+  QTimer::singleShot(0, this, [this, meldung, hinweis, art] {
     if (meldung != 0)
       ui_.meldung(meldung);
     else
-      ui_.hinweis(hinweis);
+      ui_.hinweis(hinweis, art);
   });
   return false;
 }

@@ -16,11 +16,11 @@ class QSplitter;
 namespace skavio::app {
 
 // A table of text cells as a grid: row 0 is the fixed header, rows 1.. the data. Edits go straight
-// into the table once `pruefen` (when set) has let the text pass for its column.
+// into the table once `pruefen` (when set) has let the text pass for its cell (table row `zeile`).
 class ZelltabellenModell : public QAbstractTableModel {
   Q_OBJECT
  public:
-  using Pruefung = std::function<bool(int spalte, std::string& text)>;  // may tidy the text
+  using Pruefung = std::function<bool(int spalte, int zeile, std::string& text)>;  // may tidy the text
   explicit ZelltabellenModell(Zelltabelle& tabelle, QObject* parent = nullptr, Pruefung pruefen = {})
       : QAbstractTableModel(parent), t_(tabelle), pruefen_(std::move(pruefen)) {}
 
@@ -67,7 +67,7 @@ class Fluegellistenfenster : public QWidget {
 
  private:
   void ListeAbspeichern(const Zelltabelle& tabelle, const char* endung);
-  bool ZelleGueltig(bool klappenliste, int spalte, std::string& text);
+  bool ZelleGueltig(bool klappenliste, int spalte, int zeile, std::string& text);
 
   Fluegelzustand& z_;
   Fensterdialoge ui_;

@@ -83,6 +83,7 @@ class Hauptfenster : public QMainWindow {
   const Verlauf& verlauf() const { return verlauf_; }
   // "Zuletzt geöffnete Flügel", newest first.
   const std::vector<std::filesystem::path>& zuletzt() const { return zuletzt_; }
+  const std::filesystem::path& polarOrdner() const { return polarOrdner_; }
   // Opens the help page hilfeThema from HTML_Hilfe beside the program, then forgets the topic.
   void HilfeZeigen();
 
@@ -181,7 +182,7 @@ class Hauptfenster : public QMainWindow {
   void nachSpeichern();
   void nachLaden();
   void verlaufKnoepfeAngleichen();
-  void zuletztLesen();
+  void zuletztLesen();  // the recent files and the polar window's last folder
   void zuletztMerken(const std::filesystem::path& datei);
   void zuletztMenueAufbauen();
   QLayout* wertzeileAnlegen();

@@ -6,6 +6,7 @@
 #include "app/Eingabebereich.h"
 #include "app/Hauptfenster.h"
 #include "app/Polarfenster.h"
+#include "wing/Einstellungen.h"
 
 namespace skavio::app {
 
@@ -20,6 +21,7 @@ void Hauptfenster::polarfensterAnschliessen() {
     fenster.Vorbereiten(dialogModus, polarOrdner_);
     fenster.exec();
     polarOrdner_ = fenster.gezeigterOrdner();
+    PolarordnerSchreiben(einstellungsDatei_, polarOrdner_);  // on disk when the program ends
   };
   connect(profil, &QPushButton::clicked, this, [zeigen] { zeigen(5); });
   connect(EinzelneProfilePolarenberechnen1, &QAction::triggered, this, [zeigen] { zeigen(0); });

@@ -91,6 +91,7 @@ void Hauptfenster::nachLaden() {
 void Hauptfenster::zuletztLesen() {
   zuletzt_ = ZuletztGeoeffnetLesen(einstellungsDatei_);
   zuletztMenueAufbauen();
+  polarOrdner_ = PolarordnerLesen(einstellungsDatei_);
 }
 
 void Hauptfenster::zuletztMerken(const fs::path& datei) {

@@ -578,8 +578,16 @@ void XFoilfenster::showEvent(QShowEvent* ev) {
 }
 
 void XFoilfenster::closeEvent(QCloseEvent* ev) {
+  // The settings go with the window, checked as their own closing checks them: a value they cannot
+  // take keeps both open, the field marked, so the user sees what the next start would refuse.
+  if (!form11_->Pruefen()) {
+    form11_->show();
+    form11_->raise();
+    ev->ignore();
+    return;
+  }
   Button18Click();  // a closed window leaves no XFoil behind
-  form11_->hide();  // the settings go with the window, checked or not
+  form11_->hide();
   QWidget::closeEvent(ev);
 }
 

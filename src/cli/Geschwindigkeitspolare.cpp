@@ -1,6 +1,7 @@
 // "speedpolar": the speed polar of a wing file: the wing trimmed to a row of lift coefficients or
 // speeds, with the profile drag at every point; as a table, JSON, CSV file or PNG picture.
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -127,7 +128,8 @@ void Ausfuehren(const Optionen& o) {
     skavio::SchreibeZeilen(*o.csv, skavio::Polarzeilen(p));
   } else if (o.png) {
 #ifdef SKAVIO_CLI_GRAFIK
-    skavio::cli::GeschwindigkeitspolarenbildSpeichern(p, *o.png, breite, hoehe);
+    skavio::cli::GeschwindigkeitspolarenbildSpeichern(
+        p, std::filesystem::path(z.fluegelDatei).filename().string(), *o.png, breite, hoehe);
 #else
     (void)breite;
     (void)hoehe;

@@ -368,11 +368,22 @@ QString Geschwindigkeitspolarendiagramm::Bildtitel(const Geschwindigkeitspolare&
              .arg(QString::fromStdString(GleitText(p.masse)), QString::fromStdString(GleitText(p.flughoehe)));
 }
 
-QImage Geschwindigkeitspolarendiagramm::MitTitel(const QImage& diagramm, const QString& titel) {
+namespace {
+QFont Titelschrift() {
   QFont schrift = Diagrammschrift();
   schrift.setBold(true);
   schrift.setPixelSize(15);
-  const int streifen = QFontMetrics(schrift).height() + 12;
+  return schrift;
+}
+}  // namespace
+
+int Geschwindigkeitspolarendiagramm::TitelHoehe() {
+  return QFontMetrics(Titelschrift()).height() + 12;
+}
+
+QImage Geschwindigkeitspolarendiagramm::MitTitel(const QImage& diagramm, const QString& titel) {
+  const QFont schrift = Titelschrift();
+  const int streifen = TitelHoehe();
   QImage bild(diagramm.width(), diagramm.height() + streifen, QImage::Format_RGB32);
   bild.fill(Qt::white);
   QPainter g(&bild);

@@ -36,8 +36,9 @@ class Geschwindigkeitspolarendiagramm {
   // The title of a saved picture: "Geschwindigkeitspolare   <wing file>   Masse 1,5 kg   Flughöhe 200 m",
   // mass and altitude of the computation.
   static QString Bildtitel(const Geschwindigkeitspolare& p, const std::string& fluegelName);
-  // The chart with the title in a strip above it.
+  // The chart with the title in a strip above it, TitelHoehe() pixels high.
   static QImage MitTitel(const QImage& diagramm, const QString& titel);
+  static int TitelHoehe();
 
   // Pixel positions (for tests and the window).
   QRect obenFeld() const { return oben_; }

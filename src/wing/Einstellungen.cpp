@@ -17,6 +17,7 @@ constexpr const char* Verzeichnisse = "Verzeichnisse";
 constexpr const char* SchaltAbschnitt = "Schaltbuttons";
 constexpr const char* FluegelSchluessel = "Verzeichnis_Fluegeldaten";
 constexpr const char* ProfilSchluessel = "Verzeichnis_Profildaten";
+constexpr const char* PolarSchluessel = "Polarordner";
 constexpr const char* KreuzSchluessel = "Mackieungsbalken als Kreuz";
 
 bool beschreibbar(const fs::path& ordner) {
@@ -152,6 +153,14 @@ void ZuletztGeoeffnetSchreiben(IniDatei& ini, const std::vector<fs::path>& liste
     const size_t k = static_cast<size_t>(i - 1);
     ini.schreibeText(Zuletzt, std::to_string(i), k < liste.size() ? liste[k].string() : "");
   }
+}
+
+fs::path PolarordnerLesen(const IniDatei& ini) {
+  return ini.leseText(Verzeichnisse, PolarSchluessel, "");
+}
+
+void PolarordnerSchreiben(IniDatei& ini, const fs::path& ordner) {
+  ini.schreibeText(Verzeichnisse, PolarSchluessel, ordner.string());
 }
 
 std::uint32_t FarbeAusDatei(std::uint32_t v) {

@@ -72,6 +72,11 @@ std::vector<std::filesystem::path> ZuletztGeoeffnetVorne(std::vector<std::filesy
                                                          const std::filesystem::path& datei);
 void ZuletztGeoeffnetSchreiben(IniDatei& ini, const std::vector<std::filesystem::path>& liste);
 
+// The folder the polar window's file browser showed last ("Polarordner" in "Verzeichnisse"; empty
+// when none was kept).
+std::filesystem::path PolarordnerLesen(const IniDatei& ini);
+void PolarordnerSchreiben(IniDatei& ini, const std::filesystem::path& ordner);
+
 // Colour forms: the file stores red + 256·green + 65536·blue, the program 0xRRGGBB.
 std::uint32_t FarbeAusDatei(std::uint32_t rotGruenBlau);
 std::uint32_t FarbeFuerDatei(std::uint32_t rgb);

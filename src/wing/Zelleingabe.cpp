@@ -1,6 +1,9 @@
 #include "wing/Zelleingabe.h"
 
+#include <cmath>
+
 #include "basis/Zahltext.h"
+#include "wing/BearbeitungIntern.h"
 #include "wing/Eingabegrenzen.h"
 #include "wing/Zelltabelle.h"
 
@@ -46,6 +49,22 @@ int Klappenspalte(int spalte, std::string& text) {
 
 int ZelleingabePruefen(bool klappenliste, int spalte, std::string& text) {
   return klappenliste ? Klappenspalte(spalte, text) : Fluegelspalte(spalte, text);
+}
+
+std::string ZellePasstZumFluegel(const Zelltabelle& fluegelliste, int spalte, int zeile,
+                                 const std::string& text) {
+  if (spalte != FL::Tiefe && spalte != FL::Y) return {};
+  Zelltabelle neu = fluegelliste;
+  neu.setzeZelle(spalte, zeile, text);
+  const float spannweite = bearbeitung::Spannweite(neu);
+  if (!std::isfinite(spannweite) || !(spannweite > 0)) return {};
+  for (int r = 1; r < neu.zeilenzahl(); ++r) {
+    if (spalte == FL::Tiefe && r != zeile) continue;  // a new chord concerns its own row only
+    const float tiefe = bearbeitung::WertOderNaN(neu, FL::Tiefe, r);
+    if (std::isfinite(tiefe) && !TiefePasstZurSpannweite(tiefe, spannweite))
+      return TiefeZuGrossText(tiefe, spannweite);
+  }
+  return {};
 }
 
 }  // namespace skavio

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +226,29 @@ TEST_F(Desktop, ZuletztGeoeffnetUeberNeustart) {
   w.f->Zuletzt1->actions().at(3)->trigger();
   EXPECT_EQ(w.z().fluegelDatei, dateien[6].string());
   EXPECT_EQ(w.f->zuletzt().front(), dateien[6]);
+}
+
+// The folder the polar window showed last is kept in the settings file and offered after a restart.
+TEST_F(Desktop, PolarordnerUeberNeustart) {
+  const fs::path ini = ordner / "SKAVIO.INI", profile = ordner / "profile";
+  fs::create_directories(profile);
+  {
+    Fenster w;
+    w.f->einstellungenOeffnen(ini);
+    w.neuerFluegel();
+    w.z().profilVerzeichnis = profile;
+    QTimer::singleShot(0, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    w.f->EinzelneProfilePolarenberechnen1->trigger();
+    ASSERT_FALSE(w.f->polarOrdner().empty());
+    EXPECT_TRUE(fs::equivalent(w.f->polarOrdner(), profile));
+    w.f->close();  // writes the settings
+  }
+  Fenster w;
+  w.f->einstellungenOeffnen(ini);
+  ASSERT_FALSE(w.f->polarOrdner().empty());
+  EXPECT_TRUE(fs::equivalent(w.f->polarOrdner(), profile));
 }
 
 TEST_F(Desktop, DateiVonDerBefehlszeileUndFallenlassen) {

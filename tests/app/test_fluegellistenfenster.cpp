@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "Fensterhilfe.h"
 #include "app/Fluegellistenfenster.h"
@@ -222,6 +223,17 @@ TEST_F(Listenfenster, SchlechteEingabenInJederZahlenspalte) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(ui.nummern().back(), 2);
   EXPECT_EQ(w->z().fluegelliste.zelle(FL::Tiefe, 1), "0,3");
+  // a chord beyond a hundred times the 1 m span, or a tip moved in until the chords are: refused
+  // with the same words as the chord field, the wing unchanged
+  for (const auto& [spalte, zeile, text] : {std::tuple{FL::Tiefe, 1, "101"}, {FL::Y, 2, "-0,499"}}) {
+    const Zelltabelle vorher = w->z().fluegelliste;
+    ui.gezeigt.clear();
+    EXPECT_FALSE(m1->setData(m1->index(zeile, spalte), text)) << text;
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << text;
+    EXPECT_NE(ui.gezeigt[0].text.find("größer als das Hundertfache der Spannweite"), std::string::npos);
+    EXPECT_EQ(w->z().fluegelliste, vorher) << text;
+  }
 }
 
 }  // namespace

@@ -293,12 +293,23 @@ TEST_F(XFoilFensterTest, GrundeinstellungenPruefenBeimSchliessen) {
     ASSERT_EQ(ui.gezeigt.size(), 1u) << fall.name;
     EXPECT_EQ(ui.gezeigt[0].text.rfind(fall.name, 0), 0u) << ui.gezeigt[0].text;
 
+    // closing the XFoil window checks them too: both stay open, the message names the field
+    ui.gezeigt.clear();
+    f->show();
+    EXPECT_FALSE(f->close()) << fall.name;
+    EXPECT_TRUE(f->isVisible()) << fall.name;
+    EXPECT_TRUE(grund->isVisible()) << fall.name;
+    ASSERT_EQ(ui.gezeigt.size(), 1u) << fall.name;
+    EXPECT_EQ(ui.gezeigt[0].text.rfind(fall.name, 0), 0u) << ui.gezeigt[0].text;
+
     fall.feld->setText(alt);
     ui.gezeigt.clear();
     grund->Button1->click();
     EXPECT_FALSE(grund->isVisible()) << fall.name;
     EXPECT_TRUE(ui.gezeigt.empty()) << fall.name;
   }
+  EXPECT_TRUE(f->close());  // with good settings the window closes
+  EXPECT_TRUE(ui.gezeigt.empty());
 }
 
 TEST_F(XFoilFensterTest, EchtesXFoilFuelltDieTabelle) {
@@ -320,7 +331,7 @@ TEST_F(XFoilFensterTest, EchtesXFoilFuelltDieTabelle) {
   if (!foto.isEmpty()) {
     f->SpeedButton7->click();
     f->SpeedButton11->click();
-    f->resize(1000, 900);
+    f->resize(1280, 900);  // wide enough for the whole row of controls
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(foto)));
   }

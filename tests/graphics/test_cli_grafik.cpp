@@ -7,6 +7,7 @@
 
 #include "CliLauf.h"
 #include "Testfluegel.h"
+#include "graphics/Geschwindigkeitspolarendiagramm.h"
 
 namespace fs = std::filesystem;
 using namespace skavio::test;
@@ -94,4 +95,21 @@ TEST_F(CliGrafik, FehlerMeldungen) {
     EXPECT_NE(a.fehler.find(f.meldung), std::string::npos) << a.fehler;
     EXPECT_FALSE(fs::exists(png)) << f.argumente;
   }
+}
+
+// speedpolar --png: the picture has the asked size, and its top strip names what it shows (as the
+// window's saved picture): text in the strip's middle, the chart's white margin just under it.
+TEST_F(CliGrafik, GeschwindigkeitspolareMitTitel) {
+  const fs::path png = ordner / "polare.png";
+  const Ablauf a = Starte("speedpolar " + std::string(SKAVIO_BIN_DIR) +
+                          "/Beispiele/Nurfluegel.flg --speed 8:16:4 --size 640x480 --png " + png.string());
+  ASSERT_EQ(a.code, 0) << a.fehler;
+  const QImage b = Bild(png);
+  ASSERT_EQ(b.size(), QSize(640, 480));
+  const int streifen = skavio::grafik::Geschwindigkeitspolarendiagramm::TitelHoehe();
+  int schwarz = 0;
+  for (int y = 0; y < streifen; ++y)
+    for (int x = 0; x < 640; ++x) schwarz += IstSchwarz(b, x, y);
+  EXPECT_GT(schwarz, 100);                                            // a line of bold 15 px letters
+  for (int x = 0; x < 640; ++x) ASSERT_TRUE(IstWeiss(b, x, 0)) << x;  // the strip's own margin
 }

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "basis/Interaktion.h"
 #include "basis/Zahltext.h"
+#include "wing/NeuerFluegel.h"
 #include "wing/Zelleingabe.h"
 #include "wing/Zelltabelle.h"
 
@@ -83,6 +85,27 @@ TEST(Zelleingabe, GanzeZahlenAlsZiffern) {
   std::string komma = " 0,5 ";  // other numbers stand as typed
   EXPECT_EQ(ZelleingabePruefen(false, FL::X, komma), 0);
   EXPECT_EQ(komma, " 0,5 ");
+}
+
+// The new wing spans 1 m (y from -0,5 to 0,5) with chords of 0,2 m: a chord may reach 100 m, and a
+// span station that shrinks the span to 1 mm leaves the 0,2 m chords at 200 times the span.
+TEST(Zelleingabe, TiefeUndSpannweitePassenZusammen) {
+  Fluegelzustand z;
+  SkriptInteraktion ui;
+  ASSERT_TRUE(NeuerFluegel(z, ui));
+  const Zelltabelle& fl = z.fluegelliste;
+  EXPECT_EQ(ZellePasstZumFluegel(fl, FL::Tiefe, 2, "100"), "");
+  EXPECT_EQ(ZellePasstZumFluegel(fl, FL::Tiefe, 2, "100,5"),
+            "Die Flügeltiefe 100,5 m ist größer als das Hundertfache der Spannweite (1 m).");
+  EXPECT_EQ(ZellePasstZumFluegel(fl, FL::Y, 3, "0,1"), "");  // 0,6 m span, limit 60 m
+  EXPECT_NE(ZellePasstZumFluegel(fl, FL::Y, 3, "-0,499").find("Die Flügeltiefe 0,2 m ist größer"),
+            std::string::npos);
+  // other columns, and rows whose chord is not yet a number, are left to the other checks
+  EXPECT_EQ(ZellePasstZumFluegel(fl, FL::X, 2, "1000"), "");
+  Zelltabelle halb = fl;
+  halb.setzeZelle(FL::Tiefe, 1, "");
+  EXPECT_EQ(ZellePasstZumFluegel(halb, FL::Y, 3, "0,2"), "");
+  EXPECT_EQ(fl, z.fluegelliste);  // the table itself is never touched
 }
 
 }  // namespace

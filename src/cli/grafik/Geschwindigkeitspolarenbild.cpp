@@ -7,8 +7,8 @@
 
 namespace skavio::cli {
 
-void GeschwindigkeitspolarenbildSpeichern(const Geschwindigkeitspolare& p, const std::string& datei,
-                                          int breite, int hoehe) {
+void GeschwindigkeitspolarenbildSpeichern(const Geschwindigkeitspolare& p, const std::string& fluegelName,
+                                          const std::string& datei, int breite, int hoehe) {
   if (!QCoreApplication::instance()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -16,11 +16,15 @@ void GeschwindigkeitspolarenbildSpeichern(const Geschwindigkeitspolare& p, const
     static char* argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
   }
-  grafik::Geschwindigkeitspolarendiagramm d;
-  d.Einrichten(p, breite, hoehe);
-  QImage bild(breite, hoehe, QImage::Format_RGB32);
-  d.Zeichne(bild, p);
-  grafik::SpeicherePng(bild, datei);
+  using grafik::Geschwindigkeitspolarendiagramm;
+  const int diagrammhoehe = hoehe - Geschwindigkeitspolarendiagramm::TitelHoehe();
+  Geschwindigkeitspolarendiagramm d;
+  d.Einrichten(p, breite, diagrammhoehe);
+  QImage diagramm(breite, diagrammhoehe, QImage::Format_RGB32);
+  d.Zeichne(diagramm, p);
+  grafik::SpeicherePng(Geschwindigkeitspolarendiagramm::MitTitel(
+                           diagramm, Geschwindigkeitspolarendiagramm::Bildtitel(p, fluegelName)),
+                       datei);
 }
 
 }  // namespace skavio::cli

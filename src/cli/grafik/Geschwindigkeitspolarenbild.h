@@ -7,7 +7,9 @@
 
 namespace skavio::cli {
 
-void GeschwindigkeitspolarenbildSpeichern(const Geschwindigkeitspolare& p, const std::string& datei,
-                                          int breite, int hoehe);
+// The picture is breite x hoehe pixels: the chart under a title strip naming the wing file, the mass
+// and the altitude (as the window saves it).
+void GeschwindigkeitspolarenbildSpeichern(const Geschwindigkeitspolare& p, const std::string& fluegelName,
+                                          const std::string& datei, int breite, int hoehe);
 
 }  // namespace skavio::cli
