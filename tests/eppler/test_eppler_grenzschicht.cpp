@@ -70,9 +70,6 @@ TEST(EpplerGrenzschicht, SchliessungsbeziehungenBlasius) {
   const float h14 = (5.36364f * 1.4f + 1.36364f) / (4.36364f * 1.4f - 1.0f);
   EXPECT_NEAR(H12Turbulent(h14), 1.4f, 1e-4f);
   EXPECT_NEAR(TurbulenteSchliessung(h14, 5000.0f).cf2, 0.00141f, 0.0002f);
-
-  EXPECT_EQ(Umschlagsmarge(1000.0f, 1.6f, 0.0f), -18.4f);
-  EXPECT_NEAR(Umschlagsmarge(1000.0f, 1.6f, 5.0f), std::log(1000.0f) + 21.74f + 0.72f - 18.4f * 1.6f, 1e-5f);
 }
 
 // Laminar flat plate: d2 = 0.664 sqrt(x / Re) (Blasius), independent of the step length; with a
@@ -88,6 +85,36 @@ TEST(EpplerGrenzschicht, LaminarePlatteNachBlasius) {
       EXPECT_NEAR(z.H32, PlatteH32, 1e-4f);
       EXPECT_NEAR(z.d2, 0.664f / std::sqrt(re), 0.005f * 0.664f / std::sqrt(re)) << re << " " << schritte;
     }
+  }
+}
+
+// Transition on a rough flat plate. Eppler's criterion (Eppler and Somers, NASA TM-80210, 1980):
+// the layer turns turbulent where ln(Rd2) >= 18.4 H32 - 21.74 - 0.36 r, with the roughness
+// parameter r = 2, 4, 6 for the surface codes 5, 7, 9. On the plate the layer is Blasius' at every x:
+// H32 = d3/d2 = 1.04430/0.66412 = 1.57246 and Rd2 = 0.66412 sqrt(Re x). By hand:
+//   r = 2: ln Rd2 = 28.9332 - 21.74 - 0.72 = 6.4732, Rd2 = 647.6, Re x = (647.6/0.66412)^2 = 9.507e5
+//   r = 4: ln Rd2 = 5.7532, Rd2 = 315.2, Re x = 2.253e5
+//   r = 6: ln Rd2 = 5.0332, Rd2 = 153.4, Re x = 5.337e4
+// The Reynolds numbers put transition near the middle of the plate. Tolerance 3 % of x: the
+// closure's plate H32 (1.572584) is 1.2e-4 above Blasius' (0.45 % in Re x through the factor
+// 2 * 18.4), d2 is within 0.5 % of Blasius (1 % in Re x, see LaminarePlatteNachBlasius), and the
+// criterion is located within a step of 1/200 by interpolation.
+TEST(EpplerGrenzschicht, UmschlagAufDerRauenPlatteNachEppler) {
+  struct Fall {
+    float k, re, reX;
+  };
+  for (const Fall& f : {Fall{5.0f, 2e6f, 9.507e5f}, Fall{7.0f, 5e5f, 2.253e5f}, Fall{9.0f, 1e5f, 5.337e4f}}) {
+    Schrittgedaechtnis g;
+    Zustand z;
+    const int schritte = 200;
+    const float ds = 1.0f / schritte;
+    float xUmschlag = -1.0f;
+    for (int i = 0; i < schritte && xUmschlag < 0.0f; ++i) {
+      Schrittergebnis e = Schritt(1.0f, 1.0f, ds, z, f.re, std::sqrt(f.re), f.k, g);
+      if (e.umschlag) xUmschlag = static_cast<float>(i) * ds + e.laminareLaenge;
+    }
+    const float soll = f.reX / f.re;
+    EXPECT_NEAR(xUmschlag, soll, 0.03f * soll) << "k = " << f.k;
   }
 }
 
