@@ -176,24 +176,49 @@ TEST(ResampleCosine, SetztDieNaseEinUndLaesstDasOriginalInRuhe) {
   EXPECT_NEAR(r.Coord(6)->Y, 0.001 - 0.102 * X, 1e-15);
 }
 
-TEST(Smooth, AufDieEinundsechzigPunktFormGlaettetNurLeicht) {
-  const TAirfoil a = Datei("airfoil_naca2412_61.dat");
-  ASSERT_EQ(a.Count(), 61);
-  TAirfoil r = a.Smooth(60);
-  ASSERT_EQ(r.Count(), 61);
-  EXPECT_EQ(r.Name, "NACA 2412");
-  double groesste = 0;
-  for (int k = 0; k <= 60; ++k) {
-    EXPECT_NEAR(r.Coord(k)->X, Station(k <= 30 ? k : 60 - k), 1e-15) << k;
-    groesste = std::max(groesste, std::abs(r.Coord(k)->Y - a.Coord(k)->Y));
+// Smooth(60) on the NACA 2412 as the windows get it (XFoil's 160-point file) and in the 61-point form,
+// against the exact surface of the NACA formulas (thickness added vertically, as XFoil's generator
+// does). What can be said without the smoothing length, which is a choice of the method:
+// - the section is convex (upper y'' < 0, lower y'' > 0 everywhere), and a smoothing spline is a
+//   weighted mean of neighbouring points, so the smoothed contour lies inside the section: upper
+//   points not above, lower points not below the exact surface (1e-5: the file's five decimals);
+// - shrinking the section is all it may do to the shape: the camber line (mean of upper and lower
+//   point at each station) must stay where it was, within 1.45e-4 of the chord. That is what the
+//   zero-lift angle can afford: the quadrature weights of alpha 0 sum to 6.00 in absolute value,
+//   2 * 6.00 * 1.45e-4 rad = 0.10° (Pankhurst's eleven stations, see test_kennwerte);
+// - the thickness loss is bounded by what a builder could notice, 0.1 % of the chord (0.2 mm on a
+//   200 mm rib); a bound is all that can be said about its size.
+TEST(Smooth, GlaettetNurNachInnenUndBehaeltDieWoelbung) {
+  auto naca = [](double x, bool oben) {
+    const double m = 0.02, p = 0.4;
+    const double yc =
+        x < p ? m / (p * p) * (2 * p * x - x * x) : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
+    const double h = 0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
+                            0.1015 * x * x * x * x);
+    return oben ? yc + h : yc - h;
+  };
+  for (const char* datei : {"airfoil_naca2412.dat", "airfoil_naca2412_61.dat"}) {
+    SCOPED_TRACE(datei);
+    const TAirfoil a = Datei(datei);
+    TAirfoil r = a.Smooth(60);
+    ASSERT_EQ(r.Count(), 61);
+    EXPECT_EQ(r.Name, "NACA 2412");
+    for (int k = 0; k <= 60; ++k) {
+      const int station = k <= 30 ? k : 60 - k;
+      EXPECT_NEAR(r.Coord(k)->X, Station(station), 1e-15) << k;
+      const double abweichung = r.Coord(k)->Y - naca(r.Coord(k)->X, k <= 30);
+      EXPECT_LE(k <= 30 ? abweichung : -abweichung, 1e-5) << k;  // inside the section
+      EXPECT_LE(std::abs(abweichung), 1e-3) << k;
+    }
+    for (int k = 1; k < 30; ++k) {
+      const double x = Station(k);
+      const double woelbung = (r.Coord(k)->Y + r.Coord(60 - k)->Y) / 2;
+      EXPECT_NEAR(woelbung, (naca(x, true) + naca(x, false)) / 2, 1.45e-4) << x;
+    }
+    // and the smoothed section keeps its thickness and camber within a few hundredths of a percent
+    EXPECT_NEAR(r.Characteristic(Kennwert::d), 12.0, 0.15);
+    EXPECT_NEAR(r.Characteristic(Kennwert::f), 2.0, 0.05);
   }
-  // not an identity, but the repeated spline only flattens the contour a little: less than
-  // 0.2 % of the chord anywhere (the nose radius of a 12 % NACA section is 1.6 % of the chord)
-  EXPECT_GT(groesste, 1e-5);
-  EXPECT_LT(groesste, 2e-3);
-  // and the smoothed section keeps its thickness and camber within a few hundredths of a percent
-  EXPECT_NEAR(r.Characteristic(Kennwert::d), 12.0, 0.15);
-  EXPECT_NEAR(r.Characteristic(Kennwert::f), 2.0, 0.05);
 }
 
 TEST(Smooth, DichteDateienUndEntarteteProfile) {
