@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "Naca2412.h"
 #include "airfoil/Airfoils.h"
 #include "basis/Textdatei.h"
 
@@ -94,7 +95,9 @@ TEST_F(CliProfil, JsonUndDateien) {
   // linear interpolation: the trailing-edge point is the file's first point (1, 0.00126)
   EXPECT_DOUBLE_EQ(j["x"][0].get<double>(), 1.0);
   EXPECT_NEAR(j["y"][0].get<double>(), 0.00126, 1e-12);
-  EXPECT_NEAR(j["Alfa_0"].get<double>(), -2.08, 0.03);  // thin-airfoil theory: -2.077°
+  // thin-airfoil theory; the section is the 160-point file interpolated linearly onto the 61
+  // stations, so the bound for the 61-point files in test_kennwerte applies (0.023°)
+  EXPECT_NEAR(j["Alfa_0"].get<double>(), skavio::test::naca2412::Alpha0Duenn, 0.023);
 
   skavio::TAirfoil zurueck;
   ASSERT_TRUE(zurueck.LoadFromDat(dat));

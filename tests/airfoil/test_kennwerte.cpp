@@ -1,10 +1,12 @@
 // Characteristics of an airfoil against geometry and thin-airfoil theory.
 //
 // Reference values for the NACA sections (camber line z = m/p²·(2px - x²) ahead of p,
-// m/(1-p)²·(1 - 2p + 2px - x²) behind it), from thin-airfoil theory by numerical integration
-// of the Glauert integrals (200 000 midpoint steps in θ):
-//   NACA 2412: α_L0 = -2.0772°, Cm_c/4 = -0.05312, ideal angle 0.2574°, ideal cl = 0.2560
-//   NACA 4412: α_L0 = -4.1545°, Cm_c/4 = -0.10624, ideal angle 0.5148°, ideal cl = 0.5120
+// m/(1-p)²·(1 - 2p + 2px - x²) behind it), from thin-airfoil theory: α_L0 and Cm_c/4 of the 2412 in
+// closed form in tests/support/Naca2412.h (-2.07724°, -0.0531195), twice those for the 4412 (the
+// values are linear in the camber m); the ideal angle and lift by numerical integration of the
+// Glauert integrals (200 000 midpoint steps in θ):
+//   NACA 2412: ideal angle 0.2574°, ideal cl = 0.2560
+//   NACA 4412: ideal angle 0.5148°, ideal cl = 0.5120
 // (the α_L0 and Cm values agree with the thin-airfoil column of XFoil's reference table).
 //
 // Tolerances: the 11-point quadrature itself, evaluated on the exact camber line, misses these
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Naca2412.h"
 #include "airfoil/Airfoils.h"
 
 using namespace skavio;
@@ -102,11 +105,12 @@ TEST(ComputeCharacteristics, GewoelbteProfileGegenDuenneProfiltheorie) {
     double alfa0, cm0, alfaE, caE;
     double tolAlfa0, tolCm0, tolAlfaE, tolCaE;
   };
+  constexpr double A0 = test::naca2412::Alpha0Duenn, Cm0 = test::naca2412::Cm0Duenn;
   const Fall faelle[] = {
-      {"airfoil_naca2412.dat", 2, -2.0772, -0.05312, 0.2574, 0.2560, 0.004, 1.2e-4, 0.011, 2.2e-3},
-      {"airfoil_naca2412_61.dat", 2, -2.0772, -0.05312, 0.2574, 0.2560, 0.023, 7.4e-4, 0.27, 0.031},
-      {"airfoil_naca4412.dat", 4, -4.1545, -0.10624, 0.5148, 0.5120, 0.005, 1.5e-4, 0.012, 2.5e-3},
-      {"airfoil_naca4412_61.dat", 4, -4.1545, -0.10624, 0.5148, 0.5120, 0.026, 8.4e-4, 0.27, 0.031},
+      {"airfoil_naca2412.dat", 2, A0, Cm0, 0.2574, 0.2560, 0.004, 1.2e-4, 0.011, 2.2e-3},
+      {"airfoil_naca2412_61.dat", 2, A0, Cm0, 0.2574, 0.2560, 0.023, 7.4e-4, 0.27, 0.031},
+      {"airfoil_naca4412.dat", 4, 2 * A0, 2 * Cm0, 0.5148, 0.5120, 0.005, 1.5e-4, 0.012, 2.5e-3},
+      {"airfoil_naca4412_61.dat", 4, 2 * A0, 2 * Cm0, 0.5148, 0.5120, 0.026, 8.4e-4, 0.27, 0.031},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.datei);

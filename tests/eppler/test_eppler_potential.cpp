@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "EpplerTesthilfe.h"
+#include "Naca2412.h"
 #include "basis/Interaktion.h"
 #include "eppler/EpplerAnalyse.h"
 #include "eppler/Potentialstroemung.h"
@@ -239,7 +240,13 @@ TEST(EpplerPotential, GeschlosseneUndOffeneHinterkante) {
   EXPECT_TRUE(b->hinterkanteOffen);
   EXPECT_NEAR(a->nullauftriebswinkel, b->nullauftriebswinkel, 0.05f);
   EXPECT_NEAR(a->auftriebsanstieg, b->auftriebsanstieg, 0.01f * b->auftriebsanstieg);
-  EXPECT_NEAR(a->nullauftriebswinkel, -2.119f, 0.1f);
+  // XFoil's inviscid zero-lift angle of the 2412. The sections differ from XFoil's (thickness laid
+  // normal to the camber line instead of vertically, a closed or differently opened trailing edge,
+  // 50 points a side instead of 80), so 0.05°: about the thickness effect itself, the 0.042° by
+  // which XFoil departs from thin-airfoil theory.
+  constexpr float alpha0XFoil = static_cast<float>(skavio::test::naca2412::Alpha0XFoilReibungsfrei);
+  EXPECT_NEAR(a->nullauftriebswinkel, alpha0XFoil, 0.05f);
+  EXPECT_NEAR(b->nullauftriebswinkel, alpha0XFoil, 0.05f);
   // Kutta: both trailing-edge points carry the same speed
   EXPECT_FLOAT_EQ(a->v[0][0], a->v[a->m - 1][0]);
 
@@ -254,7 +261,7 @@ TEST(EpplerPotential, GeschlosseneUndOffeneHinterkante) {
     q.y.back() = -f.spalt / 2.0f;
     auto c = Rechne(eppler_test::Eingabe(q, {2.0f}));
     EXPECT_EQ(c->hinterkanteOffen, f.offen) << f.spalt;
-    EXPECT_NEAR(c->nullauftriebswinkel, -2.1f, 0.15f) << f.spalt;
+    EXPECT_NEAR(c->nullauftriebswinkel, alpha0XFoil, 0.05f) << f.spalt;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "Naca2412.h"
 #include "basis/Textdatei.h"
 #include "wing/Fluegeldatei.h"
 #include "wing/NeuerFluegel.h"
@@ -375,9 +376,11 @@ TEST(Fluegeldatei, AltesFormatOhneNullwerte) {
   ASSERT_TRUE(FluegelLaden(t.pfad / "alt.flg", z, ui, {}))
       << (ui.gezeigt.empty() ? "" : ui.gezeigt.back().text);
   EXPECT_EQ(ui.nummern(), (std::vector<int>{44, 25}));
-  // NACA 2412 at the tip: thin-airfoil theory gives alpha 0 = -2.077 deg, cm 0 = -0.0531
-  EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, 1), -2.077, 0.1);
-  EXPECT_NEAR(z.fluegelliste.zahl(FL::Cm0, 1), -0.0531, 0.004);
+  // NACA 2412 at the tip, smoothed into the 61-point form: thin-airfoil theory within what that form
+  // achieves
+  EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, 1), test::naca2412::Alpha0Duenn,
+              test::naca2412::TolAlpha0Geglaettet);
+  EXPECT_NEAR(z.fluegelliste.zahl(FL::Cm0, 1), test::naca2412::Cm0Duenn, test::naca2412::TolCm0Geglaettet);
   EXPECT_EQ(z.fluegelliste.zelle(FL::Alpha0, 4), "0");
   EXPECT_EQ(z.fluegelliste.zelle(FL::Cm0, 4), "0");
   EXPECT_FALSE(z.gespeichert);
@@ -478,10 +481,11 @@ TEST(Fluegeldatei, AltesFormatWirdUmkodiert) {
   EXPECT_EQ(fl.zelle(9, 0), "1");
   EXPECT_EQ(fl.zelle(24, 0), "0,5");
   EXPECT_EQ(fl.zelle(39, 0), "0");
-  // NACA 2412 at the tips: thin-airfoil theory gives alpha 0 = -2.077 deg, cm 0 = -0.0531
+  // NACA 2412 at the tips: thin-airfoil theory
   for (int r : {1, 5}) {
-    EXPECT_NEAR(fl.zahl(FL::Alpha0, r), -2.077, 0.1) << r;
-    EXPECT_NEAR(fl.zahl(FL::Cm0, r), -0.0531, 0.004) << r;
+    EXPECT_NEAR(fl.zahl(FL::Alpha0, r), test::naca2412::Alpha0Duenn, test::naca2412::TolAlpha0Geglaettet)
+        << r;
+    EXPECT_NEAR(fl.zahl(FL::Cm0, r), test::naca2412::Cm0Duenn, test::naca2412::TolCm0Geglaettet) << r;
     EXPECT_NEAR(fl.zahl(FL::ErsterPunkt + 30, r), 0.0, 1e-9);  // nose at (0, 0)
     // upper surface at x/c 0.5: thickness 0.0529 + camber 0.0194 (NACA formulas)
     EXPECT_NEAR(fl.zahl(FL::ErsterPunkt + 15, r), 0.0723, 0.002) << r;
@@ -493,8 +497,9 @@ TEST(Fluegeldatei, AltesFormatWirdUmkodiert) {
   // missing file: the row keeps no coordinates and its old values
   EXPECT_EQ(fl.zelle(FL::ErsterPunkt + 10, 4), "");
   EXPECT_EQ(fl.zelle(FL::Alpha0, 4), "-1,5");
-  // the strak row halfway between 2412 and 0012: 1 % camber
-  EXPECT_NEAR(fl.zahl(FL::Alpha0, 2), -2.077 / 2, 0.1);
+  // the strak row halfway between 2412 and 0012: 1 % camber, half the 2412's angle; half the
+  // smoothing bound plus the ordinates' four decimals (0.034°, see test_strak)
+  EXPECT_NEAR(fl.zahl(FL::Alpha0, 2), test::naca2412::Alpha0Duenn / 2, 0.1);
 
   // saved and loaded again, the row without coordinates starts the upgrade again
   SchreibeFluegeldatei(t.pfad / "neu.flg", z);

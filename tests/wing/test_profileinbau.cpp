@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "CliLauf.h"
+#include "Naca2412.h"
 #include "airfoil/Airfoils.h"
 #include "basis/Interaktion.h"
 #include "wing/Fluegeldatei.h"
@@ -50,7 +51,8 @@ TEST(Profileinbau, ZeilenAmBalken) {
 }
 
 // The NACA 2412 file is on the 61 stations already: smoothing keeps its ordinates, linear interpolation
-// reproduces them; zero-lift angle and moment are those of thin-airfoil theory (-2,08°, -0,053).
+// reproduces them; zero-lift angle and moment are those of thin-airfoil theory, within the bound of
+// the 61-point files (test_kennwerte) when interpolated, within what smoothing adds when smoothed.
 TEST(Profileinbau, EinbauenSchreibtNameWinkelMomentUndOrdinaten) {
   const TAirfoil datei = Lies(Naca2412);
   for (bool linear : {false, true}) {
@@ -60,8 +62,10 @@ TEST(Profileinbau, EinbauenSchreibtNameWinkelMomentUndOrdinaten) {
     EXPECT_FALSE(z.gespeichert);
     for (int zeile : {1, 3}) {
       EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, zeile), "naca2412.dat");
-      EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, zeile), -2.08, 0.3);
-      EXPECT_NEAR(z.fluegelliste.zahl(FL::Cm0, zeile), -0.053, 0.01);
+      EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, zeile), test::naca2412::Alpha0Duenn,
+                  linear ? 0.023 : test::naca2412::TolAlpha0Geglaettet);
+      EXPECT_NEAR(z.fluegelliste.zahl(FL::Cm0, zeile), test::naca2412::Cm0Duenn,
+                  linear ? 7.4e-4 : test::naca2412::TolCm0Geglaettet);
       for (int k = 0; k < 61; ++k)
         EXPECT_NEAR(z.fluegelliste.zahl(FL::ErsterPunkt + k, zeile), datei.Coords()[k].Y,
                     linear ? 1e-5 : 2e-3)
@@ -135,7 +139,8 @@ TEST_F(ProfileinbauCli, EditBautProfilUndStrakEin) {
   ASSERT_TRUE(FluegelLaden(aus, z, ui, [] {}));
   const int n = z.fluegelliste.zeilenzahl() - 1;
   EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, n), "airfoil_naca2412_61.dat");
-  EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, n), -2.08, 0.3);
+  EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, n), test::naca2412::Alpha0Duenn,
+              test::naca2412::TolAlpha0Geglaettet);
   EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, n - 1), "strak");
 
   // a tip cannot be strak; a missing airfoil file is named; nothing is written either way

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Naca2412.h"
 #include "basis/Zahltext.h"
 #include "wing/Knickstellenprofil.h"
 #include "wing/NeuerFluegel.h"
@@ -66,10 +67,13 @@ TEST(Strak, MischtZwischenDenNaechstenEchtenProfilen) {
       const std::string& text = fl.zelle(FL::ErsterPunkt + k, f.zeile);
       EXPECT_LE(text.size() - text.find(','), 5u) << text;  // at most 4 decimals
     }
-    // thin-airfoil theory: alpha 0 -2.077 deg and cm 0 -0.0531 for 2 % camber, twice that for 4 %
-    const double camber = 2.0 + 2.0 * f.anteil4412;
-    EXPECT_NEAR(fl.zahl(FL::Alpha0, f.zeile), -2.077 / 2 * camber, 0.1) << f.zeile;
-    EXPECT_NEAR(fl.zahl(FL::Cm0, f.zeile), -0.0531 / 2 * camber, 0.004) << f.zeile;
+    // thin-airfoil theory: alpha 0 and cm 0 are linear in the camber, 2 % for the 2412, twice that
+    // for the 4412. Tolerance: the bound of the 61-point files (0.026°, 8.4e-4 for the 4412, see
+    // test_kennwerte) plus the ordinates blended to four decimals, 5e-5 of the chord in the camber,
+    // which the quadrature weights (absolute sums 6.00 and 10.44) turn into 0.034° and 1.0e-3.
+    const double faktor = 1.0 + f.anteil4412;  // camber in units of the 2412's
+    EXPECT_NEAR(fl.zahl(FL::Alpha0, f.zeile), test::naca2412::Alpha0Duenn * faktor, 0.06) << f.zeile;
+    EXPECT_NEAR(fl.zahl(FL::Cm0, f.zeile), test::naca2412::Cm0Duenn * faktor, 1.9e-3) << f.zeile;
   }
   // the real rows are untouched
   EXPECT_EQ(fl.zelle(FL::Alpha0, 4), GleitText(static_cast<float>(p2412.Characteristic(Kennwert::Alfa0))));
