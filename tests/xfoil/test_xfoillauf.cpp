@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <random>
+#include <sstream>
 
 #include "../analysis/Testfluegel.h"
 #include "analysis/Fluegelberechnung.h"
@@ -24,6 +27,28 @@ bool Beendet(pid_t pid) {
   std::string nr, name, zustand;
   if (!(stat >> nr >> name >> zustand)) return true;
   return zustand == "Z";
+}
+
+// XFoil's reference polar of the NACA 2412 at one Reynolds number (tests/data, a copy of
+// ../shared/airfoils/naca2412_xfoil_polars.csv): the lift at an angle, linear between its whole
+// degrees; NaN outside them or next to a point XFoil did not converge.
+std::function<double(double)> ReferenzAuftrieb(int re) {
+  std::ifstream f(std::string(SKAVIO_TEST_DATA) + "/eppler_naca2412_xfoil_polars.csv");
+  std::string zeile;
+  std::getline(f, zeile);  // airfoil,Re,ncrit,alpha,CL,...
+  std::map<int, double> cl;
+  while (std::getline(f, zeile)) {
+    std::stringstream s(zeile);
+    std::string feld[5];
+    for (auto& t : feld) std::getline(s, t, ',');
+    if (std::stoi(feld[1]) == re) cl[static_cast<int>(std::lround(std::stod(feld[3])))] = std::stod(feld[4]);
+  }
+  return [cl](double alpha) {
+    const int u = static_cast<int>(std::floor(alpha));
+    const auto a = cl.find(u), b = cl.find(u + 1);
+    if (a == cl.end() || b == cl.end()) return std::nan("");
+    return a->second + (b->second - a->second) * (alpha - u);
+  };
 }
 
 class XFoilLaufTest : public ::testing::Test {
@@ -78,13 +103,40 @@ TEST_F(XFoilLaufTest, EchtesXFoilBerechnetAlleKnickstellen) {
     const auto& m = runde.ergebnisse[i];
     EXPECT_EQ(m.statusZeile, "Berechnung Nullauftriebswinkel möglich" + std::to_string(i + 1));
     EXPECT_GE(m.polare.size(), 3u) << i;
-    // thin-airfoil theory gives 0.11 per degree; laminar bubbles at these Reynolds numbers bend the
-    // curve near zero lift, so only a sane range is asked for
+    // The other markers carry blended sections and deflected flaps, for which no reference polar
+    // exists, so only a range can be asked for: laminar bubbles bend the curve near zero lift at
+    // these Reynolds numbers. XFoil's own polars of the 0012 and the 2412 at Re 1e5 to 5e5
+    // (../shared/airfoils) have one-degree slopes between 0.081 and 0.258 per degree from -4 to 4°.
     const float steigung = (m.caOben - m.caUnten) / (m.alphaOben - m.alphaUnten);
-    EXPECT_GT(steigung, 0.05f) << i;
-    EXPECT_LT(steigung, 0.25f) << i;
+    EXPECT_GT(steigung, 0.07f) << i;
+    EXPECT_LT(steigung, 0.27f) << i;
     EXPECT_GT(runde.daten[i].re, 50000.0f);
   }
+  // The marker at the root is the plain NACA 2412 (no flap there), at a Reynolds number between
+  // those of two of XFoil's reference polars of that section (Ncrit 9 as here). Its lift at each
+  // polar point must lie between the two polars, and its slope between their slopes over the same
+  // angles. Allowance 0.012 in lift: the wing keeps the section as 61 smoothed points, whose camber
+  // line may move by 1.45e-4 of the chord (test_profilgeometrie), 0.1° of zero-lift angle at
+  // 0.11 per degree; it shifts the lift alike at both ends of the bracket, so 0.003 in the slope.
+  const auto& wurzel = runde.ergebnisse[3];
+  ASSERT_NEAR(runde.daten[3].y, 0.0f, 1e-6f);
+  ASSERT_EQ(runde.daten[3].klappenTiefe, 0.0f);
+  ASSERT_GT(runde.daten[3].re, 2e5f);
+  ASSERT_LT(runde.daten[3].re, 5e5f);
+  const auto niedrig = ReferenzAuftrieb(200000), hoch = ReferenzAuftrieb(500000);
+  auto zwischen = [](double wert, double a, double b, double toleranz) {
+    return wert >= std::min(a, b) - toleranz && wert <= std::max(a, b) + toleranz;
+  };
+  for (const XFoilPolarpunkt& p : wurzel.polare) {
+    const double a = niedrig(p.alpha), b = hoch(p.alpha);
+    EXPECT_TRUE(zwischen(p.ca, a, b, 0.012)) << p.alpha << ": " << p.ca << " against " << a << ", " << b;
+  }
+  const double du = wurzel.alphaOben - wurzel.alphaUnten;
+  const double steigung = (wurzel.caOben - wurzel.caUnten) / du;
+  const double sNiedrig = (niedrig(wurzel.alphaOben) - niedrig(wurzel.alphaUnten)) / du;
+  const double sHoch = (hoch(wurzel.alphaOben) - hoch(wurzel.alphaUnten)) / du;
+  EXPECT_TRUE(zwischen(steigung, sNiedrig, sHoch, 0.003))
+      << steigung << " against " << sNiedrig << ", " << sHoch;
   // symmetric wing, mirror markers alike
   EXPECT_NEAR(runde.ergebnisse[0].caOben, runde.ergebnisse[6].caOben, 1e-3);
   EXPECT_TRUE(ui.gezeigt.empty());
