@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Zahltexte.h"
 #include "app/Eingabebereich.h"
 #include "app/Grafikbereich.h"
 #include "app/Hauptfenster.h"
@@ -16,10 +17,12 @@
 
 namespace skavio::app::test {
 
-// What users type into number fields by mistake or on purpose: nothing of it is a usable number,
+// The texts of skavio::test::SchlechteZahltexte() for Qt fields: nothing of it is a usable number,
 // except "-0", which a field may take as 0.
 inline std::vector<QString> SchlechteZahltexte() {
-  return {"", "abc", "1e40", "nan", "-1e40", "inf", "1,2,3", QString(1000, QLatin1Char('9')), "-0"};
+  std::vector<QString> texte;
+  for (const std::string& t : skavio::test::SchlechteZahltexte()) texte.push_back(QString::fromStdString(t));
+  return texte;
 }
 
 // The main window with a scripted interaction; help pages are recorded instead of opened.

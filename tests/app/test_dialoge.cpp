@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Fensterhilfe.h"
 #include "app/Information.h"
 #include "app/KlappenGruppenFarbe.h"
 #include "app/Verzeichnisfenster.h"
@@ -98,10 +99,7 @@ TEST(Zirkdef, SchlechteEingabenAendernNichts) {
   z.gespeichert = true;
   Aufrufe neu;
   Zirkulationsvorgabefenster f(z, ui, neu.fn());
-  const std::string lang(1000, '9');
-  for (const QString& text :
-       {QString(""), QString("abc"), QString("1e40"), QString("nan"), QString("-1e40"), QString("inf"),
-        QString("1,2,3"), QString::fromStdString(lang), QString("-0")}) {
+  for (const QString& text : skavio::app::test::SchlechteZahltexte()) {
     const std::string name = text.left(20).toStdString();
     f.show();
     ui.gezeigt.clear();

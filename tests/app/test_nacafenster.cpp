@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 
+#include "Fensterhilfe.h"
 #include "airfoil/Airfoils.h"
 #include "airfoil/Naca.h"
 #include "app/NacaFenster.h"
@@ -110,8 +111,7 @@ TEST_F(NacaFensterTest, FalscheEingabenAendernNichts) {
 // is refused in the window's value line and nothing can be saved; the spin box, left with Tab, keeps a
 // count in range (Enter there is the dialog's "Speichern").
 TEST_F(NacaFensterTest, SchlechteEingabenInDenFeldern) {
-  const std::vector<QString> texte = {
-      "", "abc", "1e40", "nan", "-1e40", "inf", "1,2,3", QString(1000, QLatin1Char('9')), "-0"};
+  const std::vector<QString> texte = skavio::app::test::SchlechteZahltexte();
   for (const QString& text : texte) {
     const std::string name = text.left(20).toStdString();
     w->NacaCode->setText(QStringLiteral("2412"));

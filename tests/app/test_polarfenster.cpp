@@ -23,6 +23,7 @@
 #include <random>
 
 #include "Fensterhilfe.h"
+#include "Naca2412.h"
 #include "app/Polarfenster.h"
 #include "basis/Interaktion.h"
 #include "wing/NeuerFluegel.h"
@@ -234,7 +235,8 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
       }
       ASSERT_EQ(m.size(), 1u) << name;
       if (feld == rezelle) {  // a text that is no number is skipped: no Reynolds number is left
-        const bool zahlGemeint = text != "" && text != "abc" && text != "nan" && text != "inf";
+        const bool zahlGemeint = text != "" && text != "abc" && text != "nan" && text != "inf" &&
+                                 text != "12abc" && text != "0x10" && text != "5 m";
         EXPECT_EQ(m[0].nummer, zahlGemeint ? 43 : 40) << name;
       }
       EXPECT_LT(m[0].text.size(), 400u) << name;
@@ -404,9 +406,10 @@ TEST_F(Profilpolarenfenster, ProfilEinbauenSymmetrisch) {
       const bool geschrieben = zeile == 3 || symmetrisch;
       EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, zeile) == "naca2412.dat", geschrieben) << zeile;
       if (!geschrieben) continue;
-      // NACA 2412: zero-lift angle about -2,1°, moment about -0,053 (thin-airfoil theory)
-      EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, zeile), -2.1, 0.3);
-      EXPECT_NEAR(z.fluegelliste.zahl(FL::Cm0, zeile), -0.053, 0.01);
+      // NACA 2412 smoothed into the 61-point form: thin-airfoil theory within what that form achieves
+      namespace ref = skavio::test::naca2412;
+      EXPECT_NEAR(z.fluegelliste.zahl(FL::Alpha0, zeile), ref::Alpha0Duenn, ref::TolAlpha0Geglaettet);
+      EXPECT_NEAR(z.fluegelliste.zahl(FL::Cm0, zeile), ref::Cm0Duenn, ref::TolCm0Geglaettet);
       for (int k = 0; k < 61; ++k)
         EXPECT_NEAR(z.fluegelliste.zahl(FL::ErsterPunkt + k, zeile), datei.Coords()[k].Y, 2e-3) << k;
     }

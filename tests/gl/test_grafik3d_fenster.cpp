@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <random>
 #include "Testfluegel3D.h"
+#include "Zahltexte.h"
 #include "analysis/Fluegelberechnung.h"
 #include "app/Grafik_3D.h"
 #include "app/Grafikgroesse3D.h"
@@ -198,11 +199,9 @@ TEST_F(Fenster3D, BildgroesseSchlechteEingaben) {
   const QSize groesse = f->OpenGLControl1->size();
   Bildgroessenfenster d(f.get(), ui);
   d.show();
-  const std::string lang(1000, '9');
   for (QLineEdit* feld : {d.Edit1, d.Edit2})
-    for (const QString& text :
-         {QString(""), QString("abc"), QString("1e40"), QString("nan"), QString("-1e40"), QString("inf"),
-          QString("1,2,3"), QString::fromStdString(lang), QString("-0")}) {
+    for (const std::string& t : skavio::test::SchlechteZahltexte()) {
+      const QString text = QString::fromStdString(t);
       const std::string name = feld->objectName().toStdString() + " '" + text.left(20).toStdString() + "'";
       const QString alt = feld->text();
       ui.gezeigt.clear();

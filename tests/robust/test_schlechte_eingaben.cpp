@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "CliLauf.h"
+#include "Zahltexte.h"
 
 namespace fs = std::filesystem;
 
@@ -17,14 +18,12 @@ using skavio::test::Ablauf;
 
 const fs::path Daten = SKAVIO_TEST_DATA;
 
-const std::vector<std::string> Schlecht = {
-    "", "abc", "1e40", "-1e40", "nan", "inf", "1,2,3", std::string(1000, '9'), "12abc"};
+const std::vector<std::string> Schlecht = skavio::test::SchlechteZahltexte();
 
 // The same and a number beyond anything a wing or its flight can have.
 std::vector<std::string> MitGrenzwerten() {
   std::vector<std::string> werte = Schlecht;
   werte.push_back("1e7");
-  werte.push_back("-0");
   return werte;
 }
 

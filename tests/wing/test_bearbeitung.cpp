@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tabellenhilfe.h"
+#include "Zahltexte.h"
 #include "basis/Zahltext.h"
 #include "wing/Bearbeitung.h"
 #include "wing/NeuerFluegel.h"
@@ -775,7 +776,8 @@ TEST(Bearbeitung, UngueltigeEingabeAendertNichts) {
       {"Edit30", 0.125f, KlappenAusschlagSetzen},
   };
   for (const Feld& f : felder) {
-    for (const char* text : {"", "abc", "1e40", "nan", "inf", "1,2,3", "0x10", "5 m"}) {
+    for (const std::string& text : test::SchlechteZahltexte()) {
+      if (text == "-0") continue;  // a number: depths, groups and angles take it as 0
       Fluegelzustand z = FuenfStationen();
       SkriptInteraktion ui;
       z.balkenPosition = 0.125f;
