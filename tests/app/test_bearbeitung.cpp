@@ -1,6 +1,6 @@
-// Editing the wing through the real main window: typing into the fields of the lower panel,
-// pressing its buttons, and the settings file kept by the window. Expected numbers are worked out
-// by hand in the comments.
+// Editing the wing through the real main window: each field and button of the lower panel against
+// the operation it stands for, bad input, the dialogs it opens, and the settings file kept by the
+// window.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,24 +14,21 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Fensterhilfe.h"
-#include "Tabellenhilfe.h"
 #include "app/Information.h"
 #include "app/KlappenGruppenFarbe.h"
 #include "app/Verzeichnisfenster.h"
 #include "app/Zirkdef.h"
 #include "basis/Zahltext.h"
+#include "wing/Bearbeitung.h"
 #include "wing/Standardprofil.h"
 
 namespace skavio::app::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-using skavio::test::ErwarteNahe;
-using skavio::test::Spalte;
-using skavio::test::W;
 
 // The main window with its own settings file in a fresh folder.
 class Bearbeitung : public ::testing::Test {
@@ -65,275 +62,252 @@ class Bearbeitung : public ::testing::Test {
   fs::path ordner, ini;
 };
 
-TEST_F(Bearbeitung, KnickstelleSetzenSymmetrisch) {
-  Fenster w;
-  start(w);
-  balken(w, "0,25");
-  EXPECT_EQ(w.z().balkenPosition, 0.25f);
-  klick(w.f->eingabe().Button5);
-  const Zelltabelle& fl = w.z().fluegelliste;
-  ErwarteNahe(Spalte(fl, FL::Y), {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f});
-  for (int r : {2, 4}) {
-    EXPECT_EQ(fl.zelle(FL::X, r), "0");
-    EXPECT_EQ(fl.zelle(FL::Tiefe, r), "0,2");
-    EXPECT_EQ(fl.zelle(FL::Winkel, r), "0");
-    EXPECT_EQ(fl.zelle(FL::Ruecklage, r), "75");
-    EXPECT_EQ(fl.zelle(FL::Profil, r), "ebene_platte.dat");
-    for (int c = FL::Alpha0; c < FL::Spalten; ++c) EXPECT_EQ(fl.zelle(c, r), fl.zelle(c, 1)) << c;
+// ---------------------------------------------------------------- each control reaches its operation
+
+// What the panel shows: text and state of every field, list and button.
+std::vector<std::string> Anzeige(Eingabebereich& e) {
+  std::vector<std::string> a;
+  for (QLineEdit* l : e.findChildren<QLineEdit*>()) {
+    QWidget* benannt = l->objectName().isEmpty() ? l->parentWidget() : l;
+    a.push_back(benannt->objectName().toStdString() + "=" + l->text().toStdString() +
+                (l->isEnabled() ? "" : " (gesperrt)"));
   }
-  const Zelltabelle& kl = w.z().klappenliste;
-  ASSERT_EQ(kl.zeilenzahl(), 5);
-  ErwarteNahe(Spalte(kl, KL::YL), {-0.5f, -0.25f, 0.0f, 0.25f});
-  ErwarteNahe(Spalte(kl, KL::YR), {-0.25f, 0.0f, 0.25f, 0.5f});
-  for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(kl.zelle(KL::TL, k), "0");
-    EXPECT_EQ(kl.zelle(KL::TR, k), "0");
-  }
-  EXPECT_FALSE(w.z().gespeichert);
-  // the fields now show the new station
-  EXPECT_EQ(w.f->eingabe().Edit7->text(), "0,2");
-  EXPECT_TRUE(w.f->eingabe().button6->isEnabled());
-  EXPECT_FALSE(w.f->eingabe().Button5->isEnabled());
-  EXPECT_TRUE(w.ui.gezeigt.empty());
+  for (QPushButton* b : e.findChildren<QPushButton*>())
+    a.push_back(b->objectName().toStdString() + (b->isEnabled() ? "" : " (gesperrt)"));
+  return a;
 }
 
-TEST_F(Bearbeitung, ZwischenZweiProfilenEntstehtEinStrak) {
-  Fenster w;
-  start(w);
-  // the right tip gets a section of twice the plate's thickness (as the polar window builds it in)
-  Zelltabelle& fl = w.z().fluegelliste;
-  const auto& platte = Standardprofil();
-  fl.setzeZelle(FL::Profil, 3, "dick.dat");
-  for (int k = 0; k < FL::Punkte; ++k) fl.setzeZelle(FL::ErsterPunkt + k, 3, GleitText(2.0f * platte[k].y));
-  w.f->eingabe().ComboBox9->setCurrentIndex(1);
-  balken(w, "0,25");
-  klick(w.f->eingabe().Button5);
-  // halfway between 1 and 2 times the plate: 1,5 times, to 4 decimals
-  EXPECT_EQ(fl.zelle(FL::Profil, 3), "strak");
-  for (int k = 0; k < FL::Punkte; ++k)
-    EXPECT_NEAR(W(fl, FL::ErsterPunkt + k, 3), 1.5f * platte[k].y, 5.1e-5f) << k;
-  EXPECT_EQ(w.f->eingabe().Edit18->text(), "strak");
+// Set-up through the core operations, as a user would have done it before.
+void Stelle(Fluegelzustand& z, float y) {
+  SkriptInteraktion u;
+  z.balkenPosition = y;
+  KnickstelleSetzen(z, u);
+}
+void Klappe(Fluegelzustand& z, float y) {
+  SkriptInteraktion u;
+  z.balkenPosition = y;
+  KlappeSetzen(z, u);
+}
+void Tiefe(Fluegelzustand& z, float y, const char* bezug, const char* t) {
+  SkriptInteraktion u;
+  z.balkenPosition = y;
+  std::string b = bezug;
+  TiefeSetzen(z, u, t, b);
 }
 
-TEST_F(Bearbeitung, GeteiltesKlappenfeldBehaeltSeineScharnierlinie) {
-  Fenster w;
-  start(w);
-  w.f->eingabe().ComboBox9->setCurrentIndex(1);  // asymmetrisch
-  // right tip: chord 0,1 about the trailing edge -> x 0,1
-  balken(w, "0,5");
-  Fenster::tippe(w.f->eingabe().ComboBox3->lineEdit(), "100");
-  Fenster::tippe(w.f->eingabe().Edit7, "0,1");
-  EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 3), "0,1");
-  // flap on the right panel, 20 % at the centre, 30 % at the tip
-  balken(w, "0,25");
-  klick(w.f->eingabe().Button12);
-  Fenster::tippe(w.f->eingabe().Edit28, "20");
-  Fenster::tippe(w.f->eingabe().Edit29, "30");
-  balken(w, "0,2");
-  klick(w.f->eingabe().Button5);
-  // station at 0,2: x 0,04, t 0,16; hinge 0,16 at the centre, 0,17 at the tip, 0,164 at 0,2;
-  // depth (0,2 − 0,164) / 0,16 = 22,5 %
-  const Zelltabelle& fl = w.z().fluegelliste;
-  const Zelltabelle& kl = w.z().klappenliste;
-  EXPECT_NEAR(W(fl, FL::X, 3), 0.04f, 1e-6f);
-  EXPECT_NEAR(W(fl, FL::Tiefe, 3), 0.16f, 1e-6f);
-  EXPECT_NEAR(W(kl, KL::TR, 2), 22.5f, 1e-4f);
-  EXPECT_NEAR(W(kl, KL::TL, 3), 22.5f, 1e-4f);
-  EXPECT_EQ(kl.zelle(KL::TL, 2), "20");
-  EXPECT_EQ(kl.zelle(KL::TR, 3), "30");
-  EXPECT_TRUE(w.ui.gezeigt.empty());
-}
-
-TEST_F(Bearbeitung, Spannweite) {
+// One table control -> operation. The numbers of the operations are worked out by hand in
+// tests/wing/test_bearbeitung.cpp; here each control, used as a user does, must change the wing
+// exactly as its operation does on a copy and show the same messages; when the operation asks the
+// window to refresh, the panel must show the new state (as a fresh FelderAktualisieren gives it).
+TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
+  using Z = Fluegelzustand;
+  using E = Eingabebereich;
+  using I = Interaktion;
   struct Fall {
-    int bedingung;
-    std::vector<float> x, t;  // after the change, rows left tip, centre, right tip
+    const char* name;
+    std::function<void(Z&)> vorher;
+    std::function<void(E&)> bedienen;
+    std::function<Folge(Z&, I&)> operation;
   };
-  // wing with tips x 0,1 and chord 0,1 (set through the fields), span 1 -> 2
-  for (const Fall& f : {Fall{5, {0.2f, 0.0f, 0.2f}, {0.2f, 0.4f, 0.2f}},     // "Varia": y, x, t doubled
-                        Fall{4, {0.1f, 0.0f, 0.1f}, {0.1f, 0.2f, 0.1f}}}) {  // only y doubled
+  auto tippe = [](auto feld, const char* text) {
+    return [feld, text](E& e) { Fenster::tippe(feld(e), text); };
+  };
+  auto klicke = [](QPushButton* E::*b) { return [b](E& e) { QTest::mouseClick(e.*b, Qt::LeftButton); }; };
+  auto balken = [](float y) { return [y](Z& z) { z.balkenPosition = y; }; };
+  const auto edit = [](QLineEdit* E::*f) { return [f](E& e) -> QWidget* { return e.*f; }; };
+  const auto liste = [](QComboBox* E::*c) { return [c](E& e) -> QWidget* { return (e.*c)->lineEdit(); }; };
+  const Fall faelle[] = {
+      // marker bar
+      {"Edit6", {}, tippe(edit(&E::Edit6), "0,25"), [](Z& z, I& ui) { return BalkenSetzen(z, ui, "0,25"); }},
+      {"Edit6 jenseits der Spitze",
+       {},
+       tippe(edit(&E::Edit6), "7"),
+       [](Z& z, I& ui) { return BalkenSetzen(z, ui, "7"); }},
+      {"Button1", balken(0.25f), klicke(&E::Button1), [](Z& z, I&) { return BalkenKnickLinks(z); }},
+      {"Button2", balken(0.0f), klicke(&E::Button2), [](Z& z, I&) { return BalkenKnickRechts(z); }},
+      {"Button3", balken(-0.0005f), klicke(&E::Button3), [](Z& z, I&) { return BalkenMinus(z); }},
+      {"Button4", balken(-0.0005f), klicke(&E::Button4), [](Z& z, I&) { return BalkenPlus(z); }},
+      // kink stations
+      {"Button5 symmetrisch", balken(0.25f), klicke(&E::Button5),
+       [](Z& z, I& ui) { return KnickstelleSetzen(z, ui); }},
+      {"Button5 zwischen zwei Profilen",
+       [](Z& z) {
+         z.symmetrisch = false;
+         const auto& platte = Standardprofil();
+         z.fluegelliste.setzeZelle(FL::Profil, 3, "dick.dat");
+         for (int k = 0; k < FL::Punkte; ++k)
+           z.fluegelliste.setzeZelle(FL::ErsterPunkt + k, 3, GleitText(2.0f * platte[k].y));
+         z.balkenPosition = 0.25f;
+       },
+       klicke(&E::Button5), [](Z& z, I& ui) { return KnickstelleSetzen(z, ui); }},
+      {"Button5 in einem Klappenfeld mit schraeger Scharnierlinie",
+       [](Z& z) {
+         z.symmetrisch = false;
+         Tiefe(z, 0.5f, "100", "0,1");
+         Klappe(z, 0.25f);
+         SkriptInteraktion u;
+         KlappenTiefeLinksSetzen(z, u, "20");
+         KlappenTiefeRechtsSetzen(z, u, "30");
+         z.balkenPosition = 0.2f;
+       },
+       klicke(&E::Button5), [](Z& z, I& ui) { return KnickstelleSetzen(z, ui); }},
+      {"button6",
+       [](Z& z) {
+         z.symmetrisch = false;
+         Stelle(z, 0.1f);
+         Stelle(z, 0.25f);
+       },
+       klicke(&E::button6), [](Z& z, I& ui) { return KnickstelleLoeschen(z, ui); }},
+      // span with its condition
+      {"ComboBox1 Varia und Edit1", [](Z& z) { Tiefe(z, 0.5f, "100", "0,1"); },
+       [](E& e) {
+         e.ComboBox1->setCurrentIndex(5);
+         Fenster::tippe(e.Edit1, "2");
+       },
+       [](Z& z, I& ui) {
+         SpannBedingungWaehlen(z, 5);
+         return SpannweiteAendern(z, ui, "2");
+       }},
+      {"ComboBox1 nur y und Edit1", [](Z& z) { Tiefe(z, 0.5f, "100", "0,1"); },
+       [](E& e) {
+         e.ComboBox1->setCurrentIndex(4);
+         Fenster::tippe(e.Edit1, "2");
+       },
+       [](Z& z, I& ui) {
+         SpannBedingungWaehlen(z, 4);
+         return SpannweiteAendern(z, ui, "2");
+       }},
+      {"ComboBox1 Abschneiden und Edit1",
+       {},
+       [](E& e) {
+         e.ComboBox1->setCurrentIndex(0);
+         Fenster::tippe(e.Edit1, "0,6");
+       },
+       [](Z& z, I& ui) {
+         SpannBedingungWaehlen(z, 0);
+         return SpannweiteAendern(z, ui, "0,6");
+       }},
+      {"Edit1 ueber 100 m", balken(0.3f), tippe(edit(&E::Edit1), "150"),
+       [](Z& z, I& ui) { return SpannweiteAendern(z, ui, "150"); }},
+      {"Edit1 zu klein", balken(0.3f), tippe(edit(&E::Edit1), "0,005"),
+       [](Z& z, I& ui) { return SpannweiteAendern(z, ui, "0,005"); }},
+      // values of the station at the bar
+      {"Edit10 an der Mitte", balken(0.0f), tippe(edit(&E::Edit10), "0,1"),
+       [](Z& z, I& ui) { return XSetzen(z, ui, "0,1"); }},
+      {"Edit10", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::Edit10), "0,1"),
+       [](Z& z, I& ui) { return XSetzen(z, ui, "0,1"); }},
+      {"Edit7 mit dem Bezug aus ComboBox3",
+       [](Z& z) {
+         Stelle(z, 0.25f);
+         z.balkenPosition = 0.0f;
+       },
+       [](E& e) {
+         e.ComboBox3->setCurrentText("25");
+         Fenster::tippe(e.Edit7, "0,3");
+       },
+       [](Z& z, I& ui) {
+         std::string bezug = "25";
+         return TiefeSetzen(z, ui, "0,3", bezug);
+       }},
+      {"ComboBox3", balken(0.0f), tippe(liste(&E::ComboBox3), "50"),
+       [](Z& z, I& ui) { return TiefenBezugSetzen(z, ui, "50"); }},
+      {"Edit13", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::Edit13), "-2,5"),
+       [](Z& z, I& ui) { return VerwindungSetzen(z, ui, "-2,5"); }},
+      {"Edit13 zu gross", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::Edit13), "90"),
+       [](Z& z, I& ui) { return VerwindungSetzen(z, ui, "90"); }},
+      {"ComboBox4", [](Z& z) { Stelle(z, 0.25f); }, tippe(liste(&E::ComboBox4), "40"),
+       [](Z& z, I& ui) { return RuecklageSetzen(z, ui, "40"); }},
+      {"ComboBox4 aus der Liste", [](Z& z) { Stelle(z, 0.25f); },
+       [](E& e) { e.ComboBox4->activated(e.ComboBox4->findText("25")); },
+       [](Z& z, I& ui) { return RuecklageSetzen(z, ui, "25"); }},
+      {"Edit14 mit dem Bezug aus ComboBox5", balken(0.0f),
+       [](E& e) {
+         e.ComboBox5->setCurrentText("25");
+         Fenster::tippe(e.Edit14, "30");
+       },
+       [](Z& z, I& ui) { return PfeilRechtsSetzen(z, ui, "30", "25"); }},
+      {"Edit9 mit dem Bezug aus ComboBox5", [](Z& z) { z.symmetrisch = false; },
+       [](E& e) {
+         e.ComboBox5->setCurrentText("25");
+         Fenster::tippe(e.Edit9, "20");
+       },
+       [](Z& z, I& ui) { return PfeilLinksSetzen(z, ui, "20", "25"); }},
+      {"ComboBox5", balken(0.0f), tippe(liste(&E::ComboBox5), "50"),
+       [](Z& z, I& ui) { return PfeilBezugSetzen(z, ui, "50"); }},
+      {"Edit18",
+       [](Z& z) {
+         Stelle(z, 0.25f);
+         z.fluegelliste.setzeZelle(FL::Profil, 4, "mh45.dat");  // as the polar window would build it in
+         z.fluegelliste.setzeZelle(FL::Cm0, 4, "-0,02");
+       },
+       [](E& e) { QTest::keyClick(e.Edit18, Qt::Key_Return); },
+       [](Z& z, I& ui) { return ProfilSpiegeln(z, ui); }},
+      // flaps
+      {"Button12", balken(0.25f), klicke(&E::Button12), [](Z& z, I& ui) { return KlappeSetzen(z, ui); }},
+      {"Button13", [](Z& z) { Klappe(z, 0.25f); }, klicke(&E::Button13),
+       [](Z& z, I& ui) { return KlappeLoeschen(z, ui); }},
+      {"Edit28", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit28), "25,7"),
+       [](Z& z, I& ui) { return KlappenTiefeLinksSetzen(z, ui, "25,7"); }},
+      {"Edit29 ueber 100 %", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit29), "101"),
+       [](Z& z, I& ui) { return KlappenTiefeRechtsSetzen(z, ui, "101"); }},
+      {"Button7",
+       [](Z& z) {
+         z.symmetrisch = false;
+         z.balkenPosition = 0.25f;
+       },
+       klicke(&E::Button7), [](Z& z, I&) { return KlappenfeldLinks(z); }},
+      {"Button10",
+       [](Z& z) {
+         z.symmetrisch = false;
+         z.balkenPosition = -0.25f;
+       },
+       klicke(&E::Button10), [](Z& z, I&) { return KlappenfeldRechts(z); }},
+      {"Edit8", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit8), "3"),
+       [](Z& z, I& ui) { return KlappenGruppeSetzen(z, ui, "3"); }},
+      {"Edit8 in eine Gruppe mit Ausschlag",
+       [](Z& z) {
+         z.symmetrisch = false;
+         Klappe(z, -0.25f);
+         SkriptInteraktion u;
+         KlappenGruppeSetzen(z, u, "3");
+         KlappenAusschlagSetzen(z, u, "5");
+         Klappe(z, 0.25f);
+       },
+       tippe(edit(&E::Edit8), "3"), [](Z& z, I& ui) { return KlappenGruppeSetzen(z, ui, "3"); }},
+      {"Edit8 zu gross", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit8), "100"),
+       [](Z& z, I& ui) { return KlappenGruppeSetzen(z, ui, "100"); }},
+      {"Edit30", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit30), "10"),
+       [](Z& z, I& ui) { return KlappenAusschlagSetzen(z, ui, "10"); }},
+      {"Edit30 zu gross", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit30), "89,5"),
+       [](Z& z, I& ui) { return KlappenAusschlagSetzen(z, ui, "89,5"); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
     Fenster w;
     start(w);
-    Fenster::tippe(w.f->eingabe().ComboBox3->lineEdit(), "100");
-    balken(w, "0,5");
-    Fenster::tippe(w.f->eingabe().Edit7, "0,1");  // symmetric: both tips
-    w.f->eingabe().ComboBox1->setCurrentIndex(f.bedingung);
-    Fenster::tippe(w.f->eingabe().Edit1, "2");
-    const Zelltabelle& fl = w.z().fluegelliste;
-    ErwarteNahe(Spalte(fl, FL::Y), {-1.0f, 0.0f, 1.0f});
-    ErwarteNahe(Spalte(fl, FL::X), f.x);
-    ErwarteNahe(Spalte(fl, FL::Tiefe), f.t);
-    ErwarteNahe(Spalte(w.z().klappenliste, KL::YR), {0.0f, 1.0f});
-    EXPECT_EQ(w.f->eingabe().Edit1->text(), "2");
-    EXPECT_EQ(w.z().balkenPosition, 0.0f);
-    EXPECT_TRUE(w.ui.gezeigt.empty());
+    if (f.vorher) f.vorher(w.z());
+    w.f->FelderAktualisieren();
+    w.z().gespeichert = true;
+    w.ui.gezeigt.clear();
+    Fluegelzustand soll = w.z();
+    SkriptInteraktion ui;
+    const Folge folge = f.operation(soll, ui);
+
+    f.bedienen(w.f->eingabe());
+    EXPECT_EQ(w.ui.nummern(), ui.nummern());
+    EXPECT_EQ(w.ui.gezeigt.size(), ui.gezeigt.size());
+    const Fluegelzustand& ist = w.z();
+    EXPECT_EQ(ist.fluegelliste, soll.fluegelliste);
+    EXPECT_EQ(ist.klappenliste, soll.klappenliste);
+    EXPECT_EQ(ist.balkenPosition, soll.balkenPosition);
+    EXPECT_EQ(ist.spannBedingung, soll.spannBedingung);
+    EXPECT_EQ(ist.gespeichert, soll.gespeichert);
+    if (folge != Folge::Nichts) {  // the window did what the operation asked for
+      const auto gezeigt = Anzeige(w.f->eingabe());
+      w.f->FelderAktualisieren();
+      EXPECT_EQ(gezeigt, Anzeige(w.f->eingabe()));
+    }
   }
-}
-
-TEST_F(Bearbeitung, SpannweiteAbschneiden) {
-  Fenster w;
-  start(w);
-  w.f->eingabe().ComboBox1->setCurrentIndex(0);  // "Ansetzen / Abschneiden"
-  Fenster::tippe(w.f->eingabe().Edit1, "0,6");
-  const Zelltabelle& fl = w.z().fluegelliste;
-  ErwarteNahe(Spalte(fl, FL::Y), {-0.3f, 0.0f, 0.3f});
-  ErwarteNahe(Spalte(fl, FL::Tiefe), {0.2f, 0.2f, 0.2f});
-  EXPECT_EQ(fl.zelle(FL::Profil, 1), "ebene_platte.dat");
-  EXPECT_EQ(fl.zelle(FL::Profil, 3), "ebene_platte.dat");
-  ErwarteNahe(Spalte(w.z().klappenliste, KL::YL), {-0.3f, 0.0f});
-  ErwarteNahe(Spalte(w.z().klappenliste, KL::YR), {0.0f, 0.3f});
-  EXPECT_EQ(w.f->eingabe().Edit1->text(), "0,6");
-}
-
-TEST_F(Bearbeitung, SpannweiteAusserhalbDerGrenzen) {
-  struct Fall {
-    const char* text;
-    int meldung;
-  };
-  for (const Fall& f : {Fall{"150", 1}, Fall{"0,005", 2}}) {
-    Fenster w;
-    start(w);
-    balken(w, "0,3");
-    ASSERT_TRUE(w.z().gespeichert);
-    const Zelltabelle vorher = w.z().fluegelliste;
-    Fenster::tippe(w.f->eingabe().Edit1, f.text);
-    EXPECT_EQ(w.meldungen(), std::vector<int>{f.meldung});
-    EXPECT_EQ(w.z().balkenPosition, 0.0f);
-    EXPECT_EQ(w.f->eingabe().Edit6->text(), "0");
-    EXPECT_FALSE(w.z().gespeichert);
-    EXPECT_EQ(w.z().fluegelliste, vorher);
-    EXPECT_EQ(w.f->eingabe().Edit1->text(), "1");
-  }
-}
-
-TEST_F(Bearbeitung, LoeschenRuecktDenBalkenZurMitte) {
-  Fenster w;
-  start(w);
-  w.f->eingabe().ComboBox9->setCurrentIndex(1);
-  balken(w, "0,1");
-  klick(w.f->eingabe().Button5);
-  balken(w, "0,25");
-  klick(w.f->eingabe().Button5);
-  ASSERT_EQ(w.z().knickAnzahl(), 5);
-  klick(w.f->eingabe().button6);
-  ErwarteNahe(Spalte(w.z().fluegelliste, FL::Y), {-0.5f, 0.0f, 0.1f, 0.5f});
-  EXPECT_EQ(w.z().balkenPosition, 0.1f);
-  EXPECT_EQ(w.f->eingabe().Edit6->text(), "0,1");
-  EXPECT_EQ(w.z().klappenAnzahl(), 3);
-}
-
-TEST_F(Bearbeitung, Stationswerte) {
-  Fenster w;
-  start(w);
-  balken(w, "0,25");
-  klick(w.f->eingabe().Button5);
-  // chord 0,3 about the quarter chord at the centre: the centre moves forward by 0,025,
-  // re-centring moves all other stations back by that amount
-  balken(w, "0");
-  Fenster::tippe(w.f->eingabe().ComboBox3->lineEdit(), "25");
-  Fenster::tippe(w.f->eingabe().Edit7, "0,3");
-  ErwarteNahe(Spalte(w.z().fluegelliste, FL::X), {0.025f, 0.025f, 0.0f, 0.025f, 0.025f});
-  EXPECT_EQ(w.f->eingabe().Edit7->text(), "0,3");
-  // x of the centre cannot change
-  Fenster::tippe(w.f->eingabe().Edit10, "0,1");
-  EXPECT_EQ(w.meldungen(), std::vector<int>{14});
-  EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 3), "0");
-  EXPECT_EQ(w.f->eingabe().Edit10->text(), "0");
-  // twist and pivot at ±0,25
-  balken(w, "0,25");
-  Fenster::tippe(w.f->eingabe().Edit13, "90");
-  EXPECT_EQ(w.meldungen(), std::vector<int>{4});
-  Fenster::tippe(w.f->eingabe().Edit13, "-2,5");
-  Fenster::tippe(w.f->eingabe().ComboBox4->lineEdit(), "40");
-  w.f->eingabe().ComboBox4->activated(1);  // choosing "25" from the list
-  for (int r : {2, 4}) {
-    EXPECT_EQ(w.z().fluegelliste.zelle(FL::Winkel, r), "-2,5");
-    EXPECT_EQ(w.z().fluegelliste.zelle(FL::Ruecklage, r), "25");
-  }
-  EXPECT_TRUE(w.ui.gezeigt.empty());
-}
-
-TEST_F(Bearbeitung, PfeilungAnDerMitte) {
-  Fenster w;
-  start(w);
-  Fenster::tippe(w.f->eingabe().Edit14, "30");
-  // 0,5·tan 30° = 0,288675
-  EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 3), "0,2887");
-  EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 1), "0,2887");
-  EXPECT_EQ(w.z().fluegelliste.zelle(FL::X, 2), "0");
-  EXPECT_EQ(w.f->eingabe().Edit14->text(), "30");
-  EXPECT_EQ(w.f->eingabe().Edit9->text(), "30");
-}
-
-TEST_F(Bearbeitung, ProfilAufDieSpiegelseite) {
-  Fenster w;
-  start(w);
-  balken(w, "0,25");
-  klick(w.f->eingabe().Button5);
-  w.z().fluegelliste.setzeZelle(FL::Profil, 4, "mh45.dat");  // as the polar window would build it in
-  w.z().fluegelliste.setzeZelle(FL::Cm0, 4, "-0,02");
-  w.f->FelderAktualisieren();
-  EXPECT_EQ(w.f->eingabe().Edit18->text(), "mh45.dat");
-  QTest::keyClick(w.f->eingabe().Edit18, Qt::Key_Return);
-  EXPECT_EQ(w.z().fluegelliste.zelle(FL::Profil, 2), "mh45.dat");
-  EXPECT_EQ(w.z().fluegelliste.zelle(FL::Cm0, 2), "-0,02");
-}
-
-TEST_F(Bearbeitung, Klappen) {
-  Fenster w;
-  start(w);
-  balken(w, "0,25");  // inside field 2
-  EXPECT_FALSE(w.f->eingabe().Button13->isEnabled());
-  klick(w.f->eingabe().Button12);
-  EXPECT_EQ(w.f->eingabe().Edit28->text(), "25");
-  Fenster::tippe(w.f->eingabe().Edit28, "25,7");
-  EXPECT_EQ(w.z().klappenliste.zelle(KL::TL, 2), "25");
-  EXPECT_EQ(w.z().klappenliste.zelle(KL::TR, 1), "25");  // the mirror's right depth
-  Fenster::tippe(w.f->eingabe().Edit29, "101");
-  EXPECT_EQ(w.meldungen(), std::vector<int>{8});
-  EXPECT_EQ(w.z().klappenliste.zelle(KL::TR, 2), "25");
-
-  // left flap alone into group 3 with deflection 5, then the right one joins the group
-  w.f->eingabe().ComboBox9->setCurrentIndex(1);
-  klick(w.f->eingabe().Button7);  // middle of field 1
-  EXPECT_EQ(w.z().balkenPosition, -0.25f);
-  Fenster::tippe(w.f->eingabe().Edit8, "3");
-  Fenster::tippe(w.f->eingabe().Edit30, "5");
-  klick(w.f->eingabe().Button10);
-  EXPECT_EQ(w.z().balkenPosition, 0.25f);
-  EXPECT_EQ(w.f->eingabe().Edit30->text(), "0");
-  Fenster::tippe(w.f->eingabe().Edit8, "3");
-  EXPECT_EQ(w.f->eingabe().Edit30->text(), "5");
-  Fenster::tippe(w.f->eingabe().Edit30, "10");
-  EXPECT_EQ(w.z().klappenliste.zelle(KL::Beta, 1), "10");
-  EXPECT_EQ(w.z().klappenliste.zelle(KL::Beta, 2), "10");
-  Fenster::tippe(w.f->eingabe().Edit8, "100");
-  Fenster::tippe(w.f->eingabe().Edit30, "89,5");
-  EXPECT_EQ(w.meldungen(), (std::vector<int>{16, 4}));
-
-  klick(w.f->eingabe().Button13);
-  EXPECT_EQ(w.z().klappenliste.zeile(2), (std::vector<std::string>{"2", "0", "0", "0,5", "0", "0", "0"}));
-  EXPECT_TRUE(w.f->eingabe().Button12->isEnabled());
-}
-
-TEST_F(Bearbeitung, BalkenKnoepfe) {
-  Fenster w;
-  start(w);
-  balken(w, "-0,0005");
-  klick(w.f->eingabe().Button4);
-  EXPECT_EQ(w.z().balkenPosition, 0.0f);
-  EXPECT_EQ(w.f->eingabe().Edit6->text(), "0");
-  klick(w.f->eingabe().Button3);
-  EXPECT_FLOAT_EQ(w.z().balkenPosition, -0.001f);
-  klick(w.f->eingabe().Button2);
-  EXPECT_EQ(w.z().balkenPosition, 0.0f);
-  klick(w.f->eingabe().Button2);
-  EXPECT_EQ(w.z().balkenPosition, 0.5f);
-  klick(w.f->eingabe().Button1);
-  EXPECT_EQ(w.z().balkenPosition, 0.0f);
-  balken(w, "7");
-  EXPECT_EQ(w.f->eingabe().Edit6->text(), "0,5");
-  EXPECT_TRUE(w.z().gespeichert);
 }
 
 TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
@@ -374,11 +348,8 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
       {w.f->eingabe().ComboBox6->lineEdit(), "0,25"},
   };
   // "-0" is a number: a field may take it; the others are no usable number anywhere
-  const std::string lang(1000, '9');
-  const QString texte[] = {"",  "abc", "1e40", "nan", "-1e40", "inf", "1,2,3", QString::fromStdString(lang),
-                           "-0"};
   for (const Feld& f : felder) {
-    for (const QString& text : texte) {
+    for (const QString& text : SchlechteZahltexte()) {
       balken(w, f.balken);
       w.ui.gezeigt.clear();
       w.z().gespeichert = true;
