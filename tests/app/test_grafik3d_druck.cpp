@@ -90,6 +90,55 @@ TEST_F(Druckfenster, VorschauFolgtDenKaestchen) {
   EXPECT_LT(f.layout().blatt.width(), 500.0 + 1e-9);
 }
 
+// Extent of the coloured pixels in a grab of the printable area (its background is white, its frame
+// grey).
+QRect Bildausdehnung(const QImage& g) {
+  QRect r;
+  for (int y = 0; y < g.height(); ++y)
+    for (int x = 0; x < g.width(); ++x) {
+      const QRgb p = g.pixel(x, y);
+      if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) r = r.united(QRect(x, y, 1, 1));
+    }
+  return r;
+}
+
+// The preview shows the picture itself at the page's scale: on the printable area it is s·k times
+// its own size (s picture to printer pixels, k printer to preview pixels, both worked out by hand in
+// the layout tests above), centred or at the top left as the boxes say, and not mirrored (red left,
+// blue right). Tolerance: a pixel for the rounding of the area and the smoothed edges, and one more
+// where the picture reaches the area's one-pixel grey frame, which covers it.
+TEST_F(Druckfenster, VorschauZeigtDasBildImMassstabDerSeite) {
+  QImage zweifarbig(400, 300, QImage::Format_RGB32);
+  zweifarbig.fill(qRgb(200, 0, 0));
+  for (int y = 0; y < 300; ++y)
+    for (int x = 200; x < 400; ++x) zweifarbig.setPixel(x, y, qRgb(0, 0, 200));
+  Druckvorschaufenster f(zweifarbig, z, ui);
+  f.show();
+  auto pruefe = [&](bool zentriert) {
+    const double m = f.layout().s * f.layout().k;  // preview pixels per picture pixel
+    const QImage g = f.PaintBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = Bildausdehnung(g);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_NEAR(r.width(), 400 * m, 2.5);
+    EXPECT_NEAR(r.height(), 300 * m, 2.5);
+    if (zentriert) {
+      EXPECT_NEAR(r.left() + r.width() / 2.0, g.width() / 2.0, 1.5);
+      EXPECT_NEAR(r.top() + r.height() / 2.0, g.height() / 2.0, 1.5);
+    } else {
+      EXPECT_LE(r.left(), 1);
+      EXPECT_LE(r.top(), 1);
+    }
+    const int mitteY = r.top() + r.height() / 2;
+    EXPECT_EQ(g.pixel(r.left() + r.width() / 4, mitteY), qRgb(200, 0, 0));
+    EXPECT_EQ(g.pixel(r.left() + 3 * r.width() / 4, mitteY), qRgb(0, 0, 200));
+  };
+  pruefe(true);
+  f.CheckBox1->setChecked(false);  // at its own size: s = 1
+  pruefe(true);
+  f.CheckBox2->setChecked(false);
+  pruefe(false);
+}
+
 // "Drucken" asks first; "Nein" prints nothing, "Ja" writes the page (here into a PDF file, since the
 // test machine has no printer) with the picture on it.
 TEST_F(Druckfenster, DruckenNurNachJa) {
