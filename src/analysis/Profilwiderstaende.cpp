@@ -173,10 +173,7 @@ Stationsergebnis StationsWiderstand(const Stationsprofil& p, float alpha, float 
   s.cw = aus->cw[0][0];
   s.blaseOben = o.blase == 1.0f;
   s.blaseUnten = u.blase == 1.0f;
-  if (blasenKorrektur && (s.blaseOben || s.blaseUnten)) {
-    s.cw += BlasenZuschlag(o.turbulenteLaenge, re);
-    s.cw += BlasenZuschlag(u.turbulenteLaenge, re);
-  }
+  if (blasenKorrektur) s.cw += BlasenZuschlaege(o, u, re, oberflaeche);
   s.totalAbloesung =
       o.abgeloesteLaenge >= TotalAbloesungsGrenze || u.abgeloesteLaenge >= TotalAbloesungsGrenze;
   return s;

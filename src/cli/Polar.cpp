@@ -167,8 +167,10 @@ void AlsJson(const skavio::EpplerPolare& polare) {
   j["US"] = Tabelle(p.US, p);
   j["LT"] = Tabelle(p.LT, p);
   j["LS"] = Tabelle(p.LS, p);
-  for (auto [name, flags] :
-       {std::pair{"blase_oben", &p.blaseOben}, std::pair{"blase_unten", &p.blaseUnten}}) {
+  j["blasen_groesse_oben"] = Tabelle(p.blasenGroesseOben, p);
+  j["blasen_groesse_unten"] = Tabelle(p.blasenGroesseUnten, p);
+  for (auto [name, flags] : {std::pair{"blase_oben", &p.blaseOben}, std::pair{"blase_unten", &p.blaseUnten},
+                             std::pair{"abriss", &p.abriss}}) {
     auto& t = j[name] = nlohmann::ordered_json::array();
     for (int r = 0; r < p.reAnzahl; ++r) {
       auto zeile = nlohmann::ordered_json::array();
@@ -239,7 +241,8 @@ skavio::cli::Befehl polar([](CLI::App& app) {
   sub->add_option("--size", o->groesse, "Bildgröße Breite x Höhe in Pixeln (Vorgabe 1000x500)");
   sub->add_option("--grid", o->gitter, "Gitter: none, punkte, linien (Vorgabe none)");
   sub->add_option("--cd-max", o->cdMax, "Cd-Bereich des Cd-Ca-Diagramms in Prozent, 4 bis 100 (Vorgabe 4)");
-  sub->add_flag("--separated", o->abgeloesteZeigen, "Bereiche mit Totalablösungen zeigen");
+  sub->add_flag("--separated", o->abgeloesteZeigen,
+                "Bereiche mit Totalablösungen und Strömungsabriss zeigen");
   sub->add_option("--save-polar", o->polarPraefix, "Polaren im XFoil-Format: PRÄFIX_Re<Re>.pol");
   sub->add_option("--save-csv", o->csv, "Polaren als CSV-Datei (Semikolon, Dezimalkomma)");
   sub->callback([o] { Ausfuehren(*o); });

@@ -42,6 +42,10 @@ struct Oberflaechenwerte {
   float abgeloesteLaenge = 0;  // contour length of turbulent separation ahead of the trailing edge
   float widerstand = 0;        // drag share of this surface
   float blase = 0;             // 1 = laminar separation bubble warning, else 0
+  // Size of the laminar separation bubble(s) of a clean surface, 0 ... 1: the Reynolds number of the
+  // stretch over which the separated laminar layer was held, Re U_s l, over the 4e4 that Horton's
+  // laminar bubble part reaches at low free-stream turbulence; 0 without a held layer.
+  float blasenGroesse = 0;
 };
 
 struct EpplerAusgabe {

@@ -114,7 +114,7 @@ float Anfachungsrate(float H12, float Rd2, float d2) {
 }
 
 float BlasenLaenge(float Re, float Us) {
-  return 4.0e4f / (Re * Us);
+  return HortonBlasenRe / (Re * Us);
 }
 
 namespace {
@@ -422,6 +422,7 @@ Halten Festhalten(float U, const Segment& s, Zustand& z, Schrittsteuerung& st, S
     z.n = ne;
   }
   e.abgeloestLaminar += c;
+  e.abgeloestMalUs += c * z.Us;
   st.x += c;
   st.c = c;
   return st.letzter ? Halten::Ende : Halten::Gehalten;
@@ -538,7 +539,7 @@ void Marsch(const Marschpunkte& mp, int reAnzahl, const std::array<float, MaxRe>
             const std::array<float, MaxRe>& oberflaeche, Schrittgedaechtnis& g,
             std::array<Oberflaechenwerte, MaxRe>& ergebnis) {
   std::array<Zustand, MaxRe> z{};
-  std::array<float, MaxRe> wurzelRe{}, s{}, laminar{}, anliegend{}, einsMinusUT2{}, UB{};
+  std::array<float, MaxRe> wurzelRe{}, s{}, laminar{}, anliegend{}, einsMinusUT2{}, UB{}, blasenUsL{};
   std::array<bool, MaxRe> abgeloest{};
   for (int r = 0; r < reAnzahl; ++r) {
     wurzelRe[r] = std::sqrt(re[r]);
@@ -555,6 +556,7 @@ void Marsch(const Marschpunkte& mp, int reAnzahl, const std::array<float, MaxRe>
       const Schrittergebnis e = Schritt(U1, U2, ds, z[r], re[r], wurzelRe[r], oberflaeche[r], g);
       s[r] += ds;
       laminar[r] += e.laminareLaenge - e.abgeloestLaminar;  // a bubble counts from its start
+      blasenUsL[r] += e.abgeloestMalUs;
       if (!abgeloest[r]) anliegend[r] += e.anliegendeLaenge;
       if (e.abloesung) abgeloest[r] = true;
       if (e.umschlag) {
@@ -581,6 +583,7 @@ void Marsch(const Marschpunkte& mp, int reAnzahl, const std::array<float, MaxRe>
     w.abgeloesteLaenge = s[r] - anliegend[r];
     w.widerstand = std::fabs(D);
     w.blase = (D < 0.0f) ? 1.0f : 0.0f;
+    w.blasenGroesse = std::min(1.0f, re[r] * blasenUsL[r] / HortonBlasenRe);
   }
 }
 

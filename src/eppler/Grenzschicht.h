@@ -48,6 +48,8 @@ constexpr float KritischeAnfachung = 9.0f;
 // (1968): U_s l / nu = 4e4 with the velocity U_s at separation. A separated laminar layer amplifies
 // its disturbances at least at the rate that reaches e^9 over this length.
 float BlasenLaenge(float Re, float Us);
+// The Reynolds number U_s l of Horton's laminar bubble part.
+constexpr float HortonBlasenRe = 4.0e4f;
 
 // Why the last sub-step was rejected; decides whether the next one may grow.
 enum class Grund { Keiner, Delta2, ZweiteDifferenz, H32Mitte, DeltaH32, H32Ende };
@@ -81,6 +83,7 @@ struct Schrittergebnis {
   float UT = 0;  // velocity at transition
   bool abloesung = false;
   float abgeloestLaminar = 0;    // length of the laminar layer held separated (bubble), in laminareLaenge
+  float abgeloestMalUs = 0;      // that length times the velocity where the layer separated
   int angefacht = 0, ruhig = 0;  // laminar sub-steps with and without amplification
 };
 

@@ -84,13 +84,31 @@ float BlasenZuschlag(float T, float re) {
   return f * (re - grenze) / (100000.0f - grenze);
 }
 
-void BlasenKorrektur(polartype& p) {
+float BlasenZuschlaege(const Oberflaechenwerte& oben, const Oberflaechenwerte& unten, float re,
+                       float oberflaeche) {
+  if (oberflaeche <= 0.0f)
+    return BlasenZuschlag(oben.turbulenteLaenge, re) * oben.blasenGroesse +
+           BlasenZuschlag(unten.turbulenteLaenge, re) * unten.blasenGroesse;
+  if (oben.blase != 1.0f && unten.blase != 1.0f) return 0.0f;
+  return BlasenZuschlag(oben.turbulenteLaenge, re) + BlasenZuschlag(unten.turbulenteLaenge, re);
+}
+
+bool Stroemungsabriss(float T, float S) {
+  return T > AbrissTurbulenteLaenge && S > AbrissAbgeloesteLaenge;
+}
+
+void BlasenKorrektur(polartype& p, float oberflaeche) {
   for (int r = 0; r < p.reAnzahl; ++r)
-    for (int w = 0; w < p.winkelAnzahl; ++w)
-      if (p.blaseOben[r][w] == 1 || p.blaseUnten[r][w] == 1) {
-        p.cw[r][w] += BlasenZuschlag(p.UT[r][w], p.re[r]);
-        p.cw[r][w] += BlasenZuschlag(p.LT[r][w], p.re[r]);
-      }
+    for (int w = 0; w < p.winkelAnzahl; ++w) {
+      Oberflaechenwerte oben, unten;
+      oben.turbulenteLaenge = p.UT[r][w];
+      oben.blase = p.blaseOben[r][w];
+      oben.blasenGroesse = p.blasenGroesseOben[r][w];
+      unten.turbulenteLaenge = p.LT[r][w];
+      unten.blase = p.blaseUnten[r][w];
+      unten.blasenGroesse = p.blasenGroesseUnten[r][w];
+      p.cw[r][w] += BlasenZuschlaege(oben, unten, p.re[r], oberflaeche);
+    }
 }
 
 std::string ListingZahl(float x) {
@@ -120,6 +138,10 @@ std::vector<std::string> EpplerListing(const polartype& p, const PolarKennwerte&
   }
   z.push_back("");
   z.push_back("Polare ! , (*) Kennzeichnet Blasenwarnung oben und unten !");
+  bool abriss = false;
+  for (int r = 0; r < p.reAnzahl; ++r)
+    for (int w = 0; w < p.winkelAnzahl; ++w) abriss = abriss || p.abriss[r][w] == 1;
+  if (abriss) z.push_back("(!) hinter ca kennzeichnet Strömungsabriss: dort ist ca nicht verlässlich !");
   std::string re = "Re-Zahlen\t";
   for (int r = 0; r < p.reAnzahl; ++r) re += ListingZahl(p.re[r]) + "\t\t";
   z.push_back(re);
@@ -133,7 +155,7 @@ std::vector<std::string> EpplerListing(const polartype& p, const PolarKennwerte&
               (p.blaseOben[r][w] == 1 ? "*" : " ") + "\t";
       unten += ListingZahl(p.LT[r][w]) + "\t" + ListingZahl(p.LS[r][w]) +
                (p.blaseUnten[r][w] == 1 ? "*" : " ") + "\t";
-      ca += ListingZahl(p.ca[r][w]) + "\t\t";
+      ca += ListingZahl(p.ca[r][w]) + (p.abriss[r][w] == 1 ? "!" : "") + "\t\t";
       cw += ListingZahl(p.cw[r][w]) + "\t\t";
       cm += ListingZahl(p.cm[r][w]) + "\t\t";
       ac += ListingZahl(p.AC[r][w]) + "°" + "\t\t";
@@ -286,13 +308,17 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
         p.LS[r][j] = aus.unten[w][r].abgeloesteLaenge;
         p.blaseOben[r][j] = aus.oben[w][r].blase == 1.0f ? 1 : 0;
         p.blaseUnten[r][j] = aus.unten[w][r].blase == 1.0f ? 1 : 0;
+        p.blasenGroesseOben[r][j] = aus.oben[w][r].blasenGroesse;
+        p.blasenGroesseUnten[r][j] = aus.unten[w][r].blasenGroesse;
+        p.abriss[r][j] =
+            (Stroemungsabriss(p.UT[r][j], p.US[r][j]) || Stroemungsabriss(p.LT[r][j], p.LS[r][j])) ? 1 : 0;
       }
     }
   }
 
   listing = EpplerListing(p, kennwerte);
   cwListing = p.cw;
-  if (einstellungen.blasen) BlasenKorrektur(p);
+  if (einstellungen.blasen) BlasenKorrektur(p, einstellungen.oberflaeche);
   ErgebnisGueltig = true;
   lauf.berechnet = true;
   return lauf;

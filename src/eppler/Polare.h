@@ -11,6 +11,7 @@
 namespace skavio {
 
 class Interaktion;
+struct Oberflaechenwerte;
 
 namespace polare {
 constexpr int MaxRe = 5;
@@ -37,6 +38,9 @@ struct polartype {
   Tabelle ca{}, cw{}, cm{}, AC{};
   Tabelle UT{}, US{}, LT{}, LS{};
   std::array<std::array<std::uint8_t, polare::MaxWinkel>, polare::MaxRe> blaseOben{}, blaseUnten{};
+  Tabelle blasenGroesseOben{}, blasenGroesseUnten{};  // size of the held laminar bubble, 0 ... 1
+  // 1 = stall the method cannot follow (Stroemungsabriss): its ca is not to be trusted there
+  std::array<std::array<std::uint8_t, polare::MaxWinkel>, polare::MaxRe> abriss{};
 };
 
 // The settings as the polar window holds them: texts of the edit fields and grid cells.
@@ -80,8 +84,27 @@ struct PolarKennwerte {
 // Drag increment of one surface for a laminar bubble: T the turbulent length of the surface.
 float BlasenZuschlag(float T, float re);
 
-// Adds the bubble increments of both surfaces to cw wherever either bubble flag is set.
-void BlasenKorrektur(polartype& p);
+// The bubble increments of both surfaces of one analysed point for the surface code. On a clean
+// surface (code 0) the analysis follows the separated laminar layer of a bubble, and each surface's
+// increment grows with the size of its own bubble (Oberflaechenwerte::blasenGroesse), from nothing
+// without one to the full increment at the length of Horton's bubble. On a rough surface (5, 7, 9)
+// the layer turns turbulent at laminar separation and the full increments of both surfaces apply
+// when either bubble warning is set.
+float BlasenZuschlaege(const Oberflaechenwerte& oben, const Oberflaechenwerte& unten, float re,
+                       float oberflaeche);
+
+// Stall the method cannot follow, judged on one surface from its turbulent length T (1 - T is the
+// transition position) and its separated length S. The method's lift, the thin-airfoil slope less
+// an angle that grows with the separated lengths, holds for small separations at the trailing edge;
+// near maximum lift, where the real section stops lifting, it keeps rising. A surface counts as
+// stalled when its layer turned turbulent in the front quarter of the chord and that turbulent
+// layer separates ahead of 90 % chord.
+constexpr float AbrissTurbulenteLaenge = 0.75f;
+constexpr float AbrissAbgeloesteLaenge = 0.1f;
+bool Stroemungsabriss(float T, float S);
+
+// Adds the bubble increments of both surfaces to cw, for the surface code of the computation.
+void BlasenKorrektur(polartype& p, float oberflaeche);
 
 // The text of the "Eppler-Listing" page, one entry per line.
 std::vector<std::string> EpplerListing(const polartype& p, const PolarKennwerte& k);

@@ -55,7 +55,9 @@ std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, float ober
       "  ------ -------- --------- --------- -------- -------- --------",
   };
   for (int j = 0; j < p.winkelAnzahl; ++j) {
-    if (!Vollstaendig(p, re, j)) continue;
+    // a point past the stall the analysis can follow is left out, as XFoil leaves out one it
+    // cannot converge
+    if (!Vollstaendig(p, re, j) || p.abriss[re][j] == 1) continue;
     // XFoil's column widths; the blank before each column keeps a value too wide for its column
     // from running into the one before it.
     z.push_back(Format("%8.3f %8.4f %9.5f %9.5f %8.4f %8.4f %8.4f", p.winkel[j], p.ca[re][j], p.cw[re][j],
@@ -80,14 +82,15 @@ std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, flo
 }
 
 std::vector<std::string> PolarCsvZeilen(const polartype& p) {
-  std::vector<std::string> z{"Re;Alfa;Ca;Cw;Cm;Xtr oben;Xtr unten;Blase oben;Blase unten"};
+  std::vector<std::string> z{"Re;Alfa;Ca;Cw;Cm;Xtr oben;Xtr unten;Blase oben;Blase unten;Abriss"};
   for (int i = 0; i < p.reAnzahl; ++i)
     for (int j = 0; j < p.winkelAnzahl; ++j) {
       if (!Vollstaendig(p, i, j)) continue;
       z.push_back(GleitText(std::trunc(p.re[i])) + ";" + GleitText(p.winkel[j]) + ";" +
                   GleitText(p.ca[i][j]) + ";" + GleitText(p.cw[i][j]) + ";" + GleitText(p.cm[i][j]) + ";" +
                   GleitText(1.0f - p.UT[i][j]) + ";" + GleitText(1.0f - p.LT[i][j]) + ";" +
-                  std::to_string(p.blaseOben[i][j]) + ";" + std::to_string(p.blaseUnten[i][j]));
+                  std::to_string(p.blaseOben[i][j]) + ";" + std::to_string(p.blaseUnten[i][j]) + ";" +
+                  std::to_string(p.abriss[i][j]));
     }
   return z;
 }

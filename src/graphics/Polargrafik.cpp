@@ -315,7 +315,8 @@ std::string Achsenbeschriftung(double wert, int stellen) {
 
 bool SegmentSichtbar(const polartype& p, int i, int j, bool ausblenden) {
   if (!ausblenden) return true;
-  return p.US[i][j] < 0.94f && p.LS[i][j] < 0.94f && p.US[i][j + 1] < 0.94f && p.LS[i][j + 1] < 0.94f;
+  return p.US[i][j] < 0.94f && p.LS[i][j] < 0.94f && p.US[i][j + 1] < 0.94f && p.LS[i][j + 1] < 0.94f &&
+         p.abriss[i][j] == 0 && p.abriss[i][j + 1] == 0;  // nor past the stall the analysis follows
 }
 
 QPoint Polargrafik::Pixel(double x, double y) const {

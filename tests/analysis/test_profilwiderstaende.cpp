@@ -218,9 +218,14 @@ TEST(Profilwiderstand, OhneBlasenberuecksichtigungDerWertDerAnalyse) {
     const Stationsergebnis s = StationsWiderstand(p, alpha, ohne.e.re[q], 0, 0, 0, false);
     EXPECT_EQ(ohne.e.cwpRoh[nu], s.cw) << nu;
     EXPECT_GE(mit.e.cwpRoh[nu], ohne.e.cwpRoh[nu]) << nu;
-    if (!mit.e.blaseOben[nu] && !mit.e.blaseUnten[nu]) {
-      EXPECT_EQ(mit.e.cwpRoh[nu], ohne.e.cwpRoh[nu]) << nu;
-    }
+  }
+  // above Re 450051, the highest limit e(d) of the bubble increment (e(1) = 591836.73 - 414285.71
+  // + 272500), the correction adds nothing
+  z.v_einsatz = 40.0f;
+  const Gerechnet schnellMit = Rechne(z, 0, true), schnellOhne = Rechne(z, 0, false);
+  for (int nu = 1; nu <= 7; ++nu) {
+    ASSERT_GT(schnellOhne.e.re[nu], 450052.0f) << nu;
+    EXPECT_EQ(schnellMit.e.cwpRoh[nu], schnellOhne.e.cwpRoh[nu]) << nu;
   }
 }
 

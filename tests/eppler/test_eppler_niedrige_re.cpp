@@ -133,13 +133,45 @@ TEST(EpplerNiedrigeRe, E387WieImWindkanal) {
   }
 }
 
-// NACA 2412 from -2 to 8 degrees at Re 2e5: the drag changes smoothly with the angle. (At Re 1e5
-// the bubble drag correction still switches on and off with the bubble warning between two angles.)
+// NACA 2412 from -2 to 8 degrees at Re 1e5 and 2e5: the drag changes smoothly with the angle, also
+// where the bubble warning of a surface switches on or off between two angles.
 TEST(EpplerNiedrigeRe, Naca2412OhneStufen) {
-  for (const char* re : {"200000"}) {
+  for (const char* re : {"100000", "200000"}) {
     auto polare = Polare("eppler_naca2412.dat", re, "-2", "8");
     const polartype& p = polare->PolarErgebnis();
     ASSERT_EQ(p.winkelAnzahl, 41);
     KeineStufen(p, std::string("NACA 2412 Re ") + re);
+  }
+}
+
+// Past maximum lift the method's lift keeps rising (E387 at 10 degrees: about 1.32 against the
+// tunnel's 1.20). Those points are marked as stalled: none up to the angle where the tunnel's cl
+// reaches 0.9 of its maximum, every one from the tunnel's maximum on, and no point left unmarked
+// whose lift is more than a tenth above the measured one.
+TEST(EpplerNiedrigeRe, E387AbrissWieImWindkanal) {
+  const auto kanal = LiesKanal();
+  for (int re : {100000, 200000, 300000}) {
+    const std::vector<Messpunkt>& k = kanal.at(re);
+    const double bis = WinkelBeiAnteilVonClMax(k, 0.9);
+    const auto maximum = std::max_element(k.begin(), k.end(),
+                                          [](const Messpunkt& a, const Messpunkt& b) { return a.cl < b.cl; });
+    auto polare = Polare("eppler_e387.dat", std::to_string(re), "0", "11");
+    const polartype& p = polare->PolarErgebnis();
+    int markiert = 0;
+    for (int w = 0; w < p.winkelAnzahl; ++w) {
+      const double a = p.winkel[w];
+      const bool abriss = p.abriss[0][w] == 1;
+      markiert += abriss ? 1 : 0;
+      if (a <= bis) {
+        EXPECT_FALSE(abriss) << "Re " << re << " alpha " << a;
+      }
+      if (a >= maximum->alpha) {
+        EXPECT_TRUE(abriss) << "Re " << re << " alpha " << a;
+      }
+      if (!abriss) {
+        EXPECT_LE(p.ca[0][w], 1.1 * Kanalwert(k, a, &Messpunkt::cl)) << "Re " << re << " alpha " << a;
+      }
+    }
+    EXPECT_GE(markiert, 5) << re;  // 10 to 11 degrees at least
   }
 }

@@ -162,6 +162,8 @@ TEST(EpplerPolare, BlasenZuschlagVonHand) {
   };
   for (const Fall& f : faelle) EXPECT_NEAR(BlasenZuschlag(f.T, f.re), f.zuschlag, 2e-7) << f.T << " " << f.re;
 
+  // A rough surface (code 5) turns turbulent at laminar separation: the full increments of both
+  // surfaces as soon as either warning is set.
   auto p = std::make_unique<polartype>();
   p->reAnzahl = 1;
   p->re[0] = 100000.0f;
@@ -170,10 +172,19 @@ TEST(EpplerPolare, BlasenZuschlagVonHand) {
   p->LT[0] = {0.8f, 0.8f};
   p->cw[0] = {0.01f, 0.01f};
   p->blaseOben[0][0] = 1;  // only angle 1 has a bubble, on the upper surface
-  BlasenKorrektur(*p);
+  p->blasenGroesseOben[0] = {0.5f, 0.5f};
+  p->blasenGroesseUnten[0] = {0.25f, 1.0f};
+  auto rau = std::make_unique<polartype>(*p);
+  BlasenKorrektur(*rau, 5.0f);
   const float unten = 0.05625f * 0.04f + 0.003f;  // d = 0.2 at Re 100000: exactly f
-  EXPECT_NEAR(p->cw[0][0], 0.01f + 0.006f + unten, 1e-6f);
-  EXPECT_EQ(p->cw[0][1], 0.01f);
+  EXPECT_NEAR(rau->cw[0][0], 0.01f + 0.006f + unten, 1e-6f);
+  EXPECT_EQ(rau->cw[0][1], 0.01f);
+
+  // On a clean surface each surface's increment is scaled by the size of its own bubble, warning
+  // or not.
+  BlasenKorrektur(*p, 0.0f);
+  EXPECT_NEAR(p->cw[0][0], 0.01f + 0.5f * 0.006f + 0.25f * unten, 1e-6f);
+  EXPECT_NEAR(p->cw[0][1], 0.01f + 0.5f * 0.006f + unten, 1e-6f);
 }
 
 TEST(EpplerPolare, ListingZahlenWerdenAbgeschnitten) {
@@ -251,6 +262,14 @@ TEST(EpplerPolare, ListingAufbau) {
       "AC\t\t0,25°\t\t",
   };
   EXPECT_EQ(EpplerListing(*p, k), erwartet);
+
+  // a point past the stall the analysis can follow: "!" behind its ca, explained under the title
+  p->abriss[0][1] = 1;
+  std::vector<std::string> mitAbriss = erwartet;
+  mitAbriss[mitAbriss.size() - 4] = "ca\t\t0,5!\t\t";
+  mitAbriss.insert(mitAbriss.begin() + 13,
+                   "(!) hinter ca kennzeichnet Strömungsabriss: dort ist ca nicht verlässlich !");
+  EXPECT_EQ(EpplerListing(*p, k), mitAbriss);
 }
 
 // A failed check shows its message, names the control, leaves the results of an earlier run in
@@ -337,15 +356,16 @@ TEST(EpplerPolare, ListingZeigtCwVorDerBlasenkorrektur) {
   e.reZellen = {"60000", "100000", "", "", ""};
   ASSERT_TRUE(polare.Berechnen("NACA 4412", prof.x, prof.y, e, si).berechnet);
   const polartype& p = polare.PolarErgebnis();
-  // Only points with a bubble flag get an increment, and at Re 60000 and 100000 every flagged point
-  // with transition ahead of 60 % chord gets one: the limit e(d) never falls below 200000, and f(d)
-  // is positive for 0 <= d < 0.6.
+  // On the clean surface only points with a held laminar bubble get an increment, and at Re 60000
+  // and 100000 every surface with a bubble and transition ahead of 60 % chord gives one: the limit
+  // e(d) never falls below 200000, and f(d) is positive for 0 <= d < 0.6.
   int korrigiert = 0;
   for (int r = 0; r < p.reAnzahl; ++r)
     for (int w = 0; w < p.winkelAnzahl; ++w) {
-      const bool blase = p.blaseOben[r][w] == 1 || p.blaseUnten[r][w] == 1;
+      const bool blase = p.blasenGroesseOben[r][w] > 0.0f || p.blasenGroesseUnten[r][w] > 0.0f;
       auto vorDer60 = [](float T) { return T <= 1.0f && 1.0f - T < 0.6f; };
-      const bool vorn = vorDer60(p.UT[r][w]) || vorDer60(p.LT[r][w]);
+      const bool vorn = (p.blasenGroesseOben[r][w] > 0.0f && vorDer60(p.UT[r][w])) ||
+                        (p.blasenGroesseUnten[r][w] > 0.0f && vorDer60(p.LT[r][w]));
       if (!blase) {
         EXPECT_EQ(p.cw[r][w], polare.cwListing[r][w]) << r << " " << w;
       } else if (vorn) {

@@ -179,12 +179,12 @@ TEST(Polarexport, CsvMitSemikolonUndKomma) {
   const auto p = Handpolare();
   const std::vector<std::string> z = PolarCsvZeilen(*p);
   ASSERT_EQ(z.size(), 1u + 4u + 3u);
-  EXPECT_EQ(z[0], "Re;Alfa;Ca;Cw;Cm;Xtr oben;Xtr unten;Blase oben;Blase unten");
+  EXPECT_EQ(z[0], "Re;Alfa;Ca;Cw;Cm;Xtr oben;Xtr unten;Blase oben;Blase unten;Abriss");
   EXPECT_EQ(z[1].substr(0, 16), "100000;-4,25;-0,");
   std::vector<std::string> felder;
   std::istringstream s(z[2]);
   for (std::string f; std::getline(s, f, ';');) felder.push_back(f);
-  ASSERT_EQ(felder.size(), 9u);
+  ASSERT_EQ(felder.size(), 10u);
   EXPECT_EQ(felder[0], "100000");
   EXPECT_EQ(felder[1], "0");
   EXPECT_EQ(felder[2], "0,2371");
@@ -199,7 +199,24 @@ TEST(Polarexport, CsvMitSemikolonUndKomma) {
   EXPECT_EQ(felder[6], "0,75");
   EXPECT_EQ(felder[7], "1");  // upper bubble
   EXPECT_EQ(felder[8], "0");
+  EXPECT_EQ(felder[9], "0");  // no stall
   EXPECT_EQ(z[5].substr(0, 10), "1000000;-4");
+}
+
+// A point past the stall the analysis can follow stays in the CSV with its mark and is left out of
+// the XFoil polar, whose readers take every row as a valid point.
+TEST(Polarexport, AbrissMarkiertUndNichtInXfoilDatei) {
+  auto p = Handpolare();
+  p->abriss[0][3] = 1;  // 10 degrees at Re 100000
+  const Gelesen g = PolarLesen(XfoilPolarZeilen(*p, 0, 0));
+  ASSERT_EQ(g.zeilen.size(), 3u);
+  EXPECT_EQ(g.zeilen[2][0], 3.5);
+  EXPECT_EQ(PolarLesen(XfoilPolarZeilen(*p, 1, 0)).zeilen.size(), 3u);  // the other Re as before
+  const std::vector<std::string> csv = PolarCsvZeilen(*p);
+  ASSERT_EQ(csv.size(), 1u + 4u + 3u);
+  EXPECT_EQ(csv[4].substr(0, 10), "100000;10;");
+  EXPECT_EQ(csv[4].substr(csv[4].size() - 2), ";1");
+  EXPECT_EQ(csv[3].substr(csv[3].size() - 2), ";0");
 }
 
 class PolarexportCli : public test::CliOrdner {};

@@ -162,12 +162,14 @@ TEST(Polargrafik, ReynoldsFarbenInDerLegende) {
   }
 }
 
-// A segment with an end at LS = 0.94 is hidden; 0.939 at both ends is drawn; hiding off draws all.
+// A segment with an end at LS = 0.94 is hidden, and so is one with an end past the stall the analysis
+// follows; 0.939 at both ends is drawn; hiding off draws all.
 TEST(Polargrafik, TotalabloesungAusblenden) {
   struct {
     float ls;
-    bool ausblenden, sichtbar;
-  } faelle[] = {{0.94f, true, false}, {0.939f, true, true}, {0.94f, false, true}, {1.0f, true, false}};
+    bool ausblenden, sichtbar, abriss = false;
+  } faelle[] = {{0.94f, true, false}, {0.939f, true, true},      {0.94f, false, true},
+                {1.0f, true, false},  {0.5f, true, false, true}, {0.5f, false, true, true}};
   for (auto art :
        {EpplerDiagramm::CdCa, EpplerDiagramm::AlfaCa, EpplerDiagramm::AlfaCm, EpplerDiagramm::UtLtCa})
     for (const auto& f : faelle) {
@@ -175,6 +177,7 @@ TEST(Polargrafik, TotalabloesungAusblenden) {
       p->winkelAnzahl = 2;
       p->LS[0][1] = f.ls;
       p->LS[0][0] = std::min(f.ls, 0.939f);
+      p->abriss[0][1] = f.abriss ? 1 : 0;
       PolarAnzeige a;
       a.ausblenden = f.ausblenden;
       Polargrafik g;
