@@ -97,20 +97,43 @@ struct Anfachungstafel {
 
 }  // namespace
 
-float Anfachungsrate(float H12, float Rd2, float d2) {
+namespace {
+
+// What the envelope needs of the shape factor: the critical Rd2 and d2 dn/ds of an unstable layer,
+// from the table (or directly outside it).
+struct Huellkurve {
+  float kritisch = 0, rateMalDelta2 = 0;
+  bool direkt = false;  // outside the table: the critical Rd2 is at least 8.5
+};
+
+Huellkurve HuellkurveFuer(float H12) {
   static const Anfachungstafel tafel;
+  Huellkurve h;
   const float t =
       (H12 - Anfachungstafel::Hmin) * (Anfachungstafel::N / (Anfachungstafel::Hmax - Anfachungstafel::Hmin));
   if (!(t >= 0.0f && t < static_cast<float>(Anfachungstafel::N))) {
     // outside the table: directly (below 8.5 no shape factor has an unstable layer)
-    if (!(Rd2 > 8.5f) || !(Rd2 > KritischesRd2(H12))) return 0.0f;
-    return AnfachungMalDelta2(H12) / d2;
+    h.direkt = true;
+    h.kritisch = KritischesRd2(H12);
+    h.rateMalDelta2 = AnfachungMalDelta2(H12);
+    return h;
   }
   const int i = static_cast<int>(t);
   const float u = t - static_cast<float>(i);
-  const float kritisch = tafel.kritisch[i] + u * (tafel.kritisch[i + 1] - tafel.kritisch[i]);
-  if (!(Rd2 > kritisch)) return 0.0f;
-  return (tafel.rate[i] + u * (tafel.rate[i + 1] - tafel.rate[i])) / d2;
+  h.kritisch = tafel.kritisch[i] + u * (tafel.kritisch[i + 1] - tafel.kritisch[i]);
+  h.rateMalDelta2 = tafel.rate[i] + u * (tafel.rate[i + 1] - tafel.rate[i]);
+  return h;
+}
+
+inline float HuellkurvenRate(const Huellkurve& h, float Rd2, float d2) {
+  if (h.direkt ? (!(Rd2 > 8.5f) || !(Rd2 > h.kritisch)) : !(Rd2 > h.kritisch)) return 0.0f;
+  return h.rateMalDelta2 / d2;
+}
+
+}  // namespace
+
+float Anfachungsrate(float H12, float Rd2, float d2) {
+  return HuellkurvenRate(HuellkurveFuer(H12), Rd2, d2);
 }
 
 float BlasenLaenge(float Re, float Us) {
@@ -402,30 +425,54 @@ void SchrittweiteAnpassen(Grund letzterGrund, float h0, const Versuch& v, Schrit
 enum class Halten { Gehalten, Frei, Ende };
 
 Halten Festhalten(float U, const Segment& s, Zustand& z, Schrittsteuerung& st, Schrittergebnis& e) {
+  // The held layer keeps d2 and H32, so its closure and its envelope depend on the velocity only:
+  // what depends on the shape factor is evaluated once, and the sub-steps of the held stretch run
+  // here, one after the other as the sub-step loop would run them, until the layer reattaches,
+  // reaches e^9 or the segment ends. The numbers are those of Ableiten and Anfachungsrate.
   const float h = LaminareAbloesung;
   z.H32 = h;
-  const Ableitung f0 = Ableiten(U, s.Up, z.d2, h, true, s.Re);
-  if (f0.d3 - h * f0.d2 > 0.0f) {  // the shape factor rises again
-    z.Us = 0.0f;
-    return Halten::Frei;
-  }
-  if (z.Us == 0.0f) z.Us = U;
-  const float rate =
-      std::max(Anfachungsrate(f0.H12, f0.Rd2, z.d2), KritischeAnfachung / BlasenLaenge(s.Re, U));
-  float c = st.c;
-  const float ne = z.n + c * rate;
-  if (ne > KritischeAnfachung) {
-    c = (KritischeAnfachung - z.n) / rate;  // end where the layer turns turbulent
+  const float H12 = H12LaminarIntern(h);
+  const float reibung =
+      2.512588652f - 1.686094798f * H12 + 0.3915405523f * H12 * H12 - 0.03172850655f * H12 * H12 * H12;
+  const float dissipation = 15.707952f - 20.521103f * h + 6.8377961f * h * h;
+  const Huellkurve huelle = HuellkurveFuer(H12);
+  const float d2 = z.d2;
+  const float d2Up = d2 * s.Up;
+  for (;;) {
+    const float Rd2 = s.Re * U * d2;
+    const float kehrwert = 1.0f / Rd2;
+    const float d2UpU = d2Up / U;
+    const float dd2 = reibung * kehrwert - (H12 + 2.0f) * d2UpU;
+    const float dd3 = dissipation * kehrwert - 3.0f * h * d2UpU;
+    if (dd3 - h * dd2 > 0.0f) {  // the shape factor rises again
+      z.Us = 0.0f;
+      return Halten::Frei;
+    }
+    if (z.Us == 0.0f) z.Us = U;
+    const float rate = std::max(HuellkurvenRate(huelle, Rd2, d2), KritischeAnfachung / BlasenLaenge(s.Re, U));
+    float c = st.c;
+    const float ne = z.n + c * rate;
+    if (ne > KritischeAnfachung) {
+      c = (KritischeAnfachung - z.n) / rate;  // end where the layer turns turbulent
+      st.letzter = false;
+      z.n = KritischeAnfachung;
+    } else {
+      z.n = ne;
+    }
+    e.abgeloestLaminar += c;
+    e.abgeloestMalUs += c * z.Us;
+    st.x += c;
+    st.c = c;
+    if (st.letzter) return Halten::Ende;
+    // the next sub-step: transition first, when the amplification has reached e^9
+    if (!(z.n < KritischeAnfachung - MargenToleranz)) return Halten::Gehalten;
     st.letzter = false;
-    z.n = KritischeAnfachung;
-  } else {
-    z.n = ne;
+    if (st.c >= s.ds - st.x) {
+      st.c = s.ds - st.x;
+      st.letzter = true;
+    }
+    U = s.U1 + s.Up * st.x;
   }
-  e.abgeloestLaminar += c;
-  e.abgeloestMalUs += c * z.Us;
-  st.x += c;
-  st.c = c;
-  return st.letzter ? Halten::Ende : Halten::Gehalten;
 }
 
 // The sub-steps of one segment: transition and separation checks at each start, then the trials.
