@@ -9,6 +9,7 @@
 
 #include "basis/Zahltext.h"
 #include "graphics/Schrift.h"
+#include "graphics/Zeichenhilfe.h"
 
 namespace skavio::grafik {
 
@@ -20,16 +21,6 @@ const QColor AbloeseFarbe{220, 0, 0};
 const QColor TrimmFarbe{128, 128, 128};
 const QColor MarkenFarbe{200, 100, 0};
 const QColor KlappenFarbe{140, 0, 140};
-
-// A round step for about `teile` divisions of the range.
-double Schrittweite(double bereich, int teile) {
-  if (!(bereich > 0)) return 1.0;
-  const double roh = bereich / teile;
-  const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
-  for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
-    if (roh <= f * zehner) return f * zehner;
-  return 10.0 * zehner;
-}
 
 QString Zahl(double x, int stellen) {
   return QString::fromStdString(GleitText(RundeAufStellen(static_cast<float>(x), stellen)));

@@ -15,6 +15,7 @@
 #include "graphics/Farben.h"
 #include "graphics/Schrift.h"
 #include "graphics/XorStift.h"
+#include "graphics/Zeichenhilfe.h"
 #include "wing/Bearbeitung.h"
 
 namespace skavio::grafik {
@@ -24,14 +25,6 @@ namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr int Rand = 30;  // planform margin on each side
 
-// Nearest integer, ties to even. Values far outside any image (and NaN from a degenerate wing) are
-// pinned to a large number, so a line towards them is still clipped at the image border.
-int Runde(double v) {
-  constexpr double grenze = 1.0e7;
-  if (!(v > -grenze)) return -static_cast<int>(grenze);
-  if (!(v < grenze)) return static_cast<int>(grenze);
-  return static_cast<int>(std::nearbyint(v));
-}
 int RundeF(float v) {
   return Runde(static_cast<double>(v));
 }
@@ -42,13 +35,6 @@ bool GueltigeWirbelzahl(int N) {
 
 float StationsEta(int j, int N) {
   return std::cos(static_cast<float>(j) * Pi / static_cast<float>(N + 1));
-}
-
-QPen Stift(const QColor& farbe, Qt::PenStyle stil = Qt::SolidLine) {
-  QPen pen(farbe);
-  pen.setWidth(1);
-  pen.setStyle(stil);
-  return pen;
 }
 
 // Text with its top left corner at (x, y), as a canvas writes it; the brush paints the background.

@@ -11,30 +11,11 @@
 #include "basis/Zahltext.h"
 #include "graphics/Profilbild.h"
 #include "graphics/XorStift.h"
+#include "graphics/Zeichenhilfe.h"
 
 namespace skavio::grafik {
 
 namespace {
-
-constexpr double Grenze = 1.0e7;  // pixels far outside any image; NaN ends up here too
-
-int Ganz(double v) {  // toward zero
-  if (!(v > -Grenze)) return -static_cast<int>(Grenze);
-  if (!(v < Grenze)) return static_cast<int>(Grenze);
-  return static_cast<int>(v);
-}
-int Runde(double v) {  // nearest, halves to even
-  if (!(v > -Grenze)) return -static_cast<int>(Grenze);
-  if (!(v < Grenze)) return static_cast<int>(Grenze);
-  return static_cast<int>(std::nearbyint(v));
-}
-
-QPen Stift(const QColor& farbe, Qt::PenStyle stil = Qt::SolidLine) {
-  QPen pen(farbe);
-  pen.setWidth(1);
-  pen.setStyle(stil);
-  return pen;
-}
 
 // A one-pixel line with both ends, written straight into a 32-bit image; what lies outside the image
 // is left out. Long or far-off lines go through QPainter, which clips them.

@@ -6,21 +6,11 @@
 
 #include "basis/Winkel.h"
 #include "graphics/Schrift.h"
+#include "graphics/Zeichenhilfe.h"
 
 namespace skavio::grafik {
 
 namespace {
-
-int Runde(double v) {
-  return static_cast<int>(std::nearbyint(v));
-}
-
-QPen Stift(const QColor& farbe, Qt::PenStyle stil = Qt::SolidLine) {
-  QPen pen(farbe);
-  pen.setWidth(1);
-  pen.setStyle(stil);
-  return pen;
-}
 
 // Splits the contour at the hinge h: nose part (x <= h) and flap (x >= h), each in contour order.
 void AnGelenkTeilen(const TAirfoil& t, double h, TAirfoil& vorne, TAirfoil& klappe) {

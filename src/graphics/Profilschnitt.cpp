@@ -10,20 +10,10 @@
 #include "basis/Zahltext.h"
 #include "graphics/Schrift.h"
 #include "graphics/XorStift.h"
+#include "graphics/Zeichenhilfe.h"
 #include "wing/Schnittdrehung.h"
 
 namespace skavio::grafik {
-
-namespace {
-
-// Nearest pixel; values far outside any picture (or NaN from a degenerate section) are pinned to
-// a large number, so the cast stays defined and a line towards them is clipped at the border.
-int Pixel(float v) {
-  if (!(std::fabs(v) < 1.0e7f)) return v > 0 ? 10000000 : -10000000;
-  return static_cast<int>(std::nearbyint(v));
-}
-
-}  // namespace
 
 Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel) {
   Profilschnitt s;
@@ -129,7 +119,7 @@ Profilschnitt BerechneProfilschnitt(const Fluegelzustand& z, float anstellwinkel
 
 QPoint Bildpunkt(const Schnittpunkt& p, int breite, int hoehe) {
   const float S = static_cast<float>(breite - 20);
-  return QPoint(10 + Pixel(S * p.x), Pixel(S * p.y) + hoehe / 2);
+  return QPoint(10 + Runde(S * p.x), Runde(S * p.y) + hoehe / 2);
 }
 
 void LoescheProfilschnitt(QImage& bild) {
@@ -187,7 +177,7 @@ void ZeichneProfilschnitt(QImage& bild, const Fluegelzustand& z, float anstellwi
   const float r = std::min(s.r, s.h - 0.04f);
   const QPoint mitte = bp(s.M);
   if (s.klappentiefe > s.h) {
-    const int radius = Pixel(S * r);
+    const int radius = Runde(S * r);
     if (radius > 0) p.drawEllipse(mitte, radius, radius);
     p.setBrush(Qt::black);
     p.drawEllipse(mitte, 5, 5);
@@ -195,7 +185,7 @@ void ZeichneProfilschnitt(QImage& bild, const Fluegelzustand& z, float anstellwi
   }
 
   // 3. pivot
-  const QPoint drehpunkt(10 + Pixel(S * s.d), H / 2);
+  const QPoint drehpunkt(10 + Runde(S * s.d), H / 2);
   p.drawEllipse(drehpunkt, 5, 5);
 
   // 4. chord, nose to pivot, trailing edge to hinge

@@ -7,6 +7,7 @@
 
 #include "basis/Zahltext.h"
 #include "graphics/Schrift.h"
+#include "graphics/Zeichenhilfe.h"
 
 namespace skavio::grafik {
 
@@ -15,16 +16,6 @@ namespace {
 const QColor GammaFarbe{220, 0, 0};
 const QColor WinkelFarbe{0, 0, 255};
 const QColor GitterFarbe{225, 225, 225};
-
-// A round step for about `teile` divisions of the range.
-double Schrittweite(double bereich, int teile) {
-  if (!(bereich > 0)) return 1.0;
-  const double roh = bereich / teile;
-  const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
-  for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
-    if (roh <= f * zehner) return f * zehner;
-  return 10.0 * zehner;
-}
 
 QString Zahl(double x, int stellen) {
   return QString::fromStdString(KommaText(RundeAufStellen(static_cast<float>(x), stellen)));
