@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "StilleInteraktion.h"
+#include "basis/Interaktion.h"
 
 #include "analysis/Fluegelberechnung.h"
 #include "austausch/AvlExport.h"

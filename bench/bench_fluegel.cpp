@@ -1,7 +1,7 @@
 // Speed of the wing calculation (stations, three Gauss-Seidel solves, estimates) from a cold start.
 #include <benchmark/benchmark.h>
 
-#include "StilleInteraktion.h"
+#include "basis/Interaktion.h"
 
 #include "analysis/Fluegelberechnung.h"
 #include "basis/Zahltext.h"

@@ -3,7 +3,7 @@
 // 16 ms.
 #include <benchmark/benchmark.h>
 
-#include "StilleInteraktion.h"
+#include "basis/Interaktion.h"
 
 #include <QApplication>
 #include <QPushButton>

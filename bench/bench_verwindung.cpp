@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "StilleInteraktion.h"
+#include "basis/Interaktion.h"
 
 #include "analysis/Fluegelberechnung.h"
 #include "analysis/Verwindungsentwurf.h"

@@ -3,7 +3,7 @@
 // hot-wire path of the outer panel.
 #include <benchmark/benchmark.h>
 
-#include "StilleInteraktion.h"
+#include "basis/Interaktion.h"
 
 #include "werkstatt/Heissdraht.h"
 #include "werkstatt/Rippen.h"

@@ -2,7 +2,7 @@
 // file and the evaluation of the polar files. XFoil's own time is not measured.
 #include <benchmark/benchmark.h>
 
-#include "StilleInteraktion.h"
+#include "basis/Interaktion.h"
 
 #include <filesystem>
 

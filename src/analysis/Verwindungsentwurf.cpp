@@ -18,22 +18,6 @@ namespace {
 constexpr float Schritt = 10.0f;     // twist of one unknown in its influence run, degrees
 constexpr float Grundwinkel = 2.0f;  // angle of attack of the influence runs, degrees
 
-// The runs of the design show nothing; their failures are counted in the result.
-struct Stille : Interaktion {
-  int meldung(int) override { return KnopfOk; }
-  int hinweis(const std::string&, MeldungsArt, Knoepfe) override { return KnopfOk; }
-  std::optional<std::filesystem::path> dateiOeffnen(const std::string&, const std::string&,
-                                                    const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  std::optional<std::filesystem::path> dateiSpeichern(const std::string&, const std::string&,
-                                                      const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  void fortschritt(const std::string&, int, int) override {}
-  void fortschrittEnde() override {}
-};
-
 // Which unknown each kink row belongs to.
 struct Gruppen {
   std::vector<int> vonZeile;  // row 1..n -> unknown
@@ -97,7 +81,7 @@ struct Lauf {
   bool abgebrochen = false;
 
   void rechne(const Fluegelgeometrie& g, int N, float masse, float alpha) {
-    Stille ui;
+    StilleInteraktion ui;  // the runs show nothing; their failures are counted in the result
     e.Wirbelzahl = N;
     Stationsgeometrie(g, N, masse, e);
     const MulthoppStatus s = MulthoppLoeser(MulthoppEingabeAus(e, TrimModus::Anstellwinkel, alpha), aus, ui);

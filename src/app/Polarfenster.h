@@ -85,7 +85,7 @@ class Polarfenster : public QDialog {
   // Pages of PageControl1.
   enum Seite { Profilauswahl, Einstellungen, Geschwindigkeit, CdCa, AlfaCa, AlfaCm, UtLtCa, Listing };
 
-  // State the Part names.
+  // Results and the airfoils the window works on.
   EpplerPolare polaren;  // PolarErgebnis, ErgebnisGueltig, listing
   TAirfoil gewaehltesProfil, knickstellenProfil;
   std::string gewaehlteDatei;  // file name of the chosen airfoil, no folder
@@ -93,7 +93,7 @@ class Polarfenster : public QDialog {
   std::array<grafik::Polargrafik, 5> grafiken;
   grafik::Polargrafik& polargrafik(grafik::EpplerDiagramm art) { return grafiken[static_cast<size_t>(art)]; }
 
-  // Controls (object names as in the Part).
+  // Controls.
   QTabWidget* PageControl1 = nullptr;
   QTreeView* ShellTreeView1 = nullptr;
   QListView* ShellListView1 = nullptr;

@@ -36,6 +36,24 @@ class Interaktion {
   virtual void fortschrittEnde() = 0;
 };
 
+// Shows nothing, answers OK, keeps nothing: for calculations run inside another one (their failures
+// are counted by the caller) and for the benchmarks.
+class StilleInteraktion : public Interaktion {
+ public:
+  int meldung(int) override { return KnopfOk; }
+  int hinweis(const std::string&, MeldungsArt, Knoepfe) override { return KnopfOk; }
+  std::optional<std::filesystem::path> dateiOeffnen(const std::string&, const std::string&,
+                                                    const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> dateiSpeichern(const std::string&, const std::string&,
+                                                      const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  void fortschritt(const std::string&, int, int) override {}
+  void fortschrittEnde() override {}
+};
+
 // Answers from a script and remembers everything that was shown. Used by tests and the CLI.
 class SkriptInteraktion : public Interaktion {
  public:

@@ -1,7 +1,6 @@
 // "report": loads a wing file, applies the options, runs the wing calculation and prints the
 // report "Berechnete Werte" (--sections chooses its entries) or, with --json, one JSON object with
 // the names of the results record.
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +12,7 @@
 #include "analysis/Klappentrimm.h"
 #include "analysis/Profilwiderstaende.h"
 #include "basis/Zahltext.h"
+#include "cli/Json.h"
 #include "cli/Klappentrimmoptionen.h"
 #include "cli/Rechenoptionen.h"
 
@@ -20,16 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using skavio::cli::Fehler;
-
-// The shortest decimal of a float, as a double, so that 0.2f prints as 0.2; not finite: null.
-nlohmann::ordered_json Wert(float x) {
-  if (!std::isfinite(x)) return nullptr;
-  char puffer[32];
-  auto ende = std::to_chars(puffer, puffer + sizeof puffer, x).ptr;
-  double d = 0.0;
-  std::from_chars(puffer, ende, d);
-  return d;
-}
+using skavio::cli::JsonZahl;
 
 // The profile-drag results: station arrays (flags as 0 or 1) and the wing values.
 void ProfilwiderstaendeAlsJson(const skavio::Fluegelergebnis& e, nlohmann::ordered_json& j) {
@@ -37,7 +28,7 @@ void ProfilwiderstaendeAlsJson(const skavio::Fluegelergebnis& e, nlohmann::order
       {"cwpRoh", &e.cwpRoh}, {"cwp", &e.cwp}, {"cwg", &e.cwg}};
   for (auto [name, werte] : felder) {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (int nu = 1; nu <= e.Wirbelzahl; ++nu) a.push_back(Wert((*werte)[static_cast<size_t>(nu)]));
+    for (int nu = 1; nu <= e.Wirbelzahl; ++nu) a.push_back(JsonZahl((*werte)[static_cast<size_t>(nu)]));
     j[name] = std::move(a);
   }
   const std::pair<const char*, const skavio::Stationsmarken*> marken[] = {
@@ -54,7 +45,7 @@ void ProfilwiderstaendeAlsJson(const skavio::Fluegelergebnis& e, nlohmann::order
                                                    {"vs", e.vs},
                                                    {"gleitwinkel", e.gleitwinkel},
                                                    {"CN", e.CN}};
-  for (auto [name, wert] : skalare) j[name] = Wert(wert);
+  for (auto [name, wert] : skalare) j[name] = JsonZahl(wert);
 }
 
 nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
@@ -92,7 +83,7 @@ nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
       {"vs_geschaetzt", e.vs_geschaetzt},
       {"gleitwinkel_geschaetzt", e.gleitwinkel_geschaetzt},
   };
-  for (auto [name, wert] : skalare) j[name] = Wert(wert);
+  for (auto [name, wert] : skalare) j[name] = JsonZahl(wert);
   j["Wirbelzahl"] = e.Wirbelzahl;
   const std::pair<const char*, const skavio::Stationswerte*> felder[] = {
       {"eta", &e.eta},
@@ -118,7 +109,7 @@ nlohmann::ordered_json AlsJson(const skavio::Fluegelergebnis& e) {
   };
   for (auto [name, werte] : felder) {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (int nu = 1; nu <= e.Wirbelzahl; ++nu) a.push_back(Wert((*werte)[static_cast<size_t>(nu)]));
+    for (int nu = 1; nu <= e.Wirbelzahl; ++nu) a.push_back(JsonZahl((*werte)[static_cast<size_t>(nu)]));
     j[name] = std::move(a);
   }
   if (e.profilwiderstaendeVorhanden) ProfilwiderstaendeAlsJson(e, j);
@@ -239,7 +230,7 @@ skavio::cli::Befehl bericht([](CLI::App& app) {
     if (o->json) {
       nlohmann::ordered_json j = AlsJson(e);
       if (trimm) {
-        j["klappenausschlag"] = Wert(trimm->beta);
+        j["klappenausschlag"] = JsonZahl(trimm->beta);
         j["trimmbar"] = trimm->trimmbar;
       }
       std::cout << j.dump(2) << '\n';

@@ -1,7 +1,6 @@
 // "polar": the polars of one airfoil file with the Eppler analysis, as the polar window computes
 // them; the Eppler listing as text or all results as JSON, a chart as PNG, XFoil polar files, CSV.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -14,6 +13,7 @@
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "cli/Befehle.h"
+#include "cli/Json.h"
 #include "cli/Profildatei.h"
 #include "cli/Rechenoptionen.h"
 #include "eppler/Polare.h"
@@ -23,6 +23,8 @@
 #endif
 
 namespace {
+
+using skavio::cli::JsonZahl;
 
 struct Optionen {
   std::string datei;
@@ -123,21 +125,11 @@ skavio::PolarEinstellungen Einstellungen(const Optionen& o) {
   return e;
 }
 
-// A single-precision value as the shortest decimal that reads back to it; NaN and infinity as null.
-nlohmann::ordered_json Zahl(float x) {
-  if (!std::isfinite(x)) return nullptr;
-  char puffer[32];
-  auto ende = std::to_chars(puffer, puffer + sizeof puffer, x).ptr;
-  double d = 0.0;
-  std::from_chars(puffer, ende, d);
-  return d;
-}
-
 nlohmann::ordered_json Tabelle(const skavio::polartype::Tabelle& t, const skavio::polartype& p) {
   auto j = nlohmann::ordered_json::array();
   for (int r = 0; r < p.reAnzahl; ++r) {
     auto zeile = nlohmann::ordered_json::array();
-    for (int w = 0; w < p.winkelAnzahl; ++w) zeile.push_back(Zahl(t[r][w]));
+    for (int w = 0; w < p.winkelAnzahl; ++w) zeile.push_back(JsonZahl(t[r][w]));
     j.push_back(zeile);
   }
   return j;
@@ -148,16 +140,16 @@ void AlsJson(const skavio::EpplerPolare& polare) {
   const skavio::PolarKennwerte& k = polare.kennwerte;
   nlohmann::ordered_json j;
   j["name"] = p.name;
-  j["nullauftriebswinkel"] = Zahl(k.nullauftriebswinkel);
-  j["ca0"] = Zahl(k.ca0);
-  j["auftriebsanstieg"] = Zahl(k.auftriebsanstieg);
-  j["nullauftriebswinkel_ohne_klappe"] = Zahl(k.nullauftriebswinkelOhneKlappe);
-  j["ca0_ohne_klappe"] = Zahl(k.ca0OhneKlappe);
-  j["auftriebsanstieg_ohne_klappe"] = Zahl(k.auftriebsanstiegOhneKlappe);
+  j["nullauftriebswinkel"] = JsonZahl(k.nullauftriebswinkel);
+  j["ca0"] = JsonZahl(k.ca0);
+  j["auftriebsanstieg"] = JsonZahl(k.auftriebsanstieg);
+  j["nullauftriebswinkel_ohne_klappe"] = JsonZahl(k.nullauftriebswinkelOhneKlappe);
+  j["ca0_ohne_klappe"] = JsonZahl(k.ca0OhneKlappe);
+  j["auftriebsanstieg_ohne_klappe"] = JsonZahl(k.auftriebsanstiegOhneKlappe);
   auto& re = j["re"] = nlohmann::ordered_json::array();
-  for (int r = 0; r < p.reAnzahl; ++r) re.push_back(Zahl(p.re[r]));
+  for (int r = 0; r < p.reAnzahl; ++r) re.push_back(JsonZahl(p.re[r]));
   auto& alpha = j["alpha"] = nlohmann::ordered_json::array();
-  for (int w = 0; w < p.winkelAnzahl; ++w) alpha.push_back(Zahl(p.winkel[w]));
+  for (int w = 0; w < p.winkelAnzahl; ++w) alpha.push_back(JsonZahl(p.winkel[w]));
   j["ca"] = Tabelle(p.ca, p);
   j["cw"] = Tabelle(p.cw, p);
   j["cw_listing"] = Tabelle(polare.cwListing, p);
@@ -181,13 +173,13 @@ void AlsJson(const skavio::EpplerPolare& polare) {
   auto& x = j["x"] = nlohmann::ordered_json::array();
   auto& y = j["y"] = nlohmann::ordered_json::array();
   for (int i = 0; i < p.punktAnzahl; ++i) {
-    x.push_back(Zahl(p.punktX[i]));
-    y.push_back(Zahl(p.punktY[i]));
+    x.push_back(JsonZahl(p.punktX[i]));
+    y.push_back(JsonZahl(p.punktY[i]));
   }
   auto& v = j["v"] = nlohmann::ordered_json::array();
   for (int w = 0; w < p.winkelAnzahl; ++w) {
     auto zeile = nlohmann::ordered_json::array();
-    for (int i = 0; i < p.punktAnzahl; ++i) zeile.push_back(Zahl(p.geschwindigkeit[w][i]));
+    for (int i = 0; i < p.punktAnzahl; ++i) zeile.push_back(JsonZahl(p.geschwindigkeit[w][i]));
     v.push_back(zeile);
   }
   std::cout << j.dump(2) << '\n';

@@ -7,7 +7,6 @@
 // Without a reference option the span-weighted mean twist of the wing stays as it is. When the
 // design cannot be made (bad values, a margin out of reach) the message goes to standard error,
 // nothing is written and the exit code is 1.
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +20,7 @@
 #include "basis/Meldungen.h"
 #include "basis/Zahltext.h"
 #include "cli/Befehle.h"
+#include "cli/Json.h"
 #include "wing/Fluegeldatei.h"
 #include "wing/Flugeingaben.h"
 
@@ -59,21 +59,12 @@ fs::path Programmordner() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-nlohmann::ordered_json Wert(float x) {
-  if (!std::isfinite(x)) return nullptr;
-  char puffer[32];
-  auto ende = std::to_chars(puffer, puffer + sizeof puffer, x).ptr;
-  double d = 0.0;
-  std::from_chars(puffer, ende, d);
-  return d;
-}
-
 nlohmann::ordered_json AlsJson(const Verwindungsentwurf& r) {
   nlohmann::ordered_json j;
   nlohmann::ordered_json knicke = nlohmann::ordered_json::array();
   for (size_t k = 1; k < r.verwindung.size(); ++k)
     knicke.push_back(
-        {{"y", Wert(r.knickY[k])}, {"winkel", Wert(r.verwindung[k])}, {"an_grenze", r.anGrenze[k]}});
+        {{"y", JsonZahl(r.knickY[k])}, {"winkel", JsonZahl(r.verwindung[k])}, {"an_grenze", r.anGrenze[k]}});
   j["verwindung"] = std::move(knicke);
   const std::pair<const char*, float> skalare[] = {{"residuum", r.residuum},
                                                    {"e", r.e},
@@ -87,7 +78,7 @@ nlohmann::ordered_json AlsJson(const Verwindungsentwurf& r) {
                                                    {"caMax", r.caMax},
                                                    {"caMaxStelle", r.caMaxStelle},
                                                    {"smFrei", r.smFrei}};
-  for (auto [name, wert] : skalare) j[name] = Wert(wert);
+  for (auto [name, wert] : skalare) j[name] = JsonZahl(wert);
   j["symmetrisch"] = r.symmetrisch;
   j["unbekannte"] = r.unbekannte;
   j["Wirbelzahl"] = r.N;
@@ -95,7 +86,7 @@ nlohmann::ordered_json AlsJson(const Verwindungsentwurf& r) {
       {"eta", &r.eta}, {"gamma", &r.gamma}, {"gammaVorgabe", &r.gammaVorgabe}, {"ca", &r.ca}};
   for (auto [name, werte] : felder) {
     nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (int nu = 1; nu <= r.N; ++nu) a.push_back(Wert((*werte)[static_cast<size_t>(nu)]));
+    for (int nu = 1; nu <= r.N; ++nu) a.push_back(JsonZahl((*werte)[static_cast<size_t>(nu)]));
     j[name] = std::move(a);
   }
   return j;

@@ -1,6 +1,5 @@
 // "xfoil": the XFoil calculation of the wing sections at the markers, without a window; with
 // --iterate the viscous iteration with the lifting line. Plain text or, with --json, one object.
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +9,7 @@
 
 #include "basis/Meldungen.h"
 #include "basis/Zahltext.h"
+#include "cli/Json.h"
 #include "cli/Rechenoptionen.h"
 #include "wing/Einstellungen.h"
 #include "xfoil/XFoilLauf.h"
@@ -32,13 +32,10 @@ struct Optionen {
   throw Fehler(skavio::MeldungText(n)->text);
 }
 
+// A value of the XFoil table; "not found" as null.
 ordered_json Wert(float x) {
-  if (!std::isfinite(x) || x == skavio::NichtGefunden) return nullptr;
-  char puffer[32];
-  auto ende = std::to_chars(puffer, puffer + sizeof puffer, x).ptr;
-  double d = 0.0;
-  std::from_chars(puffer, ende, d);
-  return d;
+  if (x == skavio::NichtGefunden) return nullptr;
+  return skavio::cli::JsonZahl(x);
 }
 
 skavio::Markierungsliste Markierungen(const std::string& text, const skavio::Fluegelzustand& z) {

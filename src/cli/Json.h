@@ -1,0 +1,21 @@
+// Numbers in the JSON output of the commands.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace skavio::cli {
+
+// A single-precision value as the shortest decimal that reads back to it, so that 0.2f prints as 0.2
+// and not as 0.20000000298023224; NaN and infinity as null.
+inline nlohmann::ordered_json JsonZahl(float x) {
+  if (!std::isfinite(x)) return nullptr;
+  char puffer[32];
+  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, x).ptr;
+  double d = 0.0;
+  std::from_chars(puffer, ende, d);
+  return d;
+}
+
+}  // namespace skavio::cli
