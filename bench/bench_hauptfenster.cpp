@@ -39,7 +39,8 @@ void Neuberechnung(benchmark::State& state) {
   }
   z.Wirbelzahl = static_cast<int>(state.range(0));
   f->Neuberechnung(true);
-  if (state.range(1)) f->Button8->click();  // "Berechnete Werte" open: the report follows each cycle
+  if (state.range(1))
+    f->berechneteWerteKnopf->click();  // "Berechnete Werte" open: the report follows each cycle
   QApplication::processEvents();
   for (auto _ : state) {
     f->Neuberechnung(true);

@@ -14,8 +14,9 @@
 //     CWG_geschaetzt, gleitzahl_, steigzahl_, vs_, gleitwinkel_geschaetzt) are NaN: not available.
 //     Returns the solver status (failures were already shown through ui).
 //
-//   ZielfeldTexte(z)    the texts of the five target fields after a calculation (Edit35, Edit3,
-//                       Edit4, Edit5, Edit11) with their display roundings.
+//   ZielfeldTexte(z)    the texts of the five target fields after a calculation (anstellwinkelFeld, caFeld,
+//                       stabilitaetsmassFeld, schwerpunktFeld, geschwindigkeitFeld) with their display
+//                       roundings.
 //   InstabilerFlug(e)   the cg lies behind the neutral point as the fields show it: the stability
 //                       margin (XN − XD)/lu, rounded to the 2 decimals of its field, is negative
 //                       (without a reference chord: XD > XN at the 4 decimals of the cg field).
@@ -44,11 +45,11 @@ MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interakt
 float Luftdichte(float flughoehe, float vorher);
 
 struct Zielfelder {
-  std::string anstellwinkel;  // Edit35
-  std::string CA;             // Edit3
-  std::string SM;             // Edit4
-  std::string XD;             // Edit5
-  std::string v_einsatz;      // Edit11
+  std::string anstellwinkel;  // anstellwinkelFeld
+  std::string CA;             // caFeld
+  std::string SM;             // stabilitaetsmassFeld
+  std::string XD;             // schwerpunktFeld
+  std::string v_einsatz;      // geschwindigkeitFeld
 };
 Zielfelder ZielfeldTexte(const Fluegelzustand& z);
 

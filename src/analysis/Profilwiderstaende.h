@@ -22,7 +22,7 @@
 //
 // Building blocks, exposed for tests and the speed polar
 //   StationsProfil(fluegelliste, y)   the 61-point airfoil at span position y
-//   OberflaechenWert(index)           ComboBox8 index -> surface code 0, 5, 7, 9
+//   OberflaechenWert(index)           oberflaecheAuswahl index -> surface code 0, 5, 7, 9
 //   OberflaechenIndexVonWert(code)    and back
 //   StationsWiderstand(...)           one station: drag, bubble flags, total separation
 //   SpiegelgleicherFluegel(z)         kink rows, flap fields (and a viscous correction in force)
@@ -47,7 +47,7 @@ std::string ProfilwiderstandStationsText(int nu);  // "Profilwiderstand Wirbelst
 constexpr float TotalAbloesungsGrenze = 0.94f;  // separated share of a surface that counts as total
 
 struct ProfilwiderstandsVorgaben {
-  bool blasenKorrektur = true;                 // CheckBox3 "mit Blasenber."
+  bool blasenKorrektur = true;                 // blasenKorrekturHaken "mit Blasenber."
   int faeden = 0;                              // threads: 0 one per core, 1 serial
   const std::atomic<bool>* abbruch = nullptr;  // set from outside to stop
   // Panel solutions to share with other calls; without one StationsPanelvorrat() is used, so that

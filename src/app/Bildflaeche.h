@@ -1,4 +1,4 @@
-// An image control: shows its bitmap and reports the mouse (Image1, Image2 of the main window).
+// An image control: shows its bitmap and reports the mouse (diagrammBild, achsenBild of the main window).
 #pragma once
 
 #include <QImage>

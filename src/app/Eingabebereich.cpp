@@ -166,9 +166,9 @@ Eingabebereich::Eingabebereich(Fluegelzustand& z, Interaktion& ui, Freischaltung
   // Enter confirms, leaving restores: the fields that show the model
   // clang-format off
   QWidget* const wiederherstellbar[] = {
-      Edit1, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit13, Edit14, Edit17,
-      Edit18, Edit22, Edit28, Edit29, Edit30, Edit35, ComboBox4, ComboBox4->lineEdit(), ComboBox6,
-      ComboBox6->lineEdit()};
+      spannweiteFeld, caFeld, stabilitaetsmassFeld, schwerpunktFeld, balkenpositionFeld, tiefeFeld, klappenGruppeFeld, pfeilLinksFeld, xKoordinateFeld, geschwindigkeitFeld, verwindungFeld, pfeilRechtsFeld, flughoeheFeld,
+      profilFeld, masseFeld, klappenTiefeLinksFeld, klappenTiefeRechtsFeld, klappenAusschlagFeld, anstellwinkelFeld, ruecklageAuswahl, ruecklageAuswahl->lineEdit(), wirbelzahlAuswahl,
+      wirbelzahlAuswahl->lineEdit()};
   // clang-format on
   for (QWidget* w : wiederherstellbar) wiederherstellen_.insert(w);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -184,13 +184,14 @@ QWidget* Eingabebereich::beschriftung(const QString& text, QWidget* feld) {
 void Eingabebereich::spalteBalken(QVBoxLayout* s) {
   QGroupBox* g = gruppe(QStringLiteral("Balkenpos. Y"), "balkenposition.html");
   QGridLayout* l = raster(g);
-  Edit6 = zahlenfeld("Edit6", QStringLiteral("Balkenpos. Y"), 100);
-  l->addWidget(Edit6, 0, 0);
-  Button1 = knopf("Button1", "<", 25);
-  Button2 = knopf("Button2", ">", 25);
-  Button3 = knopf("Button3", "-", 25);
-  Button4 = knopf("Button4", "+", 25);
-  l->addLayout(knopfreihe({Button1, Button2, Button3, Button4}), 1, 0);
+  balkenpositionFeld = zahlenfeld("Edit6", QStringLiteral("Balkenpos. Y"), 100);
+  l->addWidget(balkenpositionFeld, 0, 0);
+  balkenKnickLinksKnopf = knopf("Button1", "<", 25);
+  balkenKnickRechtsKnopf = knopf("Button2", ">", 25);
+  balkenMinusKnopf = knopf("Button3", "-", 25);
+  balkenPlusKnopf = knopf("Button4", "+", 25);
+  l->addLayout(knopfreihe({balkenKnickLinksKnopf, balkenKnickRechtsKnopf, balkenMinusKnopf, balkenPlusKnopf}),
+               1, 0);
   s->addWidget(g);
 }
 
@@ -199,37 +200,37 @@ void Eingabebereich::spalteStation(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Tiefe (m)"), "fluegeltiefen.html");
     QGridLayout* l = raster(g);
-    Edit7 = zahlenfeld("Edit7", QStringLiteral("Tiefe (m)"));
-    ComboBox3 = auswahl("ComboBox3", prozentliste(), true, 56);
-    l->addWidget(Edit7, 0, 0, 1, 3);
-    l->addWidget(beschriftung(QStringLiteral("Bezug"), ComboBox3), 1, 0);
-    l->addWidget(ComboBox3, 1, 1);
-    l->addWidget(beschriftung(QStringLiteral("%"), ComboBox3), 1, 2);
+    tiefeFeld = zahlenfeld("Edit7", QStringLiteral("Tiefe (m)"));
+    tiefenBezugAuswahl = auswahl("ComboBox3", prozentliste(), true, 56);
+    l->addWidget(tiefeFeld, 0, 0, 1, 3);
+    l->addWidget(beschriftung(QStringLiteral("Bezug"), tiefenBezugAuswahl), 1, 0);
+    l->addWidget(tiefenBezugAuswahl, 1, 1);
+    l->addWidget(beschriftung(QStringLiteral("%"), tiefenBezugAuswahl), 1, 2);
     s->addWidget(g);
   }
   QGroupBox* g = gruppe(QStringLiteral("Verwindung (Grad)"), "verwindungswinkel.html");
   QGridLayout* l = raster(g);
-  Edit13 = zahlenfeld("Edit13", QStringLiteral("Verwindung (Grad)"));
-  ComboBox4 = auswahl("ComboBox4", prozentliste(), true, 56);
-  l->addWidget(Edit13, 0, 0, 1, 3);
-  l->addWidget(beschriftung(QStringLiteral("Rücklage"), ComboBox4), 1, 0);
-  l->addWidget(ComboBox4, 1, 1);
-  l->addWidget(beschriftung(QStringLiteral("%"), ComboBox4), 1, 2);
-  Button9 = knopf("Button9", QStringLiteral("Profil"));
-  Button9->setProperty("hilfeThema", QStringLiteral("profil.html"));
-  Edit18 = new QLineEdit;
-  Edit18->setObjectName("Edit18");
-  Edit18->setReadOnly(true);
-  Edit18->setMinimumWidth(90);
-  Edit18->setToolTip(QStringLiteral("Profil der Knickstelle"));
-  Edit18->setProperty("hilfeThema", QStringLiteral("profil.html"));
-  l->addWidget(Button9, 2, 0, 1, 3, Qt::AlignLeft);
-  l->addWidget(Edit18, 3, 0, 1, 3);
+  verwindungFeld = zahlenfeld("Edit13", QStringLiteral("Verwindung (Grad)"));
+  ruecklageAuswahl = auswahl("ComboBox4", prozentliste(), true, 56);
+  l->addWidget(verwindungFeld, 0, 0, 1, 3);
+  l->addWidget(beschriftung(QStringLiteral("Rücklage"), ruecklageAuswahl), 1, 0);
+  l->addWidget(ruecklageAuswahl, 1, 1);
+  l->addWidget(beschriftung(QStringLiteral("%"), ruecklageAuswahl), 1, 2);
+  profilKnopf = knopf("Button9", QStringLiteral("Profil"));
+  profilKnopf->setProperty("hilfeThema", QStringLiteral("profil.html"));
+  profilFeld = new QLineEdit;
+  profilFeld->setObjectName("Edit18");
+  profilFeld->setReadOnly(true);
+  profilFeld->setMinimumWidth(90);
+  profilFeld->setToolTip(QStringLiteral("Profil der Knickstelle"));
+  profilFeld->setProperty("hilfeThema", QStringLiteral("profil.html"));
+  l->addWidget(profilKnopf, 2, 0, 1, 3, Qt::AlignLeft);
+  l->addWidget(profilFeld, 3, 0, 1, 3);
   s->addWidget(g);
   QGroupBox* x = gruppe(QStringLiteral("X-Koordinate"), "x_koordinate.html");
   QGridLayout* lx = raster(x);
-  Edit10 = zahlenfeld("Edit10", QStringLiteral("X-Koordinate"), 100);
-  lx->addWidget(Edit10, 0, 0);
+  xKoordinateFeld = zahlenfeld("Edit10", QStringLiteral("X-Koordinate"), 100);
+  lx->addWidget(xKoordinateFeld, 0, 0);
   lx->addWidget(new QLabel(QStringLiteral("m")), 0, 1);
   s->addWidget(x);
 }
@@ -239,31 +240,31 @@ void Eingabebereich::spalteKnick(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Pfeilwinkel (Grad)"), "pfeilwinkel.html");
     QGridLayout* l = raster(g);
-    Edit9 = zahlenfeld("Edit9", QStringLiteral("Pfeilwinkel links"), 60);
-    Edit14 = zahlenfeld("Edit14", QStringLiteral("Pfeilwinkel rechts"), 60);
-    ComboBox5 = auswahl("ComboBox5", prozentliste(), true, 56);
-    l->addWidget(beschriftung(QStringLiteral("links"), Edit9), 0, 0);
-    l->addWidget(beschriftung(QStringLiteral("rechts"), Edit14), 0, 1);
-    l->addWidget(Edit9, 1, 0);
-    l->addWidget(Edit14, 1, 1);
+    pfeilLinksFeld = zahlenfeld("Edit9", QStringLiteral("Pfeilwinkel links"), 60);
+    pfeilRechtsFeld = zahlenfeld("Edit14", QStringLiteral("Pfeilwinkel rechts"), 60);
+    pfeilBezugAuswahl = auswahl("ComboBox5", prozentliste(), true, 56);
+    l->addWidget(beschriftung(QStringLiteral("links"), pfeilLinksFeld), 0, 0);
+    l->addWidget(beschriftung(QStringLiteral("rechts"), pfeilRechtsFeld), 0, 1);
+    l->addWidget(pfeilLinksFeld, 1, 0);
+    l->addWidget(pfeilRechtsFeld, 1, 1);
     auto* bei = new QHBoxLayout;
     bei->setSpacing(4);
-    bei->addWidget(beschriftung(QStringLiteral("bei"), ComboBox5));
-    bei->addWidget(ComboBox5);
-    bei->addWidget(beschriftung(QStringLiteral("%"), ComboBox5));
+    bei->addWidget(beschriftung(QStringLiteral("bei"), pfeilBezugAuswahl));
+    bei->addWidget(pfeilBezugAuswahl);
+    bei->addWidget(beschriftung(QStringLiteral("%"), pfeilBezugAuswahl));
     bei->addStretch(1);
     l->addLayout(bei, 2, 0, 1, 2);
     s->addWidget(g);
   }
   QGroupBox* g = gruppe(QStringLiteral("Knickstelle"), "knickstelle.html");
   QGridLayout* l = raster(g);
-  Button5 = knopf("Button5", QStringLiteral("setzen"), 64);
-  button6 = knopf("button6", QStringLiteral("löschen"), 64);
-  ComboBox2 = auswahl("ComboBox2", LoeschBedingungen);
-  l->addLayout(knopfreihe({Button5, button6}), 0, 0, 1, 2);
-  l->addWidget(beschriftung(QStringLiteral("Bedingung"), ComboBox2), 1, 0, 1, 2);
-  l->addWidget(ComboBox2, 2, 0, 1, 2);
-  freischaltung_.begleiter(button6, ComboBox2);
+  knickSetzenKnopf = knopf("Button5", QStringLiteral("setzen"), 64);
+  knickLoeschenKnopf = knopf("button6", QStringLiteral("löschen"), 64);
+  loeschBedingungAuswahl = auswahl("ComboBox2", LoeschBedingungen);
+  l->addLayout(knopfreihe({knickSetzenKnopf, knickLoeschenKnopf}), 0, 0, 1, 2);
+  l->addWidget(beschriftung(QStringLiteral("Bedingung"), loeschBedingungAuswahl), 1, 0, 1, 2);
+  l->addWidget(loeschBedingungAuswahl, 2, 0, 1, 2);
+  freischaltung_.begleiter(knickLoeschenKnopf, loeschBedingungAuswahl);
   s->addWidget(g);
 }
 
@@ -272,31 +273,31 @@ void Eingabebereich::spalteSpannweite(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Spannweite (m)"), "spannweite.html");
     QGridLayout* l = raster(g);
-    Edit1 = zahlenfeld("Edit1", QStringLiteral("Spannweite (m)"));
-    ComboBox1 = auswahl("ComboBox1", SpannBedingungen);
-    CheckBox4 = new QCheckBox(QStringLiteral("Flächeninhalt erhalten"));
-    CheckBox4->setObjectName("CheckBox4");
-    l->addWidget(Edit1, 0, 0);
-    l->addWidget(beschriftung(QStringLiteral("Bedingung"), ComboBox1), 1, 0);
-    l->addWidget(ComboBox1, 2, 0);
-    l->addWidget(CheckBox4, 3, 0);
+    spannweiteFeld = zahlenfeld("Edit1", QStringLiteral("Spannweite (m)"));
+    spannBedingungAuswahl = auswahl("ComboBox1", SpannBedingungen);
+    flaecheErhaltenHaken = new QCheckBox(QStringLiteral("Flächeninhalt erhalten"));
+    flaecheErhaltenHaken->setObjectName("CheckBox4");
+    l->addWidget(spannweiteFeld, 0, 0);
+    l->addWidget(beschriftung(QStringLiteral("Bedingung"), spannBedingungAuswahl), 1, 0);
+    l->addWidget(spannBedingungAuswahl, 2, 0);
+    l->addWidget(flaecheErhaltenHaken, 3, 0);
     s->addWidget(g);
   }
   QGroupBox* o = gruppe(QStringLiteral("Oberfläche"), "oberflaechenbeschaffenheit.html");
-  ComboBox8 = auswahl("ComboBox8", Oberflaechen);
-  raster(o)->addWidget(ComboBox8, 0, 0);
+  oberflaecheAuswahl = auswahl("ComboBox8", Oberflaechen);
+  raster(o)->addWidget(oberflaecheAuswahl, 0, 0);
   s->addWidget(o);
   auto* zeile = new QHBoxLayout;
   zeile->setSpacing(3);
   QGroupBox* e = gruppe(QStringLiteral("Eingaben"), "symmetrie.html");
-  ComboBox9 = auswahl("ComboBox9", Eingabemodi);
-  raster(e)->addWidget(ComboBox9, 0, 0);
+  eingabemodusAuswahl = auswahl("ComboBox9", Eingabemodi);
+  raster(e)->addWidget(eingabemodusAuswahl, 0, 0);
   zeile->addWidget(e);
   QGroupBox* g = gruppe(QStringLiteral("Wirbelzahl"), "wirbelzahl.html");
-  ComboBox6 = auswahl("ComboBox6", {"7", "15", "31", "63", "127"}, true, 66);
-  ComboBox6->setProperty("hilfeThema", QStringLiteral("wirbelzahl.html"));
-  ComboBox6->setToolTip(QStringLiteral("Wirbelzahl"));
-  raster(g)->addWidget(ComboBox6, 0, 0, Qt::AlignLeft);
+  wirbelzahlAuswahl = auswahl("ComboBox6", {"7", "15", "31", "63", "127"}, true, 66);
+  wirbelzahlAuswahl->setProperty("hilfeThema", QStringLiteral("wirbelzahl.html"));
+  wirbelzahlAuswahl->setToolTip(QStringLiteral("Wirbelzahl"));
+  raster(g)->addWidget(wirbelzahlAuswahl, 0, 0, Qt::AlignLeft);
   zeile->addWidget(g);
   s->addLayout(zeile);
 }
@@ -306,43 +307,45 @@ void Eingabebereich::spalteKlappe(QVBoxLayout* s) {
   {
     QGroupBox* g = gruppe(QStringLiteral("Klappe"), "klappen.html");
     QGridLayout* l = raster(g);
-    Edit27 = zahlenfeld("Edit27", QStringLiteral("Nr."), 56);
-    Edit28 = zahlenfeld("Edit28", QStringLiteral("Tiefe-L [%]"), 56);
-    Edit29 = zahlenfeld("Edit29", QStringLiteral("Tiefe-R [%]"), 56);
-    Edit8 = zahlenfeld("Edit8", QStringLiteral("Gruppe"), 56);
-    Edit30 = zahlenfeld("Edit30", QStringLiteral("Ausschlag"), 56);
-    Button11 = knopf("Button11", "w", 25);
-    Button11->setToolTip(QStringLiteral("Klappen-Gruppenfarbe wählen"));
-    const std::pair<const char*, QLineEdit*> zeilen[] = {{"Nr.", Edit27},
-                                                         {"Tiefe-L [%]", Edit28},
-                                                         {"Tiefe-R [%]", Edit29},
-                                                         {"Gruppe", Edit8},
-                                                         {"Ausschlag", Edit30}};
+    klappenNummerFeld = zahlenfeld("Edit27", QStringLiteral("Nr."), 56);
+    klappenTiefeLinksFeld = zahlenfeld("Edit28", QStringLiteral("Tiefe-L [%]"), 56);
+    klappenTiefeRechtsFeld = zahlenfeld("Edit29", QStringLiteral("Tiefe-R [%]"), 56);
+    klappenGruppeFeld = zahlenfeld("Edit8", QStringLiteral("Gruppe"), 56);
+    klappenAusschlagFeld = zahlenfeld("Edit30", QStringLiteral("Ausschlag"), 56);
+    klappenFarbeKnopf = knopf("Button11", "w", 25);
+    klappenFarbeKnopf->setToolTip(QStringLiteral("Klappen-Gruppenfarbe wählen"));
+    const std::pair<const char*, QLineEdit*> zeilen[] = {{"Nr.", klappenNummerFeld},
+                                                         {"Tiefe-L [%]", klappenTiefeLinksFeld},
+                                                         {"Tiefe-R [%]", klappenTiefeRechtsFeld},
+                                                         {"Gruppe", klappenGruppeFeld},
+                                                         {"Ausschlag", klappenAusschlagFeld}};
     int zeile = 0;
     for (auto [titel, feld] : zeilen) {
       l->addWidget(beschriftung(QString::fromUtf8(titel), feld), zeile, 0);
       l->addWidget(feld, zeile++, 1);
     }
-    l->addWidget(Button11, 3, 2);
-    l->addWidget(beschriftung(QStringLiteral("Grad"), Edit30), 4, 2);
-    Button7 = knopf("Button7", "<", 25);
-    Button10 = knopf("Button10", ">", 25);
-    Button12 = knopf("Button12", QStringLiteral("setzen"), 56);
-    Button13 = knopf("Button13", QStringLiteral("löschen"), 56);
-    l->addLayout(knopfreihe({Button7, Button10, Button12, Button13}), 5, 0, 1, 3);
+    l->addWidget(klappenFarbeKnopf, 3, 2);
+    l->addWidget(beschriftung(QStringLiteral("Grad"), klappenAusschlagFeld), 4, 2);
+    klappenfeldLinksKnopf = knopf("Button7", "<", 25);
+    klappenfeldRechtsKnopf = knopf("Button10", ">", 25);
+    klappeSetzenKnopf = knopf("Button12", QStringLiteral("setzen"), 56);
+    klappeLoeschenKnopf = knopf("Button13", QStringLiteral("löschen"), 56);
+    l->addLayout(
+        knopfreihe({klappenfeldLinksKnopf, klappenfeldRechtsKnopf, klappeSetzenKnopf, klappeLoeschenKnopf}),
+        5, 0, 1, 3);
     s->addWidget(g);
   }
   QGroupBox* g = gruppe(QStringLiteral("Profilwiderstand"), "profilwiderstand_fluegel.html");
   QGridLayout* l = raster(g);
-  Button14 = knopf("Button14", QStringLiteral("manuell"), 60);
-  CheckBox1 = new QCheckBox(QStringLiteral("automatisch"));
-  CheckBox1->setObjectName("CheckBox1");
-  CheckBox3 = new QCheckBox(QStringLiteral("mit Blasenber."));
-  CheckBox3->setObjectName("CheckBox3");
-  CheckBox3->setChecked(true);
-  l->addWidget(Button14, 0, 0);
-  l->addWidget(CheckBox1, 0, 1);
-  l->addWidget(CheckBox3, 1, 0, 1, 2);
+  widerstandManuellKnopf = knopf("Button14", QStringLiteral("manuell"), 60);
+  widerstandAutomatischHaken = new QCheckBox(QStringLiteral("automatisch"));
+  widerstandAutomatischHaken->setObjectName("CheckBox1");
+  blasenKorrekturHaken = new QCheckBox(QStringLiteral("mit Blasenber."));
+  blasenKorrekturHaken->setObjectName("CheckBox3");
+  blasenKorrekturHaken->setChecked(true);
+  l->addWidget(widerstandManuellKnopf, 0, 0);
+  l->addWidget(widerstandAutomatischHaken, 0, 1);
+  l->addWidget(blasenKorrekturHaken, 1, 0, 1, 2);
   s->addWidget(g);
 }
 
@@ -360,26 +363,30 @@ void Eingabebereich::spalteAuslegung(QVBoxLayout* s) {
       l->addWidget(e, zeile, 1);
       zielfelder_[e] = rb;
     };
-    ziel(0, RadioButton1, "RadioButton1", Edit35, "Edit35", QStringLiteral("Flügel-Anstellwinkel in Grad"));
-    ziel(1, RadioButton2, "RadioButton2", Edit3, "Edit3", QStringLiteral("CA"));
-    ziel(2, RadioButton3, "RadioButton3", Edit4, "Edit4", QStringLiteral("Stabilitätsmaß in % von lu"));
-    ziel(3, RadioButton6, "RadioButton6", Edit5, "Edit5", QStringLiteral("Schwerpunktrücklage in m"));
-    ziel(4, RadioButton7, "RadioButton7", Edit11, "Edit11", QStringLiteral("Geschwindigkeit in m/s"));
-    RadioButton1->setChecked(true);
+    ziel(0, anstellwinkelWahl, "RadioButton1", anstellwinkelFeld, "Edit35",
+         QStringLiteral("Flügel-Anstellwinkel in Grad"));
+    ziel(1, caWahl, "RadioButton2", caFeld, "Edit3", QStringLiteral("CA"));
+    ziel(2, stabilitaetsmassWahl, "RadioButton3", stabilitaetsmassFeld, "Edit4",
+         QStringLiteral("Stabilitätsmaß in % von lu"));
+    ziel(3, schwerpunktWahl, "RadioButton6", schwerpunktFeld, "Edit5",
+         QStringLiteral("Schwerpunktrücklage in m"));
+    ziel(4, geschwindigkeitWahl, "RadioButton7", geschwindigkeitFeld, "Edit11",
+         QStringLiteral("Geschwindigkeit in m/s"));
+    anstellwinkelWahl->setChecked(true);
     s->addWidget(g);
   }
   auto* zeile = new QHBoxLayout;
   QGroupBox* m = gruppe(QStringLiteral("Masse"), "masse.html");
   QGridLayout* lm = raster(m);
-  Edit22 = zahlenfeld("Edit22", QStringLiteral("Masse"));
-  lm->addWidget(Edit22, 0, 0);
-  lm->addWidget(beschriftung(QStringLiteral("kg"), Edit22), 0, 1);
+  masseFeld = zahlenfeld("Edit22", QStringLiteral("Masse"));
+  lm->addWidget(masseFeld, 0, 0);
+  lm->addWidget(beschriftung(QStringLiteral("kg"), masseFeld), 0, 1);
   zeile->addWidget(m);
   QGroupBox* h = gruppe(QStringLiteral("Flughöhe"), "flughoehe.html");
   QGridLayout* lh = raster(h);
-  Edit17 = zahlenfeld("Edit17", QStringLiteral("Flughöhe"));
-  lh->addWidget(Edit17, 0, 0);
-  lh->addWidget(beschriftung(QStringLiteral("m"), Edit17), 0, 1);
+  flughoeheFeld = zahlenfeld("Edit17", QStringLiteral("Flughöhe"));
+  lh->addWidget(flughoeheFeld, 0, 0);
+  lh->addWidget(beschriftung(QStringLiteral("m"), flughoeheFeld), 0, 1);
   zeile->addWidget(h);
   s->addLayout(zeile);
 }
@@ -387,37 +394,43 @@ void Eingabebereich::spalteAuslegung(QVBoxLayout* s) {
 // ------------------------------------------------------------------------------------------------
 // Flight inputs, design target and the lists that only set a value of the wing state.
 void Eingabebereich::eingabenAnschliessen() {
-  const std::pair<QLineEdit*, Flugfeld> flugfelder[] = {
-      {Edit35, Flugfeld::Anstellwinkel},   {Edit3, Flugfeld::CA},
-      {Edit4, Flugfeld::Stabilitaetsmass}, {Edit5, Flugfeld::Schwerpunkt},
-      {Edit11, Flugfeld::Geschwindigkeit}, {Edit22, Flugfeld::Masse},
-      {Edit17, Flugfeld::Flughoehe}};
+  const std::pair<QLineEdit*, Flugfeld> flugfelder[] = {{anstellwinkelFeld, Flugfeld::Anstellwinkel},
+                                                        {caFeld, Flugfeld::CA},
+                                                        {stabilitaetsmassFeld, Flugfeld::Stabilitaetsmass},
+                                                        {schwerpunktFeld, Flugfeld::Schwerpunkt},
+                                                        {geschwindigkeitFeld, Flugfeld::Geschwindigkeit},
+                                                        {masseFeld, Flugfeld::Masse},
+                                                        {flughoeheFeld, Flugfeld::Flughoehe}};
   for (auto [feld, art] : flugfelder)
     connect(feld, &QLineEdit::returnPressed, this, [this, feld, art] { flugwertBestaetigt(art, feld); });
-  connect(ComboBox6, &QComboBox::activated, this, [this](int) { wirbelzahlBestaetigt(); });
+  connect(wirbelzahlAuswahl, &QComboBox::activated, this, [this](int) { wirbelzahlBestaetigt(); });
 
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { emit freigabenGeaendert(); });
-  connect(CheckBox4, &QCheckBox::clicked, this, [this] { z_.flaecheErhalten = CheckBox4->isChecked(); });
-  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
+  connect(widerstandAutomatischHaken, &QCheckBox::clicked, this, [this] { emit freigabenGeaendert(); });
+  connect(flaecheErhaltenHaken, &QCheckBox::clicked, this,
+          [this] { z_.flaecheErhalten = flaecheErhaltenHaken->isChecked(); });
+  connect(spannBedingungAuswahl, &QComboBox::currentIndexChanged, this, [this](int i) {
     z_.spannBedingung = i;
     if (!z_.fluegelVorhanden) return;
     z_.gespeichert = false;
     emit bearbeitet(Folge::Felder);
   });
-  connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) { z_.loeschBedingung = i; });
-  connect(ComboBox8, &QComboBox::currentIndexChanged, this, [this](int i) { z_.oberflaeche = i; });
-  connect(ComboBox9, &QComboBox::currentIndexChanged, this, [this](int i) { z_.symmetrisch = i == 0; });
+  connect(loeschBedingungAuswahl, &QComboBox::currentIndexChanged, this,
+          [this](int i) { z_.loeschBedingung = i; });
+  connect(oberflaecheAuswahl, &QComboBox::currentIndexChanged, this, [this](int i) { z_.oberflaeche = i; });
+  connect(eingabemodusAuswahl, &QComboBox::currentIndexChanged, this,
+          [this](int i) { z_.symmetrisch = i == 0; });
 
-  const std::pair<QRadioButton*, Auslegungsziel> ziele[] = {{RadioButton1, Auslegungsziel::Anstellwinkel},
-                                                            {RadioButton2, Auslegungsziel::CA},
-                                                            {RadioButton3, Auslegungsziel::Stabilitaetsmass},
-                                                            {RadioButton6, Auslegungsziel::Schwerpunkt},
-                                                            {RadioButton7, Auslegungsziel::Geschwindigkeit}};
+  const std::pair<QRadioButton*, Auslegungsziel> ziele[] = {
+      {anstellwinkelWahl, Auslegungsziel::Anstellwinkel},
+      {caWahl, Auslegungsziel::CA},
+      {stabilitaetsmassWahl, Auslegungsziel::Stabilitaetsmass},
+      {schwerpunktWahl, Auslegungsziel::Schwerpunkt},
+      {geschwindigkeitWahl, Auslegungsziel::Geschwindigkeit}};
   for (auto [rb, ziel] : ziele)
     connect(rb, &QRadioButton::toggled, this, [this, ziel](bool an) {
       if (an) z_.ziel = ziel;
     });
-  connect(Button11, &QPushButton::clicked, this, [this] { emit klappenFarbeGewaehlt(); });
+  connect(klappenFarbeKnopf, &QPushButton::clicked, this, [this] { emit klappenFarbeGewaehlt(); });
 }
 
 // Editing at the marker bar: each control runs its operation with its text.
@@ -438,43 +451,46 @@ void Eingabebereich::bearbeitungAnschliessen() {
     new EnterFilter(c, [this, c, op] { emit bearbeitet(op(z_, ui_, text(c))); });
   };
 
-  enter(Edit6, BalkenSetzen);
-  knopf(Button1, BalkenKnickLinks);
-  knopf(Button2, BalkenKnickRechts);
-  knopf(Button3, BalkenMinus);
-  knopf(Button4, BalkenPlus);
-  knopf(Button5, KnickstelleSetzen);
-  knopf(button6, KnickstelleLoeschen);
-  enter(Edit1, SpannweiteAendern);
+  enter(balkenpositionFeld, BalkenSetzen);
+  knopf(balkenKnickLinksKnopf, BalkenKnickLinks);
+  knopf(balkenKnickRechtsKnopf, BalkenKnickRechts);
+  knopf(balkenMinusKnopf, BalkenMinus);
+  knopf(balkenPlusKnopf, BalkenPlus);
+  knopf(knickSetzenKnopf, KnickstelleSetzen);
+  knopf(knickLoeschenKnopf, KnickstelleLoeschen);
+  enter(spannweiteFeld, SpannweiteAendern);
 
-  enter(Edit10, XSetzen);
-  connect(Edit7, &QLineEdit::returnPressed, this, [this] {
-    std::string bezug = text(ComboBox3);
-    Folge f = TiefeSetzen(z_, ui_, text(Edit7), bezug);
-    ComboBox3->setCurrentText(q(bezug));
+  enter(xKoordinateFeld, XSetzen);
+  connect(tiefeFeld, &QLineEdit::returnPressed, this, [this] {
+    std::string bezug = text(tiefenBezugAuswahl);
+    Folge f = TiefeSetzen(z_, ui_, text(tiefeFeld), bezug);
+    tiefenBezugAuswahl->setCurrentText(q(bezug));
     emit bearbeitet(f);
   });
-  liste(ComboBox3, TiefenBezugSetzen);
-  enter(Edit13, VerwindungSetzen);
-  liste(ComboBox4, RuecklageSetzen);
-  connect(ComboBox4, &QComboBox::activated, this,
-          [this](int i) { emit bearbeitet(RuecklageSetzen(z_, ui_, ComboBox4->itemText(i).toStdString())); });
-  liste(ComboBox5, PfeilBezugSetzen);
-  connect(ComboBox5, &QComboBox::activated, this, [this](int) { emit bearbeitet(Folge::Felder); });
-  connect(Edit14, &QLineEdit::returnPressed, this,
-          [this] { emit bearbeitet(PfeilRechtsSetzen(z_, ui_, text(Edit14), text(ComboBox5))); });
-  connect(Edit9, &QLineEdit::returnPressed, this,
-          [this] { emit bearbeitet(PfeilLinksSetzen(z_, ui_, text(Edit9), text(ComboBox5))); });
-  connect(Edit18, &QLineEdit::returnPressed, this, [this] { emit bearbeitet(ProfilSpiegeln(z_, ui_)); });
+  liste(tiefenBezugAuswahl, TiefenBezugSetzen);
+  enter(verwindungFeld, VerwindungSetzen);
+  liste(ruecklageAuswahl, RuecklageSetzen);
+  connect(ruecklageAuswahl, &QComboBox::activated, this, [this](int i) {
+    emit bearbeitet(RuecklageSetzen(z_, ui_, ruecklageAuswahl->itemText(i).toStdString()));
+  });
+  liste(pfeilBezugAuswahl, PfeilBezugSetzen);
+  connect(pfeilBezugAuswahl, &QComboBox::activated, this, [this](int) { emit bearbeitet(Folge::Felder); });
+  connect(pfeilRechtsFeld, &QLineEdit::returnPressed, this, [this] {
+    emit bearbeitet(PfeilRechtsSetzen(z_, ui_, text(pfeilRechtsFeld), text(pfeilBezugAuswahl)));
+  });
+  connect(pfeilLinksFeld, &QLineEdit::returnPressed, this, [this] {
+    emit bearbeitet(PfeilLinksSetzen(z_, ui_, text(pfeilLinksFeld), text(pfeilBezugAuswahl)));
+  });
+  connect(profilFeld, &QLineEdit::returnPressed, this, [this] { emit bearbeitet(ProfilSpiegeln(z_, ui_)); });
 
-  knopf(Button7, KlappenfeldLinks);
-  knopf(Button10, KlappenfeldRechts);
-  knopf(Button12, KlappeSetzen);
-  knopf(Button13, KlappeLoeschen);
-  enter(Edit28, KlappenTiefeLinksSetzen);
-  enter(Edit29, KlappenTiefeRechtsSetzen);
-  enter(Edit8, KlappenGruppeSetzen);
-  enter(Edit30, KlappenAusschlagSetzen);
+  knopf(klappenfeldLinksKnopf, KlappenfeldLinks);
+  knopf(klappenfeldRechtsKnopf, KlappenfeldRechts);
+  knopf(klappeSetzenKnopf, KlappeSetzen);
+  knopf(klappeLoeschenKnopf, KlappeLoeschen);
+  enter(klappenTiefeLinksFeld, KlappenTiefeLinksSetzen);
+  enter(klappenTiefeRechtsFeld, KlappenTiefeRechtsSetzen);
+  enter(klappenGruppeFeld, KlappenGruppeSetzen);
+  enter(klappenAusschlagFeld, KlappenAusschlagSetzen);
 }
 
 void Eingabebereich::flugwertBestaetigt(Flugfeld feld, QLineEdit* e) {
@@ -490,8 +506,8 @@ void Eingabebereich::flugwertBestaetigt(Flugfeld feld, QLineEdit* e) {
     const float altesSM = z_.SM;
     ui_.meldung(m);
     if (feld == Flugfeld::Stabilitaetsmass) {
-      Edit4->setText(q(GleitText(RundeAufStellen(altesSM, 2))));
-      if (AnstellwinkelFokussieren(altesSM)) RadioButton1->setFocus();
+      stabilitaetsmassFeld->setText(q(GleitText(RundeAufStellen(altesSM, 2))));
+      if (AnstellwinkelFokussieren(altesSM)) anstellwinkelWahl->setFocus();
     } else if (feld == Flugfeld::Masse || feld == Flugfeld::Flughoehe) {
       emit bearbeitet(Folge::Felder);
     }
@@ -505,7 +521,7 @@ void Eingabebereich::flugwertBestaetigt(Flugfeld feld, QLineEdit* e) {
 void Eingabebereich::wirbelzahlBestaetigt() {
   int a = 0;
   try {
-    a = GanzZahl(text(ComboBox6));
+    a = GanzZahl(text(wirbelzahlAuswahl));
   } catch (const KonvertierungsFehler& f) {
     ui_.hinweis(f.what());
     return;
@@ -522,7 +538,7 @@ bool Eingabebereich::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress: {
       const int taste = static_cast<QKeyEvent*>(e)->key();
-      if ((o == ComboBox6 || o == ComboBox6->lineEdit()) &&
+      if ((o == wirbelzahlAuswahl || o == wirbelzahlAuswahl->lineEdit()) &&
           (taste == Qt::Key_Return || taste == Qt::Key_Enter)) {
         wirbelzahlBestaetigt();
         return true;
@@ -554,37 +570,38 @@ void Eingabebereich::leeren() {
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
     if (!qobject_cast<QComboBox*>(e->parentWidget())) e->clear();
   }
-  ComboBox9->setCurrentIndex(0);
-  ComboBox1->setCurrentIndex(5);
-  ComboBox2->setCurrentIndex(2);
-  ComboBox6->setCurrentIndex(1);
-  ComboBox8->setCurrentIndex(0);
+  eingabemodusAuswahl->setCurrentIndex(0);
+  spannBedingungAuswahl->setCurrentIndex(5);
+  loeschBedingungAuswahl->setCurrentIndex(2);
+  wirbelzahlAuswahl->setCurrentIndex(1);
+  oberflaecheAuswahl->setCurrentIndex(0);
 }
 
 void Eingabebereich::zustandZeigen() {
   {
-    QSignalBlocker b1(ComboBox1), b2(ComboBox2), b8(ComboBox8), b9(ComboBox9);
-    ComboBox1->setCurrentIndex(z_.spannBedingung);
-    ComboBox2->setCurrentIndex(z_.loeschBedingung);
-    ComboBox8->setCurrentIndex(z_.oberflaeche);
-    ComboBox9->setCurrentIndex(z_.symmetrisch ? 0 : 1);
+    QSignalBlocker b1(spannBedingungAuswahl), b2(loeschBedingungAuswahl), b8(oberflaecheAuswahl),
+        b9(eingabemodusAuswahl);
+    spannBedingungAuswahl->setCurrentIndex(z_.spannBedingung);
+    loeschBedingungAuswahl->setCurrentIndex(z_.loeschBedingung);
+    oberflaecheAuswahl->setCurrentIndex(z_.oberflaeche);
+    eingabemodusAuswahl->setCurrentIndex(z_.symmetrisch ? 0 : 1);
   }
-  QRadioButton* ziel = RadioButton1;
+  QRadioButton* ziel = anstellwinkelWahl;
   switch (z_.ziel) {
     case Auslegungsziel::Anstellwinkel:
-      ziel = RadioButton1;
+      ziel = anstellwinkelWahl;
       break;
     case Auslegungsziel::CA:
-      ziel = RadioButton2;
+      ziel = caWahl;
       break;
     case Auslegungsziel::Stabilitaetsmass:
-      ziel = RadioButton3;
+      ziel = stabilitaetsmassWahl;
       break;
     case Auslegungsziel::Schwerpunkt:
-      ziel = RadioButton6;
+      ziel = schwerpunktWahl;
       break;
     case Auslegungsziel::Geschwindigkeit:
-      ziel = RadioButton7;
+      ziel = geschwindigkeitWahl;
       break;
   }
   ziel->setChecked(true);
@@ -593,23 +610,23 @@ void Eingabebereich::zustandZeigen() {
 void Eingabebereich::zielfelderSchreiben() {
   if (!z_.fluegelVorhanden) return;
   const Zielfelder f = ZielfeldTexte(z_);
-  Edit35->setText(q(f.anstellwinkel));
-  Edit3->setText(q(f.CA));
-  Edit4->setText(q(f.SM));
-  Edit5->setText(q(f.XD));
-  Edit11->setText(q(f.v_einsatz));
+  anstellwinkelFeld->setText(q(f.anstellwinkel));
+  caFeld->setText(q(f.CA));
+  stabilitaetsmassFeld->setText(q(f.SM));
+  schwerpunktFeld->setText(q(f.XD));
+  geschwindigkeitFeld->setText(q(f.v_einsatz));
 }
 
 float Eingabebereich::pfeilBezug() {
   float f = 0.0f;
   try {
-    f = KommaZahl(text(ComboBox5));
+    f = KommaZahl(text(pfeilBezugAuswahl));
   } catch (const KonvertierungsFehler&) {
     f = -1.0f;
   }
   if (f < 0.0f || f > 100.0f) {
     f = 0.0f;
-    ComboBox5->setEditText(QStringLiteral("0"));
+    pfeilBezugAuswahl->setEditText(QStringLiteral("0"));
   }
   return f / 100.0f;
 }
@@ -619,29 +636,32 @@ void Eingabebereich::felderZeigen(const Bedienfreigaben& f) {
   const Zelltabelle& fl = z_.fluegelliste;
   const Zelltabelle& kl = z_.klappenliste;
   {
-    QSignalBlocker blocker(CheckBox4);
-    CheckBox4->setChecked(f[Bedienelement::FlaecheErhalten] && z_.flaecheErhalten);
+    QSignalBlocker blocker(flaecheErhaltenHaken);
+    flaecheErhaltenHaken->setChecked(f[Bedienelement::FlaecheErhalten] && z_.flaecheErhalten);
   }
-  ComboBox6->setEditText(QString::number(z_.Wirbelzahl));
-  Edit6->setText(komma(z_.balkenPosition));
+  wirbelzahlAuswahl->setEditText(QString::number(z_.Wirbelzahl));
+  balkenpositionFeld->setText(komma(z_.balkenPosition));
 
   const int i = b.zeile;
-  Edit7->setText(b.anStation ? zellText(fl, FL::Tiefe, i) : QString());
-  Edit13->setText(b.anStation ? zellText(fl, FL::Winkel, i) : QString());
-  ComboBox4->setEditText(b.anStation ? zellText(fl, FL::Ruecklage, i) : QString());
-  Edit10->setText(b.anStation ? zellText(fl, FL::X, i) : QString());
-  Edit18->setText(b.anStation ? q(fl.zelle(FL::Profil, i)) : QString());
-  Edit14->setText(b.pfeilRechts ? komma(*b.pfeilRechts) : QString());
-  Edit9->setText(b.pfeilLinks ? komma(*b.pfeilLinks) : QString());
+  tiefeFeld->setText(b.anStation ? zellText(fl, FL::Tiefe, i) : QString());
+  verwindungFeld->setText(b.anStation ? zellText(fl, FL::Winkel, i) : QString());
+  ruecklageAuswahl->setEditText(b.anStation ? zellText(fl, FL::Ruecklage, i) : QString());
+  xKoordinateFeld->setText(b.anStation ? zellText(fl, FL::X, i) : QString());
+  profilFeld->setText(b.anStation ? q(fl.zelle(FL::Profil, i)) : QString());
+  pfeilRechtsFeld->setText(b.pfeilRechts ? komma(*b.pfeilRechts) : QString());
+  pfeilLinksFeld->setText(b.pfeilLinks ? komma(*b.pfeilLinks) : QString());
 
   const int k = b.klappenZeile;
-  const std::pair<QLineEdit*, int> klappenfelder[] = {
-      {Edit8, KL::Gruppe}, {Edit27, KL::Nr}, {Edit28, KL::TL}, {Edit29, KL::TR}, {Edit30, KL::Beta}};
+  const std::pair<QLineEdit*, int> klappenfelder[] = {{klappenGruppeFeld, KL::Gruppe},
+                                                      {klappenNummerFeld, KL::Nr},
+                                                      {klappenTiefeLinksFeld, KL::TL},
+                                                      {klappenTiefeRechtsFeld, KL::TR},
+                                                      {klappenAusschlagFeld, KL::Beta}};
   for (auto [feld, spalte] : klappenfelder) feld->setText(b.klappe ? zellText(kl, spalte, k) : QString());
 
-  Edit1->setText(komma(z_.spannweite));
-  Edit22->setText(komma(z_.masse));
-  Edit17->setText(komma(z_.flughoehe));
+  spannweiteFeld->setText(komma(z_.spannweite));
+  masseFeld->setText(komma(z_.masse));
+  flughoeheFeld->setText(komma(z_.flughoehe));
 }
 
 }  // namespace skavio::app

@@ -42,20 +42,26 @@ class Eingabebereich : public QWidget {
   // Chord fraction of the sweep reference (its list falls back to 0 outside 0..100).
   float pfeilBezug();
 
-  // ---- controls, named as everywhere else in the program
-  QLineEdit *Edit1 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-            *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
-            *Edit13 = nullptr, *Edit14 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr, *Edit22 = nullptr,
-            *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr, *Edit35 = nullptr;
-  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr,
-            *ComboBox5 = nullptr, *ComboBox6 = nullptr, *ComboBox8 = nullptr, *ComboBox9 = nullptr;
-  QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
-              *Button5 = nullptr, *button6 = nullptr, *Button7 = nullptr, *Button9 = nullptr,
-              *Button10 = nullptr, *Button11 = nullptr, *Button12 = nullptr, *Button13 = nullptr,
-              *Button14 = nullptr;
-  QCheckBox *CheckBox1 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr;
-  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-               *RadioButton6 = nullptr, *RadioButton7 = nullptr;
+  // ---- controls by their role; their object names keep the numbered form names
+  QLineEdit *spannweiteFeld = nullptr, *caFeld = nullptr, *stabilitaetsmassFeld = nullptr,
+            *schwerpunktFeld = nullptr, *balkenpositionFeld = nullptr, *tiefeFeld = nullptr,
+            *klappenGruppeFeld = nullptr, *pfeilLinksFeld = nullptr, *xKoordinateFeld = nullptr,
+            *geschwindigkeitFeld = nullptr, *verwindungFeld = nullptr, *pfeilRechtsFeld = nullptr,
+            *flughoeheFeld = nullptr, *profilFeld = nullptr, *masseFeld = nullptr,
+            *klappenNummerFeld = nullptr, *klappenTiefeLinksFeld = nullptr, *klappenTiefeRechtsFeld = nullptr,
+            *klappenAusschlagFeld = nullptr, *anstellwinkelFeld = nullptr;
+  QComboBox *spannBedingungAuswahl = nullptr, *loeschBedingungAuswahl = nullptr,
+            *tiefenBezugAuswahl = nullptr, *ruecklageAuswahl = nullptr, *pfeilBezugAuswahl = nullptr,
+            *wirbelzahlAuswahl = nullptr, *oberflaecheAuswahl = nullptr, *eingabemodusAuswahl = nullptr;
+  QPushButton *balkenKnickLinksKnopf = nullptr, *balkenKnickRechtsKnopf = nullptr,
+              *balkenMinusKnopf = nullptr, *balkenPlusKnopf = nullptr, *knickSetzenKnopf = nullptr,
+              *knickLoeschenKnopf = nullptr, *klappenfeldLinksKnopf = nullptr, *profilKnopf = nullptr,
+              *klappenfeldRechtsKnopf = nullptr, *klappenFarbeKnopf = nullptr, *klappeSetzenKnopf = nullptr,
+              *klappeLoeschenKnopf = nullptr, *widerstandManuellKnopf = nullptr;
+  QCheckBox *widerstandAutomatischHaken = nullptr, *blasenKorrekturHaken = nullptr,
+            *flaecheErhaltenHaken = nullptr;
+  QRadioButton *anstellwinkelWahl = nullptr, *caWahl = nullptr, *stabilitaetsmassWahl = nullptr,
+               *schwerpunktWahl = nullptr, *geschwindigkeitWahl = nullptr;
 
  signals:
   // An edit is done; the window refreshes as the Folge says.

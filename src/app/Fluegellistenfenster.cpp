@@ -114,19 +114,19 @@ Fluegellistenfenster::Fluegellistenfenster(Fluegelzustand& z, Interaktion& ui,
     return ZelleGueltig(true, spalte, zeile, text);
   });
 
-  Splitter1 = new QSplitter(Qt::Vertical);
-  Splitter1->setObjectName("Splitter1");
-  Splitter1->setChildrenCollapsible(false);
-  Splitter1->addWidget(teil(QStringLiteral("Flügelliste"), StringGrid1, modell1_, "StringGrid1", SpeedButton1,
-                            "SpeedButton1"));
-  Splitter1->addWidget(teil(QStringLiteral("Klappenliste"), StringGrid2, modell2_, "StringGrid2",
-                            SpeedButton2, "SpeedButton2"));
-  Splitter1->setStretchFactor(0, 3);
-  Splitter1->setStretchFactor(1, 2);
+  listenTeiler = new QSplitter(Qt::Vertical);
+  listenTeiler->setObjectName("Splitter1");
+  listenTeiler->setChildrenCollapsible(false);
+  listenTeiler->addWidget(teil(QStringLiteral("Flügelliste"), fluegelTabelle, modell1_, "StringGrid1",
+                               fluegellisteSpeichernKnopf, "SpeedButton1"));
+  listenTeiler->addWidget(teil(QStringLiteral("Klappenliste"), klappenTabelle, modell2_, "StringGrid2",
+                               klappenlisteSpeichernKnopf, "SpeedButton2"));
+  listenTeiler->setStretchFactor(0, 3);
+  listenTeiler->setStretchFactor(1, 2);
 
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(Splitter1);
+  l->addWidget(listenTeiler);
 
   // a cell typed here is a change of the wing like any other: leaving the program asks to save it,
   // and the wing is computed again, after the grid has closed its editor (a recompute reloads the grid)
@@ -140,8 +140,10 @@ Fluegellistenfenster::Fluegellistenfenster(Fluegelzustand& z, Interaktion& ui,
         if (nachEingabe) nachEingabe();
       });
     });
-  connect(SpeedButton1, &QToolButton::clicked, this, &Fluegellistenfenster::SpeedButton1Click);
-  connect(SpeedButton2, &QToolButton::clicked, this, &Fluegellistenfenster::SpeedButton2Click);
+  connect(fluegellisteSpeichernKnopf, &QToolButton::clicked, this,
+          &Fluegellistenfenster::fluegellisteSpeichernKnopfClick);
+  connect(klappenlisteSpeichernKnopf, &QToolButton::clicked, this,
+          &Fluegellistenfenster::klappenlisteSpeichernKnopfClick);
   resize(900, 520);
 }
 
@@ -150,10 +152,10 @@ void Fluegellistenfenster::TabellenNeuLaden() {
   modell2_->neuLaden();
 }
 
-void Fluegellistenfenster::SpeedButton1Click() {
+void Fluegellistenfenster::fluegellisteSpeichernKnopfClick() {
   ListeAbspeichern(z_.fluegelliste, "_Fluegelliste.csv");
 }
-void Fluegellistenfenster::SpeedButton2Click() {
+void Fluegellistenfenster::klappenlisteSpeichernKnopfClick() {
   ListeAbspeichern(z_.klappenliste, "_Klappenliste.csv");
 }
 

@@ -52,15 +52,15 @@ class Fluegellistenfenster : public QWidget {
   // recompute), so that results never stay behind the tables.
   std::function<void()> nachEingabe;
 
-  QTableView* StringGrid1 = nullptr;
-  QTableView* StringGrid2 = nullptr;
-  QToolButton* SpeedButton1 = nullptr;
-  QToolButton* SpeedButton2 = nullptr;
-  QSplitter* Splitter1 = nullptr;
+  QTableView* fluegelTabelle = nullptr;
+  QTableView* klappenTabelle = nullptr;
+  QToolButton* fluegellisteSpeichernKnopf = nullptr;
+  QToolButton* klappenlisteSpeichernKnopf = nullptr;
+  QSplitter* listenTeiler = nullptr;
 
  public slots:
-  void SpeedButton1Click();
-  void SpeedButton2Click();
+  void fluegellisteSpeichernKnopfClick();
+  void klappenlisteSpeichernKnopfClick();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -16,7 +16,7 @@
 
 namespace skavio::app {
 
-// ---------------------------------------------------------------- OpenGLControl1
+// ---------------------------------------------------------------- ansichtFlaeche
 
 OpenGLFlaeche::OpenGLFlaeche(grafik::Szene3D& szene, QWidget* parent) : QOpenGLWidget(parent), szene_(szene) {
   setObjectName("OpenGLControl1");
@@ -62,8 +62,8 @@ Grafik3DFenster::Grafik3DFenster(const Fluegelzustand& z, grafik::Szene3D& szene
   setWindowTitle("3D-Grafik");
   setWindowModality(Qt::ApplicationModal);
   setToolTip("Mausautomatik: Links rotieren, Rechts verschieben, Mausrad zoomen");
-  OpenGLControl1 = new OpenGLFlaeche(szene_, this);
-  setCentralWidget(OpenGLControl1);
+  ansichtFlaeche = new OpenGLFlaeche(szene_, this);
+  setCentralWidget(ansichtFlaeche);
   MenuAnlegen();
   szene_.ansicht = grafik::Ansicht3D{};  // drehung 20, 20, 0, not shifted, distance 10
   resize(700, 500);
@@ -125,40 +125,40 @@ void Grafik3DFenster::ModellNeu() {
                             &z_.klappenliste);
   MitGefuelltenFlaechen->setChecked(true);
   szene_.ansicht.abstandZ = grafik::StartAbstand(z_.spannweite);
-  OpenGLControl1->update();
+  ansichtFlaeche->update();
 }
 
 QImage Grafik3DFenster::Bild() {
-  return OpenGLControl1->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+  return ansichtFlaeche->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }
 
 void Grafik3DFenster::SetzeBildgroesse(int breite, int hoehe) {
   const QPoint mitte = frameGeometry().center();
-  resize(width() - OpenGLControl1->width() + breite, height() - OpenGLControl1->height() + hoehe);
+  resize(width() - ansichtFlaeche->width() + breite, height() - ansichtFlaeche->height() + hoehe);
   QRect r = frameGeometry();
   r.moveCenter(mitte);
   move(r.topLeft());
   FensterImBildschirm(this);  // the menus stay reachable, also for a picture larger than the screen
-  OpenGLControl1->update();
+  ansichtFlaeche->update();
 }
 
 void Grafik3DFenster::AlsGittergrafikClick() {
   szene_.modell3D.SetzeDarstellung(grafik::Darstellungsart::Gitter);
   AlsGittergrafik->setChecked(true);
-  OpenGLControl1->update();
+  ansichtFlaeche->update();
 }
 
 void Grafik3DFenster::MitGefuelltenFlaechenClick() {
   szene_.modell3D.SetzeDarstellung(grafik::Darstellungsart::Gefuellt);
   MitGefuelltenFlaechen->setChecked(true);
-  OpenGLControl1->update();
+  ansichtFlaeche->update();
 }
 
 // The view as the window opened: turned 20, 20, 0, not shifted, one and a half spans away.
 void Grafik3DFenster::AnsichtZuruecksetzenClick() {
   szene_.ansicht = grafik::Ansicht3D{};
   szene_.ansicht.abstandZ = grafik::StartAbstand(z_.spannweite);
-  OpenGLControl1->update();
+  ansichtFlaeche->update();
 }
 
 void Grafik3DFenster::FluegelfarbeClick() {
@@ -170,7 +170,7 @@ void Grafik3DFenster::FluegelfarbeClick() {
   grafik::BaueFluegelmodell(z_.fluegelliste, z_.fluegelVorhanden, szene_.fluegelFarbe, szene_.modell3D,
                             &z_.klappenliste);
   MitGefuelltenFlaechen->setChecked(true);
-  OpenGLControl1->update();
+  ansichtFlaeche->update();
 }
 
 void Grafik3DFenster::HintergrundfarbeClick() {
@@ -179,7 +179,7 @@ void Grafik3DFenster::HintergrundfarbeClick() {
   if (!c) return;
   szene_.hintergrundFarbe = {static_cast<float>(c->red()) / 255.0f, static_cast<float>(c->green()) / 255.0f,
                              static_cast<float>(c->blue()) / 255.0f};
-  OpenGLControl1->update();
+  ansichtFlaeche->update();
 }
 
 void Grafik3DFenster::Speichern(const char* endung, const char* filter, const char* format) {

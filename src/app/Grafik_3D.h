@@ -20,7 +20,7 @@ class QColor;
 
 namespace skavio::app {
 
-// OpenGLControl1: draws the scene on every paint and turns the mouse into view changes.
+// ansichtFlaeche: draws the scene on every paint and turns the mouse into view changes.
 class OpenGLFlaeche : public QOpenGLWidget {
   Q_OBJECT
  public:
@@ -44,7 +44,7 @@ class Grafik3DFenster : public QMainWindow {
   Grafik3DFenster(const Fluegelzustand& z, grafik::Szene3D& szene, Interaktion& ui,
                   QWidget* parent = nullptr);
 
-  OpenGLFlaeche* OpenGLControl1 = nullptr;
+  OpenGLFlaeche* ansichtFlaeche = nullptr;
   QAction *AlsBitmap = nullptr, *AlsJpeg = nullptr, *Drucken = nullptr, *FensterSchliessen = nullptr;
   QAction *AlsGittergrafik = nullptr, *MitGefuelltenFlaechen = nullptr, *Fluegelfarbe = nullptr,
           *Hintergrundfarbe = nullptr, *Bildgroesse = nullptr, *AnsichtZuruecksetzen = nullptr;

@@ -14,7 +14,7 @@ namespace skavio::app {
 
 namespace {
 
-// PaintBox2: the printable area, white, with the picture where the layout puts it.
+// druckFlaeche: the printable area, white, with the picture where the layout puts it.
 class Druckbereich : public QWidget {
  public:
   Druckbereich(const Druckvorschaufenster& form, QWidget* parent) : QWidget(parent), form_(form) {
@@ -93,28 +93,28 @@ Druckvorschaufenster::Druckvorschaufenster(const QImage& bild, const Fluegelzust
   QPalette pal = rahmen_->palette();
   pal.setColor(QPalette::Window, QColor(128, 128, 128));
   rahmen_->setPalette(pal);
-  PaintBox1 = new QWidget(rahmen_);
-  PaintBox1->setObjectName("PaintBox1");
-  PaintBox1->setAutoFillBackground(true);
+  blattFlaeche = new QWidget(rahmen_);
+  blattFlaeche->setObjectName("PaintBox1");
+  blattFlaeche->setAutoFillBackground(true);
   pal.setColor(QPalette::Window, Qt::white);
-  PaintBox1->setPalette(pal);
-  PaintBox2 = new Druckbereich(*this, PaintBox1);
+  blattFlaeche->setPalette(pal);
+  druckFlaeche = new Druckbereich(*this, blattFlaeche);
 
-  CheckBox1 = new QCheckBox("Bild maßstäblich einpassen", this);
-  CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setChecked(true);
-  CheckBox2 = new QCheckBox("Bild zentrieren", this);
-  CheckBox2->setObjectName("CheckBox2");
-  CheckBox2->setChecked(true);
-  connect(CheckBox1, &QCheckBox::toggled, this, &Druckvorschaufenster::Layout);
-  connect(CheckBox2, &QCheckBox::toggled, this, &Druckvorschaufenster::Layout);
+  einpassenHaken = new QCheckBox("Bild maßstäblich einpassen", this);
+  einpassenHaken->setObjectName("CheckBox1");
+  einpassenHaken->setChecked(true);
+  zentrierenHaken = new QCheckBox("Bild zentrieren", this);
+  zentrierenHaken->setObjectName("CheckBox2");
+  zentrierenHaken->setChecked(true);
+  connect(einpassenHaken, &QCheckBox::toggled, this, &Druckvorschaufenster::Layout);
+  connect(zentrierenHaken, &QCheckBox::toggled, this, &Druckvorschaufenster::Layout);
 
   auto* spalte = new QVBoxLayout(this);
   spalte->setMenuBar(menu);
   spalte->addWidget(rahmen_);
   auto* zeile = new QHBoxLayout;
-  zeile->addWidget(CheckBox1);
-  zeile->addWidget(CheckBox2);
+  zeile->addWidget(einpassenHaken);
+  zeile->addWidget(zentrierenHaken);
   spalte->addLayout(zeile);
 
   druckerDialog = [this](QPrinter& p) {
@@ -130,10 +130,10 @@ void Druckvorschaufenster::Layout() {
   const QRectF blatt = drucker_->paperRect(QPrinter::DevicePixel);
   const QRectF druckbar = drucker_->pageRect(QPrinter::DevicePixel);
   layout_ = BerechneDrucklayout(blatt.size(), druckbar.translated(-blatt.topLeft()), bild_.size(),
-                                CheckBox1->isChecked(), CheckBox2->isChecked());
-  PaintBox1->setGeometry(layout_.blatt.toRect());
-  PaintBox2->setGeometry(layout_.druckbereich.toRect());
-  PaintBox2->update();
+                                einpassenHaken->isChecked(), zentrierenHaken->isChecked());
+  blattFlaeche->setGeometry(layout_.blatt.toRect());
+  druckFlaeche->setGeometry(layout_.druckbereich.toRect());
+  druckFlaeche->update();
 }
 
 void Druckvorschaufenster::DruckerEinrichtenClick() {

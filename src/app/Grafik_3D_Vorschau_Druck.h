@@ -42,10 +42,10 @@ class Druckvorschaufenster : public QDialog {
                        QWidget* parent = nullptr);
   ~Druckvorschaufenster() override;
 
-  QWidget* PaintBox1 = nullptr;    // the sheet
-  QWidget* PaintBox2 = nullptr;    // the printable area with the picture
-  QCheckBox* CheckBox1 = nullptr;  // "Bild maßstäblich einpassen"
-  QCheckBox* CheckBox2 = nullptr;  // "Bild zentrieren"
+  QWidget* blattFlaeche = nullptr;       // the sheet
+  QWidget* druckFlaeche = nullptr;       // the printable area with the picture
+  QCheckBox* einpassenHaken = nullptr;   // "Bild maßstäblich einpassen"
+  QCheckBox* zentrierenHaken = nullptr;  // "Bild zentrieren"
   QAction *FensterSchliessen = nullptr, *DruckerEinrichten = nullptr, *Drucken = nullptr;
 
   // Printer set-up dialog; tests answer it themselves (true: accepted).

@@ -13,20 +13,20 @@ Grafikbereich::Grafikbereich(Fluegelzustand& z, const Fluegelergebnis& e, grafik
   setFrameShape(QFrame::StyledPanel);
   setProperty("hilfeThema", QStringLiteral("index.html"));
   setMinimumHeight(220);
-  Image1 = new Bildflaeche(this);
-  Image1->setObjectName("Image1");
-  Image1->setProperty("hilfeThema", QStringLiteral("index.html"));
-  Image2 = new Bildflaeche(this);
-  Image2->setObjectName("Image2");
-  Image2->setToolTip(QStringLiteral("Position der Werte-Achse"));
-  Image2->setProperty("hilfeThema", QStringLiteral("index.html"));
+  diagrammBild = new Bildflaeche(this);
+  diagrammBild->setObjectName("Image1");
+  diagrammBild->setProperty("hilfeThema", QStringLiteral("index.html"));
+  achsenBild = new Bildflaeche(this);
+  achsenBild->setObjectName("Image2");
+  achsenBild->setToolTip(QStringLiteral("Position der Werte-Achse"));
+  achsenBild->setProperty("hilfeThema", QStringLiteral("index.html"));
 
-  connect(Image1, &Bildflaeche::mausGedrueckt, this, &Grafikbereich::Image1MouseDown);
-  connect(Image1, &Bildflaeche::mausBewegt, this, &Grafikbereich::Image1MouseMove);
-  connect(Image1, &Bildflaeche::mausLosgelassen, this, &Grafikbereich::Image1MouseUp);
-  connect(Image2, &Bildflaeche::mausGedrueckt, this, &Grafikbereich::Image2MouseDown);
-  connect(Image2, &Bildflaeche::mausBewegt, this, &Grafikbereich::Image2MouseMove);
-  connect(Image2, &Bildflaeche::mausLosgelassen, this, &Grafikbereich::Image2MouseUp);
+  connect(diagrammBild, &Bildflaeche::mausGedrueckt, this, &Grafikbereich::diagrammBildMouseDown);
+  connect(diagrammBild, &Bildflaeche::mausBewegt, this, &Grafikbereich::diagrammBildMouseMove);
+  connect(diagrammBild, &Bildflaeche::mausLosgelassen, this, &Grafikbereich::diagrammBildMouseUp);
+  connect(achsenBild, &Bildflaeche::mausGedrueckt, this, &Grafikbereich::achsenBildMouseDown);
+  connect(achsenBild, &Bildflaeche::mausBewegt, this, &Grafikbereich::achsenBildMouseMove);
+  connect(achsenBild, &Bildflaeche::mausLosgelassen, this, &Grafikbereich::achsenBildMouseUp);
 }
 
 void Grafikbereich::resizeEvent(QResizeEvent* e) {
@@ -40,9 +40,9 @@ void Grafikbereich::bilderPlatzieren() {
   const int hoehe2 = 16;
   const int breite = qMax(1, r.width() - 24);
   const int hoehe1 = qMax(1, r.height() - hoehe2 - 24);
-  Image1->groesseSetzen(QRect(r.left() + 12, r.top() + 12, breite, hoehe1), Qt::white);
-  Image2->groesseSetzen(QRect(r.left() + 12, r.top() + 12 + hoehe1, breite, hoehe2),
-                        palette().color(QPalette::Button));
+  diagrammBild->groesseSetzen(QRect(r.left() + 12, r.top() + 12, breite, hoehe1), Qt::white);
+  achsenBild->groesseSetzen(QRect(r.left() + 12, r.top() + 12 + hoehe1, breite, hoehe2),
+                            palette().color(QPalette::Button));
   if (!kreuzGesetzt_) {
     grafik_.kreuzY = static_cast<float>(hoehe1 / 2);
     kreuzGesetzt_ = true;
@@ -50,25 +50,25 @@ void Grafikbereich::bilderPlatzieren() {
 }
 
 void Grafikbereich::groesseAngleichen() {
-  const QSize soll(qMax(1, Image1->width()), qMax(1, Image1->height()));
+  const QSize soll(qMax(1, diagrammBild->width()), qMax(1, diagrammBild->height()));
   if (grafik_.bild1().size() != soll) grafik_.setzeGroesse(soll.width(), soll.height());
 }
 
 void Grafikbereich::aufGrafik(const std::function<void()>& zeichnen) {
   groesseAngleichen();
   // the controls let go of their copies, so the chart draws into its pictures without copying them
-  Image1->bild = QImage();
-  Image2->bild = QImage();
+  diagrammBild->bild = QImage();
+  achsenBild->bild = QImage();
   zeichnen();
-  Image1->bild = grafik_.bild1();
-  Image2->bild = grafik_.bild2();
-  Image1->update();
-  Image2->update();
+  diagrammBild->bild = grafik_.bild1();
+  achsenBild->bild = grafik_.bild2();
+  diagrammBild->update();
+  achsenBild->update();
 }
 
 void Grafikbereich::leeren() {
   aufGrafik([this] { grafik_.LoescheGrafik(grafik_.bild1(), true); });
-  Image1->repaint();
+  diagrammBild->repaint();
 }
 
 void Grafikbereich::zeichnen() {
@@ -82,32 +82,32 @@ void Grafikbereich::balkenZiehen(QMouseEvent* e) {
   emit balkenBewegt();
 }
 
-void Grafikbereich::Image1MouseDown(QMouseEvent* e) {
+void Grafikbereich::diagrammBildMouseDown(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) balkenZiehen(e);
 }
 
-void Grafikbereich::Image1MouseMove(QMouseEvent* e) {
+void Grafikbereich::diagrammBildMouseMove(QMouseEvent* e) {
   z_.hilfeThema = "index.html";
   if (e->buttons() & Qt::LeftButton) balkenZiehen(e);
 }
 
-void Grafikbereich::Image1MouseUp(QMouseEvent* e) {
+void Grafikbereich::diagrammBildMouseUp(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && z_.fluegelVorhanden) emit balkenBewegt();
 }
 
-void Grafikbereich::Image2MouseDown(QMouseEvent* e) {
+void Grafikbereich::achsenBildMouseDown(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const int x = e->position().toPoint().x();
   aufGrafik([&] { grafik_.AchseMausDruck(x, z_, ergebnis_); });
 }
 
-void Grafikbereich::Image2MouseMove(QMouseEvent* e) {
+void Grafikbereich::achsenBildMouseMove(QMouseEvent* e) {
   if (!(e->buttons() & Qt::LeftButton)) return;
   const int x = e->position().toPoint().x();
   aufGrafik([&] { grafik_.AchseMausBewegung(x, z_, ergebnis_); });
 }
 
-void Grafikbereich::Image2MouseUp(QMouseEvent* e) {
+void Grafikbereich::achsenBildMouseUp(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const int x = e->position().toPoint().x();
   aufGrafik([&] { grafik_.AchseMausLos(x, z_, ergebnis_); });

@@ -1,5 +1,5 @@
-// The chart area of the main window: Image1 shows the chart, the strip Image2 under it the
-// position of the value axis. Dragging on Image1 moves the marker bar, on Image2 the axis.
+// The chart area of the main window: diagrammBild shows the chart, the strip achsenBild under it the
+// position of the value axis. Dragging on diagrammBild moves the marker bar, on achsenBild the axis.
 #pragma once
 
 #include <QFrame>
@@ -21,12 +21,12 @@ class Grafikbereich : public QFrame {
   Grafikbereich(Fluegelzustand& z, const Fluegelergebnis& e, grafik::Hauptgrafik& grafik,
                 QWidget* parent = nullptr);
 
-  Bildflaeche* Image1 = nullptr;
-  Bildflaeche* Image2 = nullptr;
+  Bildflaeche* diagrammBild = nullptr;
+  Bildflaeche* achsenBild = nullptr;
 
   // Redraw of the chart from the tables and the results.
   void zeichnen();
-  // The chart takes the size of Image1; the scale stays until the next calculation.
+  // The chart takes the size of diagrammBild; the scale stays until the next calculation.
   void groesseAngleichen();
   // Clears the chart at once (while a long calculation runs and reports its progress).
   void leeren();
@@ -42,15 +42,15 @@ class Grafikbereich : public QFrame {
 
  private:
   void bilderPlatzieren();
-  // Runs a drawing step of the chart and shows the result in Image1 and Image2.
+  // Runs a drawing step of the chart and shows the result in diagrammBild and achsenBild.
   void aufGrafik(const std::function<void()>& zeichnen);
   void balkenZiehen(QMouseEvent* e);
-  void Image1MouseDown(QMouseEvent* e);
-  void Image1MouseMove(QMouseEvent* e);
-  void Image1MouseUp(QMouseEvent* e);
-  void Image2MouseDown(QMouseEvent* e);
-  void Image2MouseMove(QMouseEvent* e);
-  void Image2MouseUp(QMouseEvent* e);
+  void diagrammBildMouseDown(QMouseEvent* e);
+  void diagrammBildMouseMove(QMouseEvent* e);
+  void diagrammBildMouseUp(QMouseEvent* e);
+  void achsenBildMouseDown(QMouseEvent* e);
+  void achsenBildMouseMove(QMouseEvent* e);
+  void achsenBildMouseUp(QMouseEvent* e);
 
   Fluegelzustand& z_;
   const Fluegelergebnis& ergebnis_;

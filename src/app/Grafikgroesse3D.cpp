@@ -14,31 +14,31 @@ Bildgroessenfenster::Bildgroessenfenster(Grafik3DFenster* form15, Interaktion& u
   setObjectName("Form16");
   setWindowTitle("Bildgröße einstellen");
   auto* raster = new QGridLayout(this);
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName("Edit1");
-  Edit2 = new QLineEdit(this);
-  Edit2->setObjectName("Edit2");
-  Button1 = new QPushButton("OK", this);
-  Button1->setObjectName("Button1");
-  Button1->setDefault(true);
+  breiteFeld = new QLineEdit(this);
+  breiteFeld->setObjectName("Edit1");
+  hoeheFeld = new QLineEdit(this);
+  hoeheFeld->setObjectName("Edit2");
+  okKnopf = new QPushButton("OK", this);
+  okKnopf->setObjectName("Button1");
+  okKnopf->setDefault(true);
   raster->addWidget(new QLabel("Breite in Pixel", this), 0, 0);
-  raster->addWidget(Edit1, 0, 1);
+  raster->addWidget(breiteFeld, 0, 1);
   raster->addWidget(new QLabel("Höhe in Pixel", this), 1, 0);
-  raster->addWidget(Edit2, 1, 1);
-  raster->addWidget(Button1, 2, 1);
-  connect(Button1, &QPushButton::clicked, this, &Bildgroessenfenster::Button1Click);
+  raster->addWidget(hoeheFeld, 1, 1);
+  raster->addWidget(okKnopf, 2, 1);
+  connect(okKnopf, &QPushButton::clicked, this, &Bildgroessenfenster::okKnopfClick);
 }
 
 void Bildgroessenfenster::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  Edit1->setText(QString::number(form15_->OpenGLControl1->width()));
-  Edit2->setText(QString::number(form15_->OpenGLControl1->height()));
+  breiteFeld->setText(QString::number(form15_->ansichtFlaeche->width()));
+  hoeheFeld->setText(QString::number(form15_->ansichtFlaeche->height()));
 }
 
-void Bildgroessenfenster::Button1Click() {
+void Bildgroessenfenster::okKnopfClick() {
   bool okB = false, okH = false;
-  const int b = Edit1->text().trimmed().toInt(&okB);
-  const int h = Edit2->text().trimmed().toInt(&okH);
+  const int b = breiteFeld->text().trimmed().toInt(&okB);
+  const int h = hoeheFeld->text().trimmed().toInt(&okH);
   auto gueltig = [](bool ok, int n) { return ok && n >= kleinsteBildseite && n <= groessteBildseite; };
   if (!gueltig(okB, b) || !gueltig(okH, h)) {
     ui_.hinweis("Breite und Höhe müssen ganze Zahlen von " + std::to_string(kleinsteBildseite) + " bis " +

@@ -18,13 +18,13 @@ class Bildgroessenfenster : public QDialog {
  public:
   Bildgroessenfenster(Grafik3DFenster* form15, Interaktion& ui);
 
-  QLineEdit* Edit1 = nullptr;  // "Breite in Pixel"
-  QLineEdit* Edit2 = nullptr;  // "Höhe in Pixel"
-  QPushButton* Button1 = nullptr;
+  QLineEdit* breiteFeld = nullptr;  // "Breite in Pixel"
+  QLineEdit* hoeheFeld = nullptr;   // "Höhe in Pixel"
+  QPushButton* okKnopf = nullptr;
 
   // "OK": the 3D view takes the size (its centre stays) and the dialog closes; a size that is not a
   // whole number between the limits is refused with a message and changes nothing.
-  void Button1Click();
+  void okKnopfClick();
 
  protected:
   void showEvent(QShowEvent* e) override;

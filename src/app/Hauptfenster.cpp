@@ -202,44 +202,44 @@ void Hauptfenster::menuesAnlegen() {
 QLayout* Hauptfenster::wertzeileAnlegen() {
   auto* wertzeile = new QHBoxLayout;
   wertzeile->setSpacing(8);
-  Edit2 = new QLineEdit;
-  Edit2->setObjectName("Edit2");
-  Edit2->setReadOnly(true);
-  Edit2->setToolTip(QStringLiteral("Werte an der Balkenposition"));
-  wertzeile->addWidget(Edit2, 1);
-  CheckBox2 = new QCheckBox(QStringLiteral("nicht rechnen"));
-  CheckBox2->setObjectName("CheckBox2");
-  CheckBox2->setToolTip(QStringLiteral("Flügel während der Dateneingabe nicht berechnen"));
-  wertzeile->addWidget(CheckBox2);
-  Button8 = new QPushButton(QStringLiteral("Berechnete Werte"));
-  Button8->setObjectName("Button8");
-  Button8->setAutoDefault(false);
-  Button8->setProperty("hilfeThema", QStringLiteral("berechnete_werte.html"));
-  wertzeile->addWidget(Button8);
+  wertezeileFeld = new QLineEdit;
+  wertezeileFeld->setObjectName("Edit2");
+  wertezeileFeld->setReadOnly(true);
+  wertezeileFeld->setToolTip(QStringLiteral("Werte an der Balkenposition"));
+  wertzeile->addWidget(wertezeileFeld, 1);
+  nichtRechnenHaken = new QCheckBox(QStringLiteral("nicht rechnen"));
+  nichtRechnenHaken->setObjectName("CheckBox2");
+  nichtRechnenHaken->setToolTip(QStringLiteral("Flügel während der Dateneingabe nicht berechnen"));
+  wertzeile->addWidget(nichtRechnenHaken);
+  berechneteWerteKnopf = new QPushButton(QStringLiteral("Berechnete Werte"));
+  berechneteWerteKnopf->setObjectName("Button8");
+  berechneteWerteKnopf->setAutoDefault(false);
+  berechneteWerteKnopf->setProperty("hilfeThema", QStringLiteral("berechnete_werte.html"));
+  wertzeile->addWidget(berechneteWerteKnopf);
   return wertzeile;
 }
 
 // Busy display of the calculation over the chart, and the wing-file line buffer.
 void Hauptfenster::anzeigeAnlegen(QWidget* mitte) {
-  Label10 = new QLabel(QStringLiteral("Flügel wird berechnet!"), mitte);
-  Label10->setObjectName("Label10");
-  QFont f = Label10->font();
+  berechnungText = new QLabel(QStringLiteral("Flügel wird berechnet!"), mitte);
+  berechnungText->setObjectName("Label10");
+  QFont f = berechnungText->font();
   f.setBold(true);
   f.setPointSize(f.pointSize() + 3);
-  Label10->setFont(f);
-  Label10->setAutoFillBackground(true);
-  Label10->adjustSize();
-  Label10->move(0, 160);
-  Label10->hide();
-  ProgressBar1 = new QProgressBar(mitte);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setTextVisible(false);
-  ProgressBar1->hide();
-  if (eigeneUi_) eigeneUi_->setzeFortschrittsanzeige(Label10, ProgressBar1);
+  berechnungText->setFont(f);
+  berechnungText->setAutoFillBackground(true);
+  berechnungText->adjustSize();
+  berechnungText->move(0, 160);
+  berechnungText->hide();
+  fortschrittBalken = new QProgressBar(mitte);
+  fortschrittBalken->setObjectName("ProgressBar1");
+  fortschrittBalken->setTextVisible(false);
+  fortschrittBalken->hide();
+  if (eigeneUi_) eigeneUi_->setzeFortschrittsanzeige(berechnungText, fortschrittBalken);
 
-  ListBox1 = new QListWidget(mitte);
-  ListBox1->setObjectName("ListBox1");
-  ListBox1->hide();
+  zeilenpufferListe = new QListWidget(mitte);
+  zeilenpufferListe->setObjectName("ListBox1");
+  zeilenpufferListe->hide();
 }
 
 void Hauptfenster::verbindungenAnlegen() {
@@ -250,7 +250,7 @@ void Hauptfenster::verbindungenAnlegen() {
   connect(Fluegelspeichern1, &QAction::triggered, this, &Hauptfenster::Fluegelspeichern1Click);
   connect(Fluegelspeichernunter1, &QAction::triggered, this, &Hauptfenster::Fluegelspeichernunter1Click);
   connect(AusgabeStatik1, &QAction::triggered, this, &Hauptfenster::AusgabeStatik1Click);
-  connect(Button8, &QPushButton::clicked, this, &Hauptfenster::Button8Click);
+  connect(berechneteWerteKnopf, &QPushButton::clicked, this, &Hauptfenster::berechneteWerteKnopfClick);
   connect(ProfilKoordinatenspeichern1, &QAction::triggered, this,
           &Hauptfenster::ProfilKoordinatenspeichern1Click);
   connect(Werkstatt1, &QAction::triggered, this, &Hauptfenster::Werkstatt1Click);
@@ -259,7 +259,7 @@ void Hauptfenster::verbindungenAnlegen() {
   connect(OnlineHilfe1, &QAction::triggered, this, &Hauptfenster::OnlineHilfe1Click);
   connect(Hilfethemen1, &QAction::triggered, this, &Hauptfenster::Hilfethemen1Click);
   connect(Grafikspeichernunter1, &QAction::triggered, this, &Hauptfenster::Grafikspeichernunter1Click);
-  connect(CheckBox2, &QCheckBox::clicked, this, &Hauptfenster::CheckBox2Click);
+  connect(nichtRechnenHaken, &QCheckBox::clicked, this, &Hauptfenster::nichtRechnenHakenClick);
   connect(VerwindungEntwerfen1, &QAction::triggered, this, &Hauptfenster::VerwindungEntwerfen1Click);
   connect(Blasenwarnung1, &QAction::triggered, this,
           [this](bool an) { SchalterGeklickt(Schalter::Blasenwarnung, an); });
@@ -268,9 +268,9 @@ void Hauptfenster::verbindungenAnlegen() {
 
   connect(schaltleiste_, &Schaltleiste::umgeschaltet, this, &Hauptfenster::SchalterGeklickt);
   connect(schaltleiste_->knopf(Schalter::Profilschnitt), &QToolButton::clicked, this,
-          &Hauptfenster::SpeedButton20Click);
+          &Hauptfenster::profilschnittKnopfClick);
   connect(schaltleiste_->knopf(Schalter::Ansicht3D), &QToolButton::clicked, this,
-          &Hauptfenster::SpeedButton31Click);
+          &Hauptfenster::ansicht3DKnopfClick);
   connect(grafikbereich_, &Grafikbereich::balkenBewegt, this, &Hauptfenster::FelderAktualisieren);
   connect(grafikbereich_, &Grafikbereich::groesseGeaendert, this, [this] {
     AnzeigeMittig();
@@ -288,7 +288,7 @@ void Hauptfenster::FormCreate() {
   z_.balkenPosition = 0.0f;
 
   eingabe_->leeren();
-  Edit2->clear();
+  wertezeileFeld->clear();
   einstellungsDatei_.oeffnen(ProgrammorteBestimmen(z_.programmVerzeichnis).einstellungsDatei);
   BalkenAlsKreuzLesen(einstellungsDatei_, z_);
   MakierungsbalkenalsKreuz1->setChecked(z_.balkenAlsKreuz);
@@ -300,8 +300,8 @@ void Hauptfenster::FormCreate() {
   // clang-format off
   QObject* const kommtSpaeter[] = {
       ZirkulationsVorgabedefinieren1, EinzelneProfilePolarenberechnen1, Verzeichnisse1,
-      KlappenGruppenfarbezuordnen1, Information1, e.Button9, e.Button11, e.Button14, e.CheckBox1,
-      e.CheckBox3, s.knopf(Schalter::ZirkulationsVorgabe), s.knopf(Schalter::Profilschnitt),
+      KlappenGruppenfarbezuordnen1, Information1, e.profilKnopf, e.klappenFarbeKnopf, e.widerstandManuellKnopf, e.widerstandAutomatischHaken,
+      e.blasenKorrekturHaken, s.knopf(Schalter::ZirkulationsVorgabe), s.knopf(Schalter::Profilschnitt),
       s.knopf(Schalter::Ansicht3D)};
   // clang-format on
   for (QObject* o : kommtSpaeter) freischaltung_.spaeter(o);
@@ -313,8 +313,8 @@ void Hauptfenster::FormCreate() {
 Bedienfreigaben Hauptfenster::FreigabenAnwenden() {
   Bedienlage lage;
   lage.gerechnet = gerechnet_;
-  lage.nichtRechnen = CheckBox2->isChecked();
-  lage.widerstandAutomatisch = eingabe_->CheckBox1->isChecked();
+  lage.nichtRechnen = nichtRechnenHaken->isChecked();
+  lage.widerstandAutomatisch = eingabe_->widerstandAutomatischHaken->isChecked();
   lage.pfeilBezug = eingabe_->pfeilBezug();
   const Bedienfreigaben f = BedienfreigabenBestimmen(z_, lage);
 
@@ -328,30 +328,30 @@ Bedienfreigaben Hauptfenster::FreigabenAnwenden() {
       {E::AusgabeStatik, {AusgabeStatik1, AvlExportieren1, Xflr5Exportieren1}},
       {E::Fluegelliste, {Fluegelliste1}},
       {E::ZirkulationsVorgabe, {ZirkulationsVorgabedefinieren1}},
-      {E::Balkenposition, {e.Edit6}},
-      {E::BalkenSchritte, {e.Button1, e.Button2, e.Button3, e.Button4}},
-      {E::Stationswerte, {e.Edit7, e.ComboBox3, e.Edit13, e.ComboBox4, e.Edit10, e.Button9, e.Edit18, e.ComboBox5}},
-      {E::PfeilLinks, {e.Edit9}},
-      {E::PfeilRechts, {e.Edit14}},
-      {E::KnickSetzen, {e.Button5}},
-      {E::KnickLoeschen, {e.button6}},
-      {E::Spannweite, {e.Edit1, e.ComboBox1}},
-      {E::FlaecheErhalten, {e.CheckBox4}},
-      {E::Wirbelzahl, {e.ComboBox6}},
-      {E::Eingabemodus, {e.ComboBox9}},
-      {E::Oberflaeche, {e.ComboBox8}},
-      {E::KlappenNummer, {e.Edit27}},
-      {E::Klappenwerte, {e.Edit8, e.Edit28, e.Edit29, e.Edit30, e.Button11, e.Button13}},
-      {E::KlappeSetzen, {e.Button12}},
-      {E::KlappenfeldWahl, {e.Button7, e.Button10}},
-      {E::WiderstandAutomatisch, {e.CheckBox1, e.CheckBox3}},
-      {E::WiderstandManuell, {e.Button14}},
-      {E::Auslegung, {e.RadioButton1, e.RadioButton2, e.RadioButton3, e.RadioButton6, e.RadioButton7,
-                      e.Edit35, e.Edit3, e.Edit4, e.Edit5, e.Edit11}},
-      {E::Masse, {e.Edit22}},
-      {E::Flughoehe, {e.Edit17}},
-      {E::NichtRechnen, {CheckBox2}},
-      {E::BerechneteWerte, {Button8}},
+      {E::Balkenposition, {e.balkenpositionFeld}},
+      {E::BalkenSchritte, {e.balkenKnickLinksKnopf, e.balkenKnickRechtsKnopf, e.balkenMinusKnopf, e.balkenPlusKnopf}},
+      {E::Stationswerte, {e.tiefeFeld, e.tiefenBezugAuswahl, e.verwindungFeld, e.ruecklageAuswahl, e.xKoordinateFeld, e.profilKnopf, e.profilFeld, e.pfeilBezugAuswahl}},
+      {E::PfeilLinks, {e.pfeilLinksFeld}},
+      {E::PfeilRechts, {e.pfeilRechtsFeld}},
+      {E::KnickSetzen, {e.knickSetzenKnopf}},
+      {E::KnickLoeschen, {e.knickLoeschenKnopf}},
+      {E::Spannweite, {e.spannweiteFeld, e.spannBedingungAuswahl}},
+      {E::FlaecheErhalten, {e.flaecheErhaltenHaken}},
+      {E::Wirbelzahl, {e.wirbelzahlAuswahl}},
+      {E::Eingabemodus, {e.eingabemodusAuswahl}},
+      {E::Oberflaeche, {e.oberflaecheAuswahl}},
+      {E::KlappenNummer, {e.klappenNummerFeld}},
+      {E::Klappenwerte, {e.klappenGruppeFeld, e.klappenTiefeLinksFeld, e.klappenTiefeRechtsFeld, e.klappenAusschlagFeld, e.klappenFarbeKnopf, e.klappeLoeschenKnopf}},
+      {E::KlappeSetzen, {e.klappeSetzenKnopf}},
+      {E::KlappenfeldWahl, {e.klappenfeldLinksKnopf, e.klappenfeldRechtsKnopf}},
+      {E::WiderstandAutomatisch, {e.widerstandAutomatischHaken, e.blasenKorrekturHaken}},
+      {E::WiderstandManuell, {e.widerstandManuellKnopf}},
+      {E::Auslegung, {e.anstellwinkelWahl, e.caWahl, e.stabilitaetsmassWahl, e.schwerpunktWahl, e.geschwindigkeitWahl,
+                      e.anstellwinkelFeld, e.caFeld, e.stabilitaetsmassFeld, e.schwerpunktFeld, e.geschwindigkeitFeld}},
+      {E::Masse, {e.masseFeld}},
+      {E::Flughoehe, {e.flughoeheFeld}},
+      {E::NichtRechnen, {nichtRechnenHaken}},
+      {E::BerechneteWerte, {berechneteWerteKnopf}},
       {E::Fluegelwerkzeuge, {Geschwindigkeitspolare1, XFoilFenster1, VerwindungEntwerfen1}},
   };
   // clang-format on
@@ -366,14 +366,14 @@ Bedienfreigaben Hauptfenster::FreigabenAnwenden() {
 
 // ------------------------------------------------------------------------------------------------
 void Hauptfenster::Neuberechnung(bool berechnen) {
-  if (berechnen && !CheckBox2->isChecked()) {
+  if (berechnen && !nichtRechnenHaken->isChecked()) {
     if (z_.fluegelVorhanden) {
       gerechnet_ = true;
-      Edit2->clear();
+      wertezeileFeld->clear();
     }
     Neuberechnungsvorgaben v;
-    v.profilwiderstand = eingabe_->CheckBox1->isChecked();
-    v.widerstand.blasenKorrektur = eingabe_->CheckBox3->isChecked();
+    v.profilwiderstand = eingabe_->widerstandAutomatischHaken->isChecked();
+    v.widerstand.blasenKorrektur = eingabe_->blasenKorrekturHaken->isChecked();
     if (v.profilwiderstand && z_.fluegelVorhanden) grafikbereich_->leeren();
     try {
       Neuberechnen(z_, ergebnis_, v, *ui_);
@@ -407,7 +407,7 @@ void Hauptfenster::FelderAktualisieren() {
   // the section view follows the bar
   if (profilschnittFenster && profilschnittFenster->isVisible()) profilschnittFenster->Neuzeichnen();
   eingabe_->felderZeigen(f);
-  Edit2->setText(QString::fromStdString(Wertezeile(z_, ergebnis_)));
+  wertezeileFeld->setText(QString::fromStdString(Wertezeile(z_, ergebnis_)));
 }
 
 void Hauptfenster::Ausfuehren(Folge folge) {
@@ -437,14 +437,15 @@ void Hauptfenster::SchalterGeklickt(Schalter s, bool gedrueckt) {
   Neuberechnung(false);
 }
 
-void Hauptfenster::CheckBox2Click() {
+void Hauptfenster::nichtRechnenHakenClick() {
   FreigabenAnwenden();
-  if (CheckBox2->isChecked()) ui_->hinweis(NichtRechnenWarnung, MeldungsArt::Warnung, Knoepfe::Ok);
+  if (nichtRechnenHaken->isChecked()) ui_->hinweis(NichtRechnenWarnung, MeldungsArt::Warnung, Knoepfe::Ok);
 }
 
-// Label10 and ProgressBar1 stand in the middle of the chart while a calculation runs.
+// berechnungText and fortschrittBalken stand in the middle of the chart while a calculation runs.
 void Hauptfenster::AnzeigeMittig() {
-  Label10->move(Label10->x(), grafikbereich_->y() + grafikbereich_->height() / 2 - Label10->height());
+  berechnungText->move(berechnungText->x(),
+                       grafikbereich_->y() + grafikbereich_->height() / 2 - berechnungText->height());
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -507,7 +508,7 @@ void Hauptfenster::Fluegelliste1Click() {
   listen_->activateWindow();
 }
 
-void Hauptfenster::Button8Click() {
+void Hauptfenster::berechneteWerteKnopfClick() {
   if (!werte_) {
     werte_ = new Werteausgabefenster(z_, ergebnis_, *ui_, this);
     werte_->setObjectName("TForm9");
@@ -518,9 +519,9 @@ void Hauptfenster::Button8Click() {
   werte_->activateWindow();
 }
 
-void Hauptfenster::SpeedButton20Click() {
+void Hauptfenster::profilschnittKnopfClick() {
   if (!profilschnittPlatziert_) {
-    profilschnittFenster->setzeOben(y() + grafikbereich_->Image2->mapTo(this, QPoint(0, 0)).y() + 50);
+    profilschnittFenster->setzeOben(y() + grafikbereich_->achsenBild->mapTo(this, QPoint(0, 0)).y() + 50);
     profilschnittPlatziert_ = true;
   }
   profilschnittFenster->show();
@@ -529,7 +530,7 @@ void Hauptfenster::SpeedButton20Click() {
 }
 
 // The 3D window, made on first use so that no OpenGL object exists before; without OpenGL a message.
-void Hauptfenster::SpeedButton31Click() {
+void Hauptfenster::ansicht3DKnopfClick() {
   if (!grafik3D) {
     std::string grund;
     if (!OpenGLVerfuegbar(grund)) {

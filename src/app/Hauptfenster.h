@@ -110,12 +110,12 @@ class Hauptfenster : public QMainWindow {
   std::function<void()> nachNeuberechnung;
 
   // ---- value line, calculation display and the menus (object names as the titles, without "&")
-  QLineEdit* Edit2 = nullptr;
-  QCheckBox* CheckBox2 = nullptr;  // "nicht rechnen"
-  QPushButton* Button8 = nullptr;  // "Berechnete Werte"
-  QLabel* Label10 = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;
-  QListWidget* ListBox1 = nullptr;
+  QLineEdit* wertezeileFeld = nullptr;
+  QCheckBox* nichtRechnenHaken = nullptr;       // "nicht rechnen"
+  QPushButton* berechneteWerteKnopf = nullptr;  // "Berechnete Werte"
+  QLabel* berechnungText = nullptr;
+  QProgressBar* fortschrittBalken = nullptr;
+  QListWidget* zeilenpufferListe = nullptr;
 
   QMenu *DateiMenue = nullptr, *BearbeitenMenue = nullptr, *ZubehoerMenue = nullptr,
         *EinstellungenMenue = nullptr, *HilfeMenue = nullptr;
@@ -141,7 +141,7 @@ class Hauptfenster : public QMainWindow {
   void ProfilKoordinatenspeichern1Click();
   void Werkstatt1Click();
   void AusgabeStatik1Click();
-  void Button8Click();
+  void berechneteWerteKnopfClick();
   void Fluegelladen1Click();
   void Fluegelspeichern1Click();
   void Fluegelspeichernunter1Click();
@@ -149,11 +149,11 @@ class Hauptfenster : public QMainWindow {
   void MakierungsbalkenalsKreuz1Click();
   void OnlineHilfe1Click();
   void Hilfethemen1Click();
-  void SpeedButton20Click();
-  void SpeedButton31Click();
+  void profilschnittKnopfClick();
+  void ansicht3DKnopfClick();
   void Grafikspeichernunter1Click();
-  void CheckBox2Click();
-  void Button14Click();  // "manuell": profile drag now, redraw without a new calculation
+  void nichtRechnenHakenClick();
+  void widerstandManuellKnopfClick();  // "manuell": profile drag now, redraw without a new calculation
   void Geschwindigkeitspolare1Click();
   void XFoilFenster1Click();
   void AvlExportieren1Click();
@@ -191,7 +191,7 @@ class Hauptfenster : public QMainWindow {
   void FormCreate();
   void dialogeAnlegen();
   void verzeichnisseVorgeben();
-  void polarfensterAnschliessen();  // Polarfenster from Button9 (Knickstelle) and the menu (free)
+  void polarfensterAnschliessen();  // Polarfenster from profilKnopf (Knickstelle) and the menu (free)
   // The group "Profilwiderstand" and the speed polar window: connections.
   void profilwiderstandAnschliessen();
   // Profile drag at the stations of the current results (label and bar per station).

@@ -29,9 +29,9 @@ void Hauptfenster::dialogeAnlegen() {
   verzeichnisseVorgeben();
 
   QToolButton* vorgabeKnopf = schaltleiste_->knopf(Schalter::ZirkulationsVorgabe);
-  for (QObject* o :
-       std::initializer_list<QObject*>{ZirkulationsVorgabedefinieren1, vorgabeKnopf, Verzeichnisse1,
-                                       KlappenGruppenfarbezuordnen1, Information1, eingabe_->Button11})
+  for (QObject* o : std::initializer_list<QObject*>{ZirkulationsVorgabedefinieren1, vorgabeKnopf,
+                                                    Verzeichnisse1, KlappenGruppenfarbezuordnen1,
+                                                    Information1, eingabe_->klappenFarbeKnopf})
     freischalten(o);
   for (QAction* a : {Verzeichnisse1, KlappenGruppenfarbezuordnen1, Information1})
     freischaltung_.frei(a, true);
@@ -73,8 +73,8 @@ void Hauptfenster::einstellungenOeffnen(const std::filesystem::path& datei) {
   if (verzeichnisse) {
     std::string fluegel, profil;
     VerzeichnisseLesen(einstellungsDatei_, fluegel, profil);
-    verzeichnisse->DirectoryEdit1->setText(QString::fromStdString(fluegel));
-    verzeichnisse->DirectoryEdit2->setText(QString::fromStdString(profil));
+    verzeichnisse->fluegelOrdnerFeld->setText(QString::fromStdString(fluegel));
+    verzeichnisse->profilOrdnerFeld->setText(QString::fromStdString(profil));
     z_.fluegelVerzeichnis = fluegel;
     verzeichnisseVorgeben();
   }
@@ -83,16 +83,16 @@ void Hauptfenster::einstellungenOeffnen(const std::filesystem::path& datei) {
 // Folders the settings leave empty start at the shipped (or the user's own) wings and airfoils, so
 // that loading, the polar window and XFoil find them at the first start.
 void Hauptfenster::verzeichnisseVorgeben() {
-  const bool fluegelLeer = verzeichnisse->DirectoryEdit1->text().isEmpty();
-  const bool profilLeer = verzeichnisse->DirectoryEdit2->text().isEmpty();
+  const bool fluegelLeer = verzeichnisse->fluegelOrdnerFeld->text().isEmpty();
+  const bool profilLeer = verzeichnisse->profilOrdnerFeld->text().isEmpty();
   if (!fluegelLeer && !profilLeer) return;
   const Benutzerordner b = Standardordner(z_.programmVerzeichnis);
   if (fluegelLeer && !b.fluegel.empty()) {
-    verzeichnisse->DirectoryEdit1->setText(QString::fromStdString(b.fluegel.string()));
+    verzeichnisse->fluegelOrdnerFeld->setText(QString::fromStdString(b.fluegel.string()));
     z_.fluegelVerzeichnis = b.fluegel;
   }
   if (profilLeer && !b.profile.empty())
-    verzeichnisse->DirectoryEdit2->setText(QString::fromStdString(b.profile.string()));
+    verzeichnisse->profilOrdnerFeld->setText(QString::fromStdString(b.profile.string()));
 }
 
 void Hauptfenster::EinstellungenSchreiben() {

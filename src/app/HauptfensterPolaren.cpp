@@ -11,7 +11,7 @@
 namespace skavio::app {
 
 void Hauptfenster::polarfensterAnschliessen() {
-  QPushButton* profil = eingabe_->Button9;
+  QPushButton* profil = eingabe_->profilKnopf;
   freischalten(profil);
   freischalten(EinzelneProfilePolarenberechnen1);
   freischaltung_.frei(EinzelneProfilePolarenberechnen1, true);

@@ -18,11 +18,13 @@ namespace skavio::app {
 
 void Hauptfenster::profilwiderstandAnschliessen() {
   const Eingabebereich& e = *eingabe_;
-  for (QObject* o : std::initializer_list<QObject*>{e.Button14, e.CheckBox1, e.CheckBox3}) freischalten(o);
-  connect(e.Button14, &QPushButton::clicked, this, &Hauptfenster::Button14Click);
+  for (QObject* o : std::initializer_list<QObject*>{e.widerstandManuellKnopf, e.widerstandAutomatischHaken,
+                                                    e.blasenKorrekturHaken})
+    freischalten(o);
+  connect(e.widerstandManuellKnopf, &QPushButton::clicked, this, &Hauptfenster::widerstandManuellKnopfClick);
   // the bubble correction changes the drags shown: they are computed again, never left stale
-  connect(e.CheckBox3, &QCheckBox::clicked, this, [this] {
-    if (z_.profilwiderstaendeVorhanden) Button14Click();
+  connect(e.blasenKorrekturHaken, &QCheckBox::clicked, this, [this] {
+    if (z_.profilwiderstaendeVorhanden) widerstandManuellKnopfClick();
   });
   connect(Geschwindigkeitspolare1, &QAction::triggered, this, &Hauptfenster::Geschwindigkeitspolare1Click);
   connect(XFoilFenster1, &QAction::triggered, this, &Hauptfenster::XFoilFenster1Click);
@@ -32,7 +34,7 @@ void Hauptfenster::ProfilwiderstaendeRechnen() {
   if (!z_.fluegelVorhanden || !ergebnis_.berechnet) return;
   grafikbereich_->leeren();
   ProfilwiderstandsVorgaben v;
-  v.blasenKorrektur = eingabe_->CheckBox3->isChecked();
+  v.blasenKorrektur = eingabe_->blasenKorrekturHaken->isChecked();
   try {
     Profilwiderstaende(z_, ergebnis_, v, *ui_);
   } catch (const KonvertierungsFehler& f) {
@@ -41,7 +43,7 @@ void Hauptfenster::ProfilwiderstaendeRechnen() {
   z_.profilwiderstaendeVorhanden = ergebnis_.profilwiderstaendeVorhanden;
 }
 
-void Hauptfenster::Button14Click() {
+void Hauptfenster::widerstandManuellKnopfClick() {
   ProfilwiderstaendeRechnen();
   Neuberechnung(false);
   if (werte_) werte_->Berichtsaufbau();

@@ -83,7 +83,7 @@ bool Hauptfenster::DateiOeffnen(const fs::path& datei) {
 void Hauptfenster::nachLaden() {
   TitelAktualisieren();
   Neuberechnung(false);  // shows the stored design target and surface state
-  if (AnstellwinkelFokussieren(z_.SM)) eingabe_->RadioButton1->setFocus();
+  if (AnstellwinkelFokussieren(z_.SM)) eingabe_->anstellwinkelWahl->setFocus();
   neueGeschichte();
   zuletztMerken(z_.fluegelDatei);
 }

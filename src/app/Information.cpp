@@ -40,16 +40,16 @@ Informationsfenster::Informationsfenster(const Programmorte& orte, QWidget* pare
   Orte->setTextInteractionFlags(Qt::TextSelectableByMouse);
   OrteZeigen(orte);
 
-  Button1 = new QPushButton("Schließen", this);
-  Button1->setObjectName("Button1");
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  schliessenKnopf = new QPushButton("Schließen", this);
+  schliessenKnopf->setObjectName("Button1");
+  connect(schliessenKnopf, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* spalte = new QVBoxLayout(this);
   for (QWidget* w :
        {static_cast<QWidget*>(titel), static_cast<QWidget*>(Versionszeile), static_cast<QWidget*>(dank),
         static_cast<QWidget*>(haftung), static_cast<QWidget*>(Orte)})
     spalte->addWidget(w);
-  spalte->addWidget(Button1, 0, Qt::AlignCenter);
+  spalte->addWidget(schliessenKnopf, 0, Qt::AlignCenter);
   setFixedWidth(420);
 }
 

@@ -20,7 +20,7 @@ class Informationsfenster : public QDialog {
 
   QLabel* Versionszeile = nullptr;
   QLabel* Orte = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPushButton* schliessenKnopf = nullptr;
 };
 
 }  // namespace skavio::app

@@ -23,16 +23,16 @@ class Klappenfarbfenster : public QDialog {
   Klappenfarbfenster(Fluegelzustand& z, const IniDatei& einstellungen,
                      std::function<void(bool)> neuberechnung, QWidget* parent = nullptr);
 
-  QTableWidget* StringGrid1 = nullptr;
+  QTableWidget* gruppenTabelle = nullptr;
   QLabel* Hinweis = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPushButton* schliessenKnopf = nullptr;
 
   // The colour choice (0xRRGGBB in and out); an empty optional when cancelled. Tests replace it.
   std::function<std::optional<std::uint32_t>(std::uint32_t)> farbWahl;
 
-  void StringGrid1Click(int zeile);
-  void StringGrid1DblClick(int zeile);
-  void Button1Click();
+  void gruppenTabelleClick(int zeile);
+  void gruppenTabelleDblClick(int zeile);
+  void schliessenKnopfClick();
   // Repaints the colour column from klappenGruppenFarben.
   void FarbenZeigen();
 

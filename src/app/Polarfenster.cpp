@@ -114,7 +114,7 @@ Polarfenster::Polarfenster(Fluegelzustand& z, Interaktion& ui, std::function<voi
   DiagrammSpeichern->setEnabled(false);
   Fensterschlieen1 = Benannt(datei->addAction("Fenster schließen"), "Fensterschlieen1");
 
-  PageControl1 = Benannt(new QTabWidget(this), "PageControl1");
+  seitenReiter = Benannt(new QTabWidget(this), "PageControl1");
   SeitenAnlegen();
 
   StatusBar = Benannt(new QStatusBar(this), "StatusBar");
@@ -130,12 +130,12 @@ Polarfenster::Polarfenster(Fluegelzustand& z, Interaktion& ui, std::function<voi
   aussen->setSpacing(0);
   aussen->setMenuBar(menue);
   aussen->addWidget(Werkzeugleiste());
-  aussen->addWidget(PageControl1, 1);
+  aussen->addWidget(seitenReiter, 1);
   aussen->addWidget(StatusBar);
 
   // FormCreate: Reynolds grid, both airfoils (empty), reset.
   const char* re[5] = {"60000", "100000", "200000", "400000", "800000"};
-  for (int r = 0; r < 5; ++r) Stringgrid1->setItem(r, 0, new QTableWidgetItem(re[r]));
+  for (int r = 0; r < 5; ++r) reZahlenTabelle->setItem(r, 0, new QTableWidgetItem(re[r]));
   VerbindungenHerstellen();
   Zuruecksetzen();
 }
@@ -146,30 +146,30 @@ QWidget* Polarfenster::Werkzeugleiste() {
   auto* panel = Benannt(new QWidget(this), "Panel7");
   auto* l = new QHBoxLayout(panel);
   l->setContentsMargins(6, 2, 6, 2);
-  RadioButton7 = Benannt(new QRadioButton("kein Gitter", panel), "RadioButton7");
-  RadioButton8 = Benannt(new QRadioButton("PunktGitter", panel), "RadioButton8");
-  RadioButton9 = Benannt(new QRadioButton("LinienGitter", panel), "RadioButton9");
-  RadioButton7->setChecked(true);
-  CheckBox2 = Benannt(new QCheckBox("Mauscursor als Kreuz", panel), "CheckBox2");
-  CheckBox4 = Benannt(new QCheckBox("Bereiche mit Totalablösungen ausblenden", panel), "CheckBox4");
-  CheckBox4->setChecked(true);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{RadioButton7, RadioButton8, RadioButton9, CheckBox2, CheckBox4})
+  keinGitterWahl = Benannt(new QRadioButton("kein Gitter", panel), "RadioButton7");
+  punktGitterWahl = Benannt(new QRadioButton("PunktGitter", panel), "RadioButton8");
+  linienGitterWahl = Benannt(new QRadioButton("LinienGitter", panel), "RadioButton9");
+  keinGitterWahl->setChecked(true);
+  kreuzHaken = Benannt(new QCheckBox("Mauscursor als Kreuz", panel), "CheckBox2");
+  totalabloesungHaken = Benannt(new QCheckBox("Bereiche mit Totalablösungen ausblenden", panel), "CheckBox4");
+  totalabloesungHaken->setChecked(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{keinGitterWahl, punktGitterWahl, linienGitterWahl,
+                                                    kreuzHaken, totalabloesungHaken})
     l->addWidget(w);
   l->addStretch(1);
   return panel;
 }
 
 void Polarfenster::SeitenAnlegen() {
-  PageControl1->addTab(ProfilauswahlSeite(), "Profilauswahl");
-  PageControl1->addTab(EinstellungenSeite(), "Einstellungen");
+  seitenReiter->addTab(ProfilauswahlSeite(), "Profilauswahl");
+  seitenReiter->addTab(EinstellungenSeite(), "Einstellungen");
   const char* namen[5] = {"Geschwindigkeitsverteilung", "Cd-Ca", "Alfa-Ca", "Alfa-Cm", "UT/LT-Ca"};
-  for (int i = 0; i < 5; ++i) PageControl1->addTab(DiagrammSeite(i), namen[i]);
-  RichEdit1 = Benannt(new QPlainTextEdit(this), "RichEdit1");
-  RichEdit1->setReadOnly(true);
-  RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  RichEdit1->setFont(QFont("Courier New", 9));
-  PageControl1->addTab(RichEdit1, "Eppler-Listing");
+  for (int i = 0; i < 5; ++i) seitenReiter->addTab(DiagrammSeite(i), namen[i]);
+  listingFeld = Benannt(new QPlainTextEdit(this), "RichEdit1");
+  listingFeld->setReadOnly(true);
+  listingFeld->setLineWrapMode(QPlainTextEdit::NoWrap);
+  listingFeld->setFont(QFont("Courier New", 9));
+  seitenReiter->addTab(listingFeld, "Eppler-Listing");
 }
 
 QWidget* Polarfenster::Dateiauswahl(QWidget* seite) {
@@ -179,55 +179,60 @@ QWidget* Polarfenster::Dateiauswahl(QWidget* seite) {
   ordnerModell_ = new QFileSystemModel(this);
   ordnerModell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
   ordnerModell_->setRootPath("/");
-  ShellTreeView1 = Benannt(new QTreeView(browser), "ShellTreeView1");
-  ShellTreeView1->setModel(ordnerModell_);
-  for (int c = 1; c < 4; ++c) ShellTreeView1->hideColumn(c);
-  ShellTreeView1->header()->hide();
+  ordnerBaum = Benannt(new QTreeView(browser), "ShellTreeView1");
+  ordnerBaum->setModel(ordnerModell_);
+  for (int c = 1; c < 4; ++c) ordnerBaum->hideColumn(c);
+  ordnerBaum->header()->hide();
   dateiModell_ = new QFileSystemModel(this);
   dateiModell_->setFilter(QDir::Files);
   dateiModell_->setNameFilters({"*.dat", "*.DAT", "*.Dat"});
   dateiModell_->setNameFilterDisables(false);
-  ShellListView1 = Benannt(new QListView(browser), "ShellListView1");
-  ShellListView1->setModel(dateiModell_);
+  dateiListe = Benannt(new QListView(browser), "ShellListView1");
+  dateiListe->setModel(dateiModell_);
   auto* teiler = new QSplitter(Qt::Vertical, browser);
-  teiler->addWidget(ShellTreeView1);
-  teiler->addWidget(ShellListView1);
+  teiler->addWidget(ordnerBaum);
+  teiler->addWidget(dateiListe);
   bl->addWidget(teiler);
   // room for file names such as "naca2412_61.dat" beside their icon; the folder tree scrolls sideways
   // for deep folders
-  ShellTreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  ShellTreeView1->header()->setStretchLastSection(false);
-  const int icon = ShellListView1->style()->pixelMetric(QStyle::PM_SmallIconSize);
-  ShellListView1->setMinimumWidth(
-      ShellListView1->fontMetrics().horizontalAdvance(QStringLiteral("naca2412_61.dat")) + icon + 24);
+  ordnerBaum->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  ordnerBaum->header()->setStretchLastSection(false);
+  const int icon = dateiListe->style()->pixelMetric(QStyle::PM_SmallIconSize);
+  dateiListe->setMinimumWidth(dateiListe->fontMetrics().horizontalAdvance(QStringLiteral("naca2412_61.dat")) +
+                              icon + 24);
   return browser;
 }
 
 QWidget* Polarfenster::Einbauknoepfe(QWidget* rechts) {
   auto* knoepfe = Benannt(new QWidget(rechts), "Panel15");
   auto* kn = new QVBoxLayout(knoepfe);
-  GroupBox3 = Benannt(new QGroupBox("Berechnen", knoepfe), "GroupBox3");
-  auto* g3 = new QVBoxLayout(GroupBox3);
-  RadioButton5 = Benannt(new QRadioButton("Profil der Knickstelle berechnen", GroupBox3), "RadioButton5");
-  RadioButton6 = Benannt(new QRadioButton("neues gewähltes Profil berechnen", GroupBox3), "RadioButton6");
-  g3->addWidget(RadioButton5);
-  g3->addWidget(RadioButton6);
-  GroupBox6 = Benannt(new QGroupBox("Einbauen", knoepfe), "GroupBox6");
-  auto* g6 = new QVBoxLayout(GroupBox6);
-  RadioButton10 = Benannt(new QRadioButton("Profil glätten auf 61 Koordinaten", GroupBox6), "RadioButton10");
-  RadioButton11 =
-      Benannt(new QRadioButton("Profil linear interpolieren auf 61 Koordinaten", GroupBox6), "RadioButton11");
-  RadioButton10->setChecked(true);
-  Button1 = Benannt(new QPushButton("gewähltes Profil in Flügel einbauen", GroupBox6), "Button1");
-  Button2 = Benannt(new QPushButton("Strak ( Zwischenprofil ) in Flügel einbauen", GroupBox6), "Button2");
-  for (QWidget* w : std::initializer_list<QWidget*>{RadioButton10, RadioButton11, Button1, Button2})
+  berechnenGruppe = Benannt(new QGroupBox("Berechnen", knoepfe), "GroupBox3");
+  auto* g3 = new QVBoxLayout(berechnenGruppe);
+  knickProfilWahl =
+      Benannt(new QRadioButton("Profil der Knickstelle berechnen", berechnenGruppe), "RadioButton5");
+  neuesProfilWahl =
+      Benannt(new QRadioButton("neues gewähltes Profil berechnen", berechnenGruppe), "RadioButton6");
+  g3->addWidget(knickProfilWahl);
+  g3->addWidget(neuesProfilWahl);
+  einbauenGruppe = Benannt(new QGroupBox("Einbauen", knoepfe), "GroupBox6");
+  auto* g6 = new QVBoxLayout(einbauenGruppe);
+  glaettenWahl =
+      Benannt(new QRadioButton("Profil glätten auf 61 Koordinaten", einbauenGruppe), "RadioButton10");
+  interpolierenWahl = Benannt(
+      new QRadioButton("Profil linear interpolieren auf 61 Koordinaten", einbauenGruppe), "RadioButton11");
+  glaettenWahl->setChecked(true);
+  einbauenKnopf = Benannt(new QPushButton("gewähltes Profil in Flügel einbauen", einbauenGruppe), "Button1");
+  strakEinbauenKnopf =
+      Benannt(new QPushButton("Strak ( Zwischenprofil ) in Flügel einbauen", einbauenGruppe), "Button2");
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{glaettenWahl, interpolierenWahl, einbauenKnopf, strakEinbauenKnopf})
     g6->addWidget(w);
-  Button3 = Benannt(new QPushButton("Abbruch", knoepfe), "Button3");
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setAutoDefault(false);
-  kn->addWidget(GroupBox3);
-  kn->addWidget(GroupBox6);
+  abbruchKnopf = Benannt(new QPushButton("Abbruch", knoepfe), "Button3");
+  for (QPushButton* b : {einbauenKnopf, strakEinbauenKnopf, abbruchKnopf}) b->setAutoDefault(false);
+  kn->addWidget(berechnenGruppe);
+  kn->addWidget(einbauenGruppe);
   kn->addStretch(1);
-  kn->addWidget(Button3);
+  kn->addWidget(abbruchKnopf);
   return knoepfe;
 }
 
@@ -241,28 +246,28 @@ QWidget* Polarfenster::ProfilauswahlSeite() {
   auto* rl = new QGridLayout(rechts);
   auto* neu = Benannt(new QGroupBox("neues gewähltes Profil", rechts), "GroupBox10");
   auto* nl = new QVBoxLayout(neu);
-  PaintBox1 = new Malflaeche(
+  neuesProfilFlaeche = new Malflaeche(
       "PaintBox1", [this](QImage& b) { grafik::ZeichneProfilBild(gewaehltesProfil, b, Qt::black, true); },
       neu);
-  ListBox1 = Benannt(new QListWidget(neu), "ListBox1");
+  neuesProfilListe = Benannt(new QListWidget(neu), "ListBox1");
   nl->addWidget(new QLabel("Beiwerte des gewählten Profiles", neu));
-  nl->addWidget(PaintBox1, 1);
-  nl->addWidget(ListBox1, 2);
+  nl->addWidget(neuesProfilFlaeche, 1);
+  nl->addWidget(neuesProfilListe, 2);
   auto* knick = Benannt(new QGroupBox("Profil der Knickstelle", rechts), "GroupBox11");
   auto* kl = new QVBoxLayout(knick);
-  PaintBox7 = new Malflaeche(
+  knickProfilFlaeche = new Malflaeche(
       "PaintBox7",
       [this](QImage& b) {
-        if (PaintBox7->isEnabled())
+        if (knickProfilFlaeche->isEnabled())
           grafik::ZeichneProfilBild(knickstellenProfil, b, Qt::black, true);
         else
           grafik::LoeschePaintBox(b, true);
       },
       knick);
-  ListBox2 = Benannt(new QListWidget(knick), "ListBox2");
+  knickProfilListe = Benannt(new QListWidget(knick), "ListBox2");
   kl->addWidget(new QLabel("Beiwerte des Profils an Knickstelle", knick));
-  kl->addWidget(PaintBox7, 1);
-  kl->addWidget(ListBox2, 2);
+  kl->addWidget(knickProfilFlaeche, 1);
+  kl->addWidget(knickProfilListe, 2);
 
   rl->addWidget(neu, 0, 0);
   rl->addWidget(knick, 0, 1);
@@ -276,56 +281,57 @@ QWidget* Polarfenster::EinstellungenSeite() {
   auto* l = new QGridLayout(seite);
   auto* winkel = new QGroupBox("Anstellwinkel", seite);
   auto* wl = new QGridLayout(winkel);
-  Edit1 = Feld("Edit1", "-5", winkel);
-  Edit2 = Feld("Edit2", "15", winkel);
-  Edit3 = Feld("Edit3", "1", winkel);
+  ersterWinkelFeld = Feld("Edit1", "-5", winkel);
+  letzterWinkelFeld = Feld("Edit2", "15", winkel);
+  schrittweiteFeld = Feld("Edit3", "1", winkel);
   wl->addWidget(new QLabel("erster Anstellwinkel (Grad)", winkel), 0, 0);
-  wl->addWidget(Edit1, 0, 1);
+  wl->addWidget(ersterWinkelFeld, 0, 1);
   wl->addWidget(new QLabel("letzter Anstellwinkel (Grad)", winkel), 1, 0);
-  wl->addWidget(Edit2, 1, 1);
+  wl->addWidget(letzterWinkelFeld, 1, 1);
   wl->addWidget(new QLabel("Schrittweite (Grad)", winkel), 2, 0);
-  wl->addWidget(Edit3, 2, 1);
+  wl->addWidget(schrittweiteFeld, 2, 1);
   auto* klappe = new QGroupBox("Klappe", seite);
   auto* kl = new QGridLayout(klappe);
-  Edit4 = Feld("Edit4", "0", klappe);
-  Edit5 = Feld("Edit5", "0", klappe);
+  klappenLaengeFeld = Feld("Edit4", "0", klappe);
+  klappenAusschlagFeld = Feld("Edit5", "0", klappe);
   kl->addWidget(new QLabel("Klappenlänge (%)", klappe), 0, 0);
-  kl->addWidget(Edit4, 0, 1);
+  kl->addWidget(klappenLaengeFeld, 0, 1);
   kl->addWidget(new QLabel("Ausschlagwinkel (°)", klappe), 1, 0);
-  kl->addWidget(Edit5, 1, 1);
+  kl->addWidget(klappenAusschlagFeld, 1, 1);
   auto* re = new QGroupBox("Re-Zahlen", seite);
   auto* rl = new QVBoxLayout(re);
-  Stringgrid1 = Benannt(new QTableWidget(5, 1, re), "Stringgrid1");
-  Stringgrid1->horizontalHeader()->hide();
-  Stringgrid1->horizontalHeader()->setStretchLastSection(true);
-  rl->addWidget(Stringgrid1);
+  reZahlenTabelle = Benannt(new QTableWidget(5, 1, re), "Stringgrid1");
+  reZahlenTabelle->horizontalHeader()->hide();
+  reZahlenTabelle->horizontalHeader()->setStretchLastSection(true);
+  rl->addWidget(reZahlenTabelle);
   auto* oberflaeche = Benannt(new QGroupBox("Oberflächen-Beschaffenheit", seite), "GroupBox5");
   auto* ol = new QVBoxLayout(oberflaeche);
-  RadioButton1 = Benannt(new QRadioButton("Sauberer Flügel", oberflaeche), "RadioButton1");
-  RadioButton2 = Benannt(new QRadioButton("Verschmutzter Flügel", oberflaeche), "RadioButton2");
-  RadioButton3 = Benannt(new QRadioButton("Leichte Vereisung", oberflaeche), "RadioButton3");
-  RadioButton4 = Benannt(new QRadioButton("Starke Vereisung", oberflaeche), "RadioButton4");
-  RadioButton1->setChecked(true);
-  for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) ol->addWidget(r);
+  sauberWahl = Benannt(new QRadioButton("Sauberer Flügel", oberflaeche), "RadioButton1");
+  verschmutztWahl = Benannt(new QRadioButton("Verschmutzter Flügel", oberflaeche), "RadioButton2");
+  leichteVereisungWahl = Benannt(new QRadioButton("Leichte Vereisung", oberflaeche), "RadioButton3");
+  starkeVereisungWahl = Benannt(new QRadioButton("Starke Vereisung", oberflaeche), "RadioButton4");
+  sauberWahl->setChecked(true);
+  for (QRadioButton* r : {sauberWahl, verschmutztWahl, leichteVereisungWahl, starkeVereisungWahl})
+    ol->addWidget(r);
   auto* optionen = new QGroupBox("Optionen / Darstellung unten", seite);
   auto* opl = new QVBoxLayout(optionen);
-  CheckBox1 = Benannt(new QCheckBox("Ablösungen (Blasen) berücksichtigen", optionen), "CheckBox1");
-  CheckBox3 = Benannt(new QCheckBox("Profil glätten auf 61 Stellen", optionen), "CheckBox3");
-  CheckBox5 = Benannt(new QCheckBox("Orginal Profil unverändert", optionen), "CheckBox5");
-  CheckBox6 = Benannt(new QCheckBox("Profil verändert", optionen), "CheckBox6");
-  CheckBox5->setStyleSheet("color: red");
-  for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox5, CheckBox6}) {
+  blasenHaken = Benannt(new QCheckBox("Ablösungen (Blasen) berücksichtigen", optionen), "CheckBox1");
+  glaettenHaken = Benannt(new QCheckBox("Profil glätten auf 61 Stellen", optionen), "CheckBox3");
+  originalHaken = Benannt(new QCheckBox("Orginal Profil unverändert", optionen), "CheckBox5");
+  veraendertHaken = Benannt(new QCheckBox("Profil verändert", optionen), "CheckBox6");
+  originalHaken->setStyleSheet("color: red");
+  for (QCheckBox* c : {blasenHaken, glaettenHaken, originalHaken, veraendertHaken}) {
     c->setChecked(true);
     opl->addWidget(c);
   }
-  PaintBox8 = new Malflaeche(
+  klappenFlaeche = new Malflaeche(
       "PaintBox8", [this](QImage& b) { KlappenvorschauZeichnen(b); }, seite);
   l->addWidget(winkel, 0, 0);
   l->addWidget(klappe, 1, 0);
   l->addWidget(re, 0, 1, 2, 1);
   l->addWidget(oberflaeche, 0, 2);
   l->addWidget(optionen, 1, 2);
-  l->addWidget(WeissesPanel(PaintBox8, seite), 2, 0, 1, 3);
+  l->addWidget(WeissesPanel(klappenFlaeche, seite), 2, 0, 1, 3);
   l->setRowStretch(2, 1);
   return seite;
 }
@@ -345,10 +351,10 @@ QWidget* Polarfenster::DiagrammSeite(int nummer) {
     // The cw range: shown whenever the page has room, not only in an enlarged window.
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(Benannt(new QLabel("Graph CD-max", seite), "Label10"));
-    ScrollBar1 = Benannt(new QScrollBar(Qt::Horizontal, seite), "ScrollBar1");
-    ScrollBar1->setRange(4, 100);
-    ScrollBar1->setValue(4);
-    leiste->addWidget(ScrollBar1, 1);
+    cdMaxSchieber = Benannt(new QScrollBar(Qt::Horizontal, seite), "ScrollBar1");
+    cdMaxSchieber->setRange(4, 100);
+    cdMaxSchieber->setValue(4);
+    leiste->addWidget(cdMaxSchieber, 1);
     l->addLayout(leiste);
   }
   return seite;

@@ -82,7 +82,7 @@ class Polarfenster : public QDialog {
   // The folder whose airfoil files the browser shows.
   std::filesystem::path gezeigterOrdner() const;
 
-  // Pages of PageControl1.
+  // Pages of seitenReiter.
   enum Seite { Profilauswahl, Einstellungen, Geschwindigkeit, CdCa, AlfaCa, AlfaCm, UtLtCa, Listing };
 
   // Results and the airfoils the window works on.
@@ -94,36 +94,37 @@ class Polarfenster : public QDialog {
   grafik::Polargrafik& polargrafik(grafik::EpplerDiagramm art) { return grafiken[static_cast<size_t>(art)]; }
 
   // Controls.
-  QTabWidget* PageControl1 = nullptr;
-  QTreeView* ShellTreeView1 = nullptr;
-  QListView* ShellListView1 = nullptr;
-  QListWidget *ListBox1 = nullptr, *ListBox2 = nullptr;
-  Malflaeche *PaintBox1 = nullptr, *PaintBox7 = nullptr, *PaintBox8 = nullptr;
+  QTabWidget* seitenReiter = nullptr;
+  QTreeView* ordnerBaum = nullptr;
+  QListView* dateiListe = nullptr;
+  QListWidget *neuesProfilListe = nullptr, *knickProfilListe = nullptr;
+  Malflaeche *neuesProfilFlaeche = nullptr, *knickProfilFlaeche = nullptr, *klappenFlaeche = nullptr;
   Malflaeche* PaintBox[5] = {};  // PaintBox2 .. PaintBox6
-  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
-  QTableWidget* Stringgrid1 = nullptr;
-  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
-            *CheckBox5 = nullptr, *CheckBox6 = nullptr;
-  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-               *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
-               *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
-               *RadioButton10 = nullptr, *RadioButton11 = nullptr;
-  QGroupBox *GroupBox3 = nullptr, *GroupBox6 = nullptr;
-  QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
-  QScrollBar* ScrollBar1 = nullptr;
-  QPlainTextEdit* RichEdit1 = nullptr;
+  QLineEdit *ersterWinkelFeld = nullptr, *letzterWinkelFeld = nullptr, *schrittweiteFeld = nullptr,
+            *klappenLaengeFeld = nullptr, *klappenAusschlagFeld = nullptr;
+  QTableWidget* reZahlenTabelle = nullptr;
+  QCheckBox *blasenHaken = nullptr, *kreuzHaken = nullptr, *glaettenHaken = nullptr,
+            *totalabloesungHaken = nullptr, *originalHaken = nullptr, *veraendertHaken = nullptr;
+  QRadioButton *sauberWahl = nullptr, *verschmutztWahl = nullptr, *leichteVereisungWahl = nullptr,
+               *starkeVereisungWahl = nullptr, *knickProfilWahl = nullptr, *neuesProfilWahl = nullptr,
+               *keinGitterWahl = nullptr, *punktGitterWahl = nullptr, *linienGitterWahl = nullptr,
+               *glaettenWahl = nullptr, *interpolierenWahl = nullptr;
+  QGroupBox *berechnenGruppe = nullptr, *einbauenGruppe = nullptr;
+  QPushButton *einbauenKnopf = nullptr, *strakEinbauenKnopf = nullptr, *abbruchKnopf = nullptr;
+  QScrollBar* cdMaxSchieber = nullptr;
+  QPlainTextEdit* listingFeld = nullptr;
   QStatusBar* StatusBar = nullptr;
   QLabel* StatusPanel[3] = {};
   QAction *Fensterschlieen1 = nullptr, *PolareSpeichern = nullptr;
   QAction* DiagrammSpeichern = nullptr;  // the chart of the shown page as a PNG picture
 
   // Handlers.
-  void ShellListView1SelectItem(const std::filesystem::path& datei);
-  bool PageControl1Changing(int neueSeite);
-  void PageControl1Change();
+  void dateiListeSelectItem(const std::filesystem::path& datei);
+  bool seitenReiterChanging(int neueSeite);
+  void seitenReiterChange();
   void Zuruecksetzen();
-  void Button1Click();
-  void Button2Click();
+  void einbauenKnopfClick();
+  void strakEinbauenKnopfClick();
   void PolareSpeichernClick();
   void DiagrammSpeichernClick();
   // Runs the polar computation; false when there is no airfoil or a setting was refused.
@@ -158,7 +159,7 @@ class Polarfenster : public QDialog {
   bool berechnungGeplant_ = false;
 };
 
-// The coefficient list of an airfoil as ListBox1 and ListBox2 show it.
+// The coefficient list of an airfoil as neuesProfilListe and knickProfilListe show it.
 std::vector<std::string> Beiwertezeilen(const TAirfoil& a);
 
 }  // namespace skavio::app

@@ -37,52 +37,54 @@ std::vector<std::string> Beiwertezeilen(const TAirfoil& a) {
 }
 
 void Polarfenster::VerbindungenHerstellen() {
-  connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+  connect(ordnerBaum->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) {
-            ShellListView1->setRootIndex(dateiModell_->setRootPath(ordnerModell_->filePath(i)));
+            dateiListe->setRootIndex(dateiModell_->setRootPath(ordnerModell_->filePath(i)));
           });
-  connect(ShellListView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+  connect(dateiListe->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) {
-            if (i.isValid()) ShellListView1SelectItem(dateiModell_->filePath(i).toStdString());
+            if (i.isValid()) dateiListeSelectItem(dateiModell_->filePath(i).toStdString());
           });
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int neu) {
+  connect(seitenReiter, &QTabWidget::currentChanged, this, [this](int neu) {
     if (seitenwechsel_) return;
-    if (!PageControl1Changing(neu)) {
+    if (!seitenReiterChanging(neu)) {
       seitenwechsel_ = true;
-      PageControl1->setCurrentIndex(seite_);
+      seitenReiter->setCurrentIndex(seite_);
       seitenwechsel_ = false;
       ui_.meldung(42);
       return;
     }
     seite_ = neu;
-    PageControl1Change();
+    seitenReiterChange();
   });
-  const auto vorschau = [this] { PaintBox8->neuZeichnen(); };
-  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+  const auto vorschau = [this] { klappenFlaeche->neuZeichnen(); };
+  for (QLineEdit* e :
+       {ersterWinkelFeld, letzterWinkelFeld, schrittweiteFeld, klappenLaengeFeld, klappenAusschlagFeld})
     connect(e, &QLineEdit::textChanged, this, [this] { Zuruecksetzen(); });
-  for (QLineEdit* e : {Edit4, Edit5}) connect(e, &QLineEdit::editingFinished, this, vorschau);
-  connect(Stringgrid1, &QTableWidget::itemChanged, this, [this] { Zuruecksetzen(); });
-  connect(Stringgrid1, &QTableWidget::cellClicked, this, [this] { Zuruecksetzen(); });
-  for (QAbstractButton* b :
-       std::initializer_list<QAbstractButton*>{CheckBox1, RadioButton1, RadioButton2, RadioButton3,
-                                               RadioButton4, CheckBox3, RadioButton5, RadioButton6})
+  for (QLineEdit* e : {klappenLaengeFeld, klappenAusschlagFeld})
+    connect(e, &QLineEdit::editingFinished, this, vorschau);
+  connect(reZahlenTabelle, &QTableWidget::itemChanged, this, [this] { Zuruecksetzen(); });
+  connect(reZahlenTabelle, &QTableWidget::cellClicked, this, [this] { Zuruecksetzen(); });
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           blasenHaken, sauberWahl, verschmutztWahl, leichteVereisungWahl, starkeVereisungWahl, glaettenHaken,
+           knickProfilWahl, neuesProfilWahl})
     connect(b, &QAbstractButton::toggled, this, [this, vorschau] {
       Zuruecksetzen();
       vorschau();
     });
-  for (QCheckBox* c : {CheckBox5, CheckBox6}) connect(c, &QCheckBox::toggled, this, vorschau);
-  for (QRadioButton* r : {RadioButton7, RadioButton8, RadioButton9})
+  for (QCheckBox* c : {originalHaken, veraendertHaken}) connect(c, &QCheckBox::toggled, this, vorschau);
+  for (QRadioButton* r : {keinGitterWahl, punktGitterWahl, linienGitterWahl})
     connect(r, &QRadioButton::toggled, this, [this] {
       for (Malflaeche* p : PaintBox) p->neuZeichnen();
     });
-  connect(CheckBox4, &QCheckBox::toggled, this, [this] {
-    const int s = PageControl1->currentIndex();
+  connect(totalabloesungHaken, &QCheckBox::toggled, this, [this] {
+    const int s = seitenReiter->currentIndex();
     if (s >= CdCa && s <= UtLtCa) PaintBox[s - Geschwindigkeit]->neuZeichnen();
   });
-  connect(ScrollBar1, &QScrollBar::valueChanged, PaintBox[1], &Malflaeche::neuZeichnen);
-  connect(Button1, &QPushButton::clicked, this, &Polarfenster::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &Polarfenster::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cdMaxSchieber, &QScrollBar::valueChanged, PaintBox[1], &Malflaeche::neuZeichnen);
+  connect(einbauenKnopf, &QPushButton::clicked, this, &Polarfenster::einbauenKnopfClick);
+  connect(strakEinbauenKnopf, &QPushButton::clicked, this, &Polarfenster::strakEinbauenKnopfClick);
+  connect(abbruchKnopf, &QPushButton::clicked, this, &QDialog::reject);
   connect(Fensterschlieen1, &QAction::triggered, this, &QDialog::reject);
   connect(PolareSpeichern, &QAction::triggered, this, &Polarfenster::PolareSpeichernClick);
   connect(DiagrammSpeichern, &QAction::triggered, this, &Polarfenster::DiagrammSpeichernClick);
@@ -101,12 +103,12 @@ void Polarfenster::Vorbereiten(int dialogModus, const fs::path& startordner) {
   if (ordner.empty() || !fs::is_directory(ordner, ec)) ordner = z_.profilVerzeichnis;
   if (ordner.empty() || !fs::is_directory(ordner, ec)) ordner = z_.programmVerzeichnis;
   const QModelIndex wurzel = ordnerModell_->index(QString::fromStdString(ordner.string()));
-  for (QModelIndex i = wurzel; i.isValid(); i = i.parent()) ShellTreeView1->expand(i);
-  ShellTreeView1->setCurrentIndex(wurzel);
-  ShellTreeView1->scrollTo(wurzel, QAbstractItemView::PositionAtCenter);
-  ShellListView1->setRootIndex(dateiModell_->setRootPath(QString::fromStdString(ordner.string())));
+  for (QModelIndex i = wurzel; i.isValid(); i = i.parent()) ordnerBaum->expand(i);
+  ordnerBaum->setCurrentIndex(wurzel);
+  ordnerBaum->scrollTo(wurzel, QAbstractItemView::PositionAtCenter);
+  dateiListe->setRootIndex(dateiModell_->setRootPath(QString::fromStdString(ordner.string())));
   seitenwechsel_ = true;
-  PageControl1->setCurrentIndex(Profilauswahl);
+  seitenReiter->setCurrentIndex(Profilauswahl);
   seitenwechsel_ = false;
   seite_ = Profilauswahl;
   DiagrammOptionenFreigeben(false);
@@ -119,24 +121,25 @@ fs::path Polarfenster::gezeigterOrdner() const {
 }
 
 void Polarfenster::KnickstellenModus(bool an) {
-  for (QWidget* w : std::initializer_list<QWidget*>{GroupBox6, GroupBox3, Button1, Button2, Button3,
-                                                    RadioButton5, PaintBox7, ListBox2})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{einbauenGruppe, berechnenGruppe, einbauenKnopf, strakEinbauenKnopf,
+                                       abbruchKnopf, knickProfilWahl, knickProfilFlaeche, knickProfilListe})
     w->setEnabled(an);
-  RadioButton6->setEnabled(true);
-  RadioButton10->setEnabled(true);
-  RadioButton11->setEnabled(true);
+  neuesProfilWahl->setEnabled(true);
+  glaettenWahl->setEnabled(true);
+  interpolierenWahl->setEnabled(true);
   if (an) {
-    RadioButton5->setChecked(true);
+    knickProfilWahl->setChecked(true);
     knickstellenProfil = ProfilAmBalken(z_);
-    Beiwerteliste(ListBox2, knickstellenProfil);
+    Beiwerteliste(knickProfilListe, knickstellenProfil);
   } else {
-    GroupBox3->setEnabled(true);  // holds RadioButton6, which stays usable
-    RadioButton6->setChecked(true);
+    berechnenGruppe->setEnabled(true);  // holds neuesProfilWahl, which stays usable
+    neuesProfilWahl->setChecked(true);
     knickstellenProfil = TAirfoil();
-    ListBox2->clear();
+    knickProfilListe->clear();
   }
-  PaintBox7->neuZeichnen();
-  PaintBox8->neuZeichnen();
+  knickProfilFlaeche->neuZeichnen();
+  klappenFlaeche->neuZeichnen();
 }
 
 void Polarfenster::Beiwerteliste(QListWidget* liste, const TAirfoil& a) {
@@ -144,7 +147,7 @@ void Polarfenster::Beiwerteliste(QListWidget* liste, const TAirfoil& a) {
   for (const std::string& zeile : Beiwertezeilen(a)) liste->addItem(QString::fromStdString(zeile));
 }
 
-void Polarfenster::ShellListView1SelectItem(const fs::path& datei) {
+void Polarfenster::dateiListeSelectItem(const fs::path& datei) {
   TAirfoil gelesen;
   try {
     if (!gelesen.LoadFromDat(datei)) {
@@ -160,57 +163,57 @@ void Polarfenster::ShellListView1SelectItem(const fs::path& datei) {
   gewaehltesProfil.ComputeCharacteristics();
   gewaehlteDatei = datei.filename().string();
   Zuruecksetzen();
-  Beiwerteliste(ListBox1, gewaehltesProfil);
-  PaintBox1->neuZeichnen();
-  PaintBox8->neuZeichnen();
+  Beiwerteliste(neuesProfilListe, gewaehltesProfil);
+  neuesProfilFlaeche->neuZeichnen();
+  klappenFlaeche->neuZeichnen();
 }
 
-bool Polarfenster::PageControl1Changing(int neueSeite) {
+bool Polarfenster::seitenReiterChanging(int neueSeite) {
   if (neueSeite == Profilauswahl) return true;
-  return (gewaehltesProfil.Count() > 1 && RadioButton6->isChecked()) ||
-         (knickstellenProfil.Count() > 1 && RadioButton5->isChecked());
+  return (gewaehltesProfil.Count() > 1 && neuesProfilWahl->isChecked()) ||
+         (knickstellenProfil.Count() > 1 && knickProfilWahl->isChecked());
 }
 
 void Polarfenster::DiagrammOptionenFreigeben(bool an) {
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{RadioButton7, RadioButton8, RadioButton9, CheckBox2, CheckBox4})
+  for (QWidget* w : std::initializer_list<QWidget*>{keinGitterWahl, punktGitterWahl, linienGitterWahl,
+                                                    kreuzHaken, totalabloesungHaken})
     w->setEnabled(an);
   DiagrammSpeichern->setEnabled(an);
 }
 
-void Polarfenster::PageControl1Change() {
+void Polarfenster::seitenReiterChange() {
   for (QLabel* l : StatusPanel) l->clear();
-  const int s = PageControl1->currentIndex();
+  const int s = seitenReiter->currentIndex();
   DiagrammOptionenFreigeben(s >= Geschwindigkeit && s <= UtLtCa);
-  if (s == Einstellungen) PaintBox8->neuZeichnen();
+  if (s == Einstellungen) klappenFlaeche->neuZeichnen();
   // Results are computed before the page paints, so a refused setting can switch pages at once.
   if (s >= Geschwindigkeit && !polaren.ErgebnisGueltig) Berechnen();
 }
 
 bool Polarfenster::KnickstelleBerechnen() const {
-  return RadioButton5->isEnabled() && RadioButton6->isEnabled() && RadioButton5->isChecked();
+  return knickProfilWahl->isEnabled() && neuesProfilWahl->isEnabled() && knickProfilWahl->isChecked();
 }
 
 int Polarfenster::Oberflaeche() const {
-  if (RadioButton2->isChecked()) return 5;
-  if (RadioButton3->isChecked()) return 7;
-  if (RadioButton4->isChecked()) return 9;
+  if (verschmutztWahl->isChecked()) return 5;
+  if (leichteVereisungWahl->isChecked()) return 7;
+  if (starkeVereisungWahl->isChecked()) return 9;
   return 0;
 }
 
 PolarEinstellungen Polarfenster::EinstellungenLesen() const {
   PolarEinstellungen e;
-  e.klappenLaenge = Edit4->text().toStdString();
-  e.klappenAusschlag = Edit5->text().toStdString();
+  e.klappenLaenge = klappenLaengeFeld->text().toStdString();
+  e.klappenAusschlag = klappenAusschlagFeld->text().toStdString();
   for (int r = 0; r < 5; ++r) {
-    const QTableWidgetItem* item = Stringgrid1->item(r, 0);
+    const QTableWidgetItem* item = reZahlenTabelle->item(r, 0);
     e.reZellen[r] = item ? item->text().trimmed().toStdString() : "";
   }
-  e.ersterWinkel = Edit1->text().toStdString();
-  e.letzterWinkel = Edit2->text().toStdString();
-  e.schrittweite = Edit3->text().toStdString();
+  e.ersterWinkel = ersterWinkelFeld->text().toStdString();
+  e.letzterWinkel = letzterWinkelFeld->text().toStdString();
+  e.schrittweite = schrittweiteFeld->text().toStdString();
   e.oberflaeche = static_cast<float>(Oberflaeche());
-  e.blasen = CheckBox1->isChecked();
+  e.blasen = blasenHaken->isChecked();
   return e;
 }
 
@@ -220,7 +223,7 @@ bool Polarfenster::Berechnen() {
     return false;
   }
   const TAirfoil& quelle = KnickstelleBerechnen() ? knickstellenProfil : gewaehltesProfil;
-  TAirfoil arbeit = (CheckBox3->isChecked() && quelle.Count() > 1) ? quelle.Smooth(60) : quelle.Clone();
+  TAirfoil arbeit = (glaettenHaken->isChecked() && quelle.Count() > 1) ? quelle.Smooth(60) : quelle.Clone();
   arbeit.InsertLeadingEdge();
   std::vector<float> x, y;
   for (const TCoord& c : arbeit.Coords()) {
@@ -229,10 +232,10 @@ bool Polarfenster::Berechnen() {
   }
   const auto zuEinstellungen = [this](QWidget* fokus) {
     seitenwechsel_ = true;
-    PageControl1->setCurrentIndex(Einstellungen);
+    seitenReiter->setCurrentIndex(Einstellungen);
     seitenwechsel_ = false;
     seite_ = Einstellungen;
-    PageControl1Change();
+    seitenReiterChange();
     if (fokus) fokus->setFocus();
   };
   EpplerPolare::Lauf lauf;
@@ -241,7 +244,8 @@ bool Polarfenster::Berechnen() {
   } catch (const KonvertierungsFehler& e) {
     ui_.hinweis(e.what(), MeldungsArt::Warnung, Knoepfe::Ok);
     QWidget* fokus = nullptr;
-    for (QLineEdit* feld : {Edit4, Edit5, Edit1, Edit2, Edit3}) {
+    for (QLineEdit* feld :
+         {klappenLaengeFeld, klappenAusschlagFeld, ersterWinkelFeld, letzterWinkelFeld, schrittweiteFeld}) {
       try {
         KommaZahl(feld->text().toStdString());
       } catch (const KonvertierungsFehler&) {
@@ -258,19 +262,19 @@ bool Polarfenster::Berechnen() {
   }
   std::string text;
   for (const std::string& zeile : polaren.listing) text += zeile + "\n";
-  RichEdit1->setPlainText(QString::fromStdString(text));
+  listingFeld->setPlainText(QString::fromStdString(text));
   for (Malflaeche* p : PaintBox) p->neuZeichnen();
   return true;
 }
 
 grafik::PolarAnzeige Polarfenster::Anzeige() const {
   grafik::PolarAnzeige a;
-  a.gitter = RadioButton8->isChecked()   ? grafik::Gitter::Punkte
-             : RadioButton9->isChecked() ? grafik::Gitter::Linien
-                                         : grafik::Gitter::Kein;
-  a.ausblenden = CheckBox4->isChecked();
-  a.cdMax = ScrollBar1->value();
-  a.blasen = CheckBox1->isChecked();
+  a.gitter = punktGitterWahl->isChecked()    ? grafik::Gitter::Punkte
+             : linienGitterWahl->isChecked() ? grafik::Gitter::Linien
+                                             : grafik::Gitter::Kein;
+  a.ausblenden = totalabloesungHaken->isChecked();
+  a.cdMax = cdMaxSchieber->value();
+  a.blasen = blasenHaken->isChecked();
   a.oberflaechenCode = polaren.oberflaechenCode;
   return a;
 }
@@ -283,7 +287,7 @@ void Polarfenster::DiagrammZeichnen(grafik::EpplerDiagramm art, QImage& bild) {
       berechnungGeplant_ = true;
       QTimer::singleShot(0, this, [this] {
         berechnungGeplant_ = false;
-        const int s = PageControl1->currentIndex();
+        const int s = seitenReiter->currentIndex();
         if (!polaren.ErgebnisGueltig && s >= Geschwindigkeit && s <= UtLtCa) Berechnen();
       });
     }
@@ -298,17 +302,17 @@ void Polarfenster::DiagrammMaus(grafik::EpplerDiagramm art, Malflaeche* box, int
     StatusPanel[0]->setText(QString::fromStdString(a->x));
     StatusPanel[1]->setText(QString::fromStdString(a->y));
   }
-  if (g.polarKreuzSichtbar || CheckBox2->isChecked()) {
-    g.ZeichneMausKreuz(box->bild, x, y, CheckBox2->isChecked());
+  if (g.polarKreuzSichtbar || kreuzHaken->isChecked()) {
+    g.ZeichneMausKreuz(box->bild, x, y, kreuzHaken->isChecked());
     box->update();
   }
 }
 
 void Polarfenster::KlappenvorschauZeichnen(QImage& bild) {
   grafik::Klappenvorschau v;
-  v.glaetten = CheckBox3->isChecked();
-  v.original = CheckBox5->isChecked();
-  v.veraendert = CheckBox6->isChecked();
+  v.glaetten = glaettenHaken->isChecked();
+  v.original = originalHaken->isChecked();
+  v.veraendert = veraendertHaken->isChecked();
   // Unreadable entries count as no deflection and a quarter-chord flap; out of range is clamped.
   const auto lies = [](QLineEdit* e, float ersatz, float lo, float hi, const QString& loText,
                        const QString& hiText) {
@@ -322,22 +326,22 @@ void Polarfenster::KlappenvorschauZeichnen(QImage& bild) {
     if (w < lo) e->setText(loText), w = lo;
     return w;
   };
-  v.ausschlag = lies(Edit5, 0.0f, -89.0f, 89.0f, "-89", "89");
-  v.klappenLaenge = lies(Edit4, 25.0f, 0.0f, 100.0f, "0", "100");
+  v.ausschlag = lies(klappenAusschlagFeld, 0.0f, -89.0f, 89.0f, "-89", "89");
+  v.klappenLaenge = lies(klappenLaengeFeld, 25.0f, 0.0f, 100.0f, "0", "100");
   const TAirfoil& quelle = KnickstelleBerechnen() ? knickstellenProfil : gewaehltesProfil;
   grafik::ZeichneKlappenvorschau(quelle, v, bild);
   if (!quelle.Name.empty()) setWindowTitle(QString::fromStdString(quelle.Name));
 }
 
-void Polarfenster::Button1Click() {
+void Polarfenster::einbauenKnopfClick() {
   if (gewaehltesProfil.Count() <= 1) return;
-  if (ProfilEinbauen(z_, gewaehltesProfil, gewaehlteDatei, RadioButton11->isChecked()) == Folge::Nichts)
+  if (ProfilEinbauen(z_, gewaehltesProfil, gewaehlteDatei, interpolierenWahl->isChecked()) == Folge::Nichts)
     return;
   if (neuberechnung_) neuberechnung_();
   accept();
 }
 
-void Polarfenster::Button2Click() {
+void Polarfenster::strakEinbauenKnopfClick() {
   if (StrakEinbauen(z_, ui_) == Folge::Nichts) return;
   if (neuberechnung_) neuberechnung_();
   accept();
@@ -363,7 +367,7 @@ void Polarfenster::PolareSpeichernClick() {
 
 // The chart as it is shown, at its size in the window, without the mouse cross.
 void Polarfenster::DiagrammSpeichernClick() {
-  const int s = PageControl1->currentIndex();
+  const int s = seitenReiter->currentIndex();
   if (s < Geschwindigkeit || s > UtLtCa || !polaren.ErgebnisGueltig) return;
   static const char* const namen[] = {"Geschwindigkeit", "Cd-Ca", "Alfa-Ca", "Alfa-Cm", "UT-LT-Ca"};
   const polartype& p = polaren.PolarErgebnis();

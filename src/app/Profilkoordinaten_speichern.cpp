@@ -36,62 +36,62 @@ Profilkoordinatenfenster::Profilkoordinatenfenster(const Fluegelzustand& z, Inte
   setWindowTitle("Profil-Koordinaten speichern unter");
   setModal(true);
 
-  RadioButton1 =
+  balkenProfilWahl =
       Benannt(new QRadioButton("Das Profil an der aktuellen Balkenposition speichern"), "RadioButton1");
-  RadioButton2 =
+  alleKnickstellenWahl =
       Benannt(new QRadioButton("Die Profil-Koordinaten des gesamten Flügelstraks speichern"), "RadioButton2");
-  RadioButton3 = Benannt(new QRadioButton("Profiltiefen des Flügels verwenden"), "RadioButton3");
-  RadioButton4 = Benannt(new QRadioButton("Einheitstiefe von 0 bis  1"), "RadioButton4");
-  RadioButton5 = Benannt(new QRadioButton("Einheitstiefe von 0 bis 100"), "RadioButton5");
-  CheckBox1 = Benannt(new QCheckBox("Speichern als DAT-File"), "CheckBox1");
-  CheckBox2 = Benannt(new QCheckBox("Speichern als DXF-File"), "CheckBox2");
-  Button1 = Benannt(new QPushButton("Abbruch"), "Button1");
-  Button2 = Benannt(new QPushButton("Jetzt speichern"), "Button2");
-  RadioButton1->setChecked(true);
-  RadioButton3->setChecked(true);
-  CheckBox1->setChecked(true);
-  Button1->setAutoDefault(false);
-  Button2->setAutoDefault(false);
+  fluegeltiefeWahl = Benannt(new QRadioButton("Profiltiefen des Flügels verwenden"), "RadioButton3");
+  einheitstiefeEinsWahl = Benannt(new QRadioButton("Einheitstiefe von 0 bis  1"), "RadioButton4");
+  einheitstiefeHundertWahl = Benannt(new QRadioButton("Einheitstiefe von 0 bis 100"), "RadioButton5");
+  datHaken = Benannt(new QCheckBox("Speichern als DAT-File"), "CheckBox1");
+  dxfHaken = Benannt(new QCheckBox("Speichern als DXF-File"), "CheckBox2");
+  abbruchKnopf = Benannt(new QPushButton("Abbruch"), "Button1");
+  speichernKnopf = Benannt(new QPushButton("Jetzt speichern"), "Button2");
+  balkenProfilWahl->setChecked(true);
+  fluegeltiefeWahl->setChecked(true);
+  datHaken->setChecked(true);
+  abbruchKnopf->setAutoDefault(false);
+  speichernKnopf->setAutoDefault(false);
 
   // folders only, from the file-system root
   ordnerModell_ = new QFileSystemModel(this);
   ordnerModell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
   ordnerModell_->setRootPath(QDir::rootPath());
-  ShellTreeView1 = Benannt(new QTreeView, "ShellTreeView1");
-  ShellTreeView1->setModel(ordnerModell_);
-  ShellTreeView1->setRootIndex(ordnerModell_->index(QDir::rootPath()));
-  for (int spalte = 1; spalte < ordnerModell_->columnCount(); ++spalte) ShellTreeView1->hideColumn(spalte);
-  ShellTreeView1->setHeaderHidden(true);
-  ShellTreeView1->setMinimumSize(360, 240);
+  ordnerBaum = Benannt(new QTreeView, "ShellTreeView1");
+  ordnerBaum->setModel(ordnerModell_);
+  ordnerBaum->setRootIndex(ordnerModell_->index(QDir::rootPath()));
+  for (int spalte = 1; spalte < ordnerModell_->columnCount(); ++spalte) ordnerBaum->hideColumn(spalte);
+  ordnerBaum->setHeaderHidden(true);
+  ordnerBaum->setMinimumSize(360, 240);
 
   // the two radio groups are exclusive each on their own
   auto* auswahl = new QGroupBox;
   auto* auswahlLayout = new QVBoxLayout(auswahl);
-  auswahlLayout->addWidget(RadioButton1);
-  auswahlLayout->addWidget(RadioButton2);
+  auswahlLayout->addWidget(balkenProfilWahl);
+  auswahlLayout->addWidget(alleKnickstellenWahl);
   auto* massstab = new QGroupBox;
   auto* massstabLayout = new QVBoxLayout(massstab);
-  massstabLayout->addWidget(RadioButton3);
-  massstabLayout->addWidget(RadioButton4);
-  massstabLayout->addWidget(RadioButton5);
+  massstabLayout->addWidget(fluegeltiefeWahl);
+  massstabLayout->addWidget(einheitstiefeEinsWahl);
+  massstabLayout->addWidget(einheitstiefeHundertWahl);
   auto* format = new QHBoxLayout;
-  format->addWidget(CheckBox1);
-  format->addWidget(CheckBox2);
+  format->addWidget(datHaken);
+  format->addWidget(dxfHaken);
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch();
-  knoepfe->addWidget(Button2);
-  knoepfe->addWidget(Button1);
+  knoepfe->addWidget(speichernKnopf);
+  knoepfe->addWidget(abbruchKnopf);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(auswahl);
   layout->addWidget(massstab);
   layout->addLayout(format);
   layout->addWidget(new QLabel("Verzeichnis / Ordner"));
-  layout->addWidget(ShellTreeView1, 1);
+  layout->addWidget(ordnerBaum, 1);
   layout->addLayout(knoepfe);
 
-  connect(Button1, &QPushButton::clicked, this, &Profilkoordinatenfenster::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &Profilkoordinatenfenster::Button2Click);
+  connect(abbruchKnopf, &QPushButton::clicked, this, &Profilkoordinatenfenster::abbruchKnopfClick);
+  connect(speichernKnopf, &QPushButton::clicked, this, &Profilkoordinatenfenster::speichernKnopfClick);
 }
 
 void Profilkoordinatenfenster::showEvent(QShowEvent* e) {
@@ -110,22 +110,22 @@ void Profilkoordinatenfenster::FormShow() {
 bool Profilkoordinatenfenster::ordnerWaehlen(const fs::path& ordner) {
   QModelIndex i = ordnerModell_->index(QString::fromStdString(ordner.lexically_normal().string()));
   if (!i.isValid()) return false;
-  ShellTreeView1->setCurrentIndex(i);
-  ShellTreeView1->scrollTo(i);
+  ordnerBaum->setCurrentIndex(i);
+  ordnerBaum->scrollTo(i);
   return true;
 }
 
 fs::path Profilkoordinatenfenster::gewaehlterOrdner() const {
-  QModelIndex i = ShellTreeView1->currentIndex();
+  QModelIndex i = ordnerBaum->currentIndex();
   if (!i.isValid()) return {};
   return fs::path(ordnerModell_->filePath(i).toStdString());
 }
 
-void Profilkoordinatenfenster::Button1Click() {
+void Profilkoordinatenfenster::abbruchKnopfClick() {
   reject();
 }
 
-void Profilkoordinatenfenster::Button2Click() {
+void Profilkoordinatenfenster::speichernKnopfClick() {
   ProfilkoordinatenAuftrag auftrag;
   auftrag.ordner = gewaehlterOrdner();
   std::error_code ec;
@@ -133,12 +133,13 @@ void Profilkoordinatenfenster::Button2Click() {
     ui_.hinweis(OrdnerFehlt);
     return;
   }
-  auftrag.auswahl = RadioButton2->isChecked() ? ProfilAuswahl::AlleKnickstellen : ProfilAuswahl::AnBalken;
-  auftrag.massstab = RadioButton4->isChecked()   ? ProfilMassstab::Einheit1
-                     : RadioButton5->isChecked() ? ProfilMassstab::Einheit100
-                                                 : ProfilMassstab::Profiltiefe;
-  auftrag.alsDat = CheckBox1->isChecked();
-  auftrag.alsDxf = CheckBox2->isChecked();
+  auftrag.auswahl =
+      alleKnickstellenWahl->isChecked() ? ProfilAuswahl::AlleKnickstellen : ProfilAuswahl::AnBalken;
+  auftrag.massstab = einheitstiefeEinsWahl->isChecked()      ? ProfilMassstab::Einheit1
+                     : einheitstiefeHundertWahl->isChecked() ? ProfilMassstab::Einheit100
+                                                             : ProfilMassstab::Profiltiefe;
+  auftrag.alsDat = datHaken->isChecked();
+  auftrag.alsDxf = dxfHaken->isChecked();
   try {
     ProfilkoordinatenSpeichern(z_, auftrag, ui_);
   } catch (const KonvertierungsFehler& e) {

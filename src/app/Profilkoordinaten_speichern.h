@@ -23,23 +23,23 @@ class Profilkoordinatenfenster : public QDialog {
   // Reads the wing from the state when saving; messages go through ui.
   Profilkoordinatenfenster(const Fluegelzustand& z, Interaktion& ui, QWidget* parent = nullptr);
 
-  QRadioButton* RadioButton1 = nullptr;  // the airfoil at the marker bar (default)
-  QRadioButton* RadioButton2 = nullptr;  // the airfoils of all kink stations
-  QRadioButton* RadioButton3 = nullptr;  // scale by the local chord (default)
-  QRadioButton* RadioButton4 = nullptr;  // chord 0 .. 1
-  QRadioButton* RadioButton5 = nullptr;  // chord 0 .. 100
-  QCheckBox* CheckBox1 = nullptr;        // DAT (ticked by default)
-  QCheckBox* CheckBox2 = nullptr;        // DXF
-  QTreeView* ShellTreeView1 = nullptr;   // target folder
-  QPushButton* Button1 = nullptr;        // "Abbruch"
-  QPushButton* Button2 = nullptr;        // "Jetzt speichern"
+  QRadioButton* balkenProfilWahl = nullptr;          // the airfoil at the marker bar (default)
+  QRadioButton* alleKnickstellenWahl = nullptr;      // the airfoils of all kink stations
+  QRadioButton* fluegeltiefeWahl = nullptr;          // scale by the local chord (default)
+  QRadioButton* einheitstiefeEinsWahl = nullptr;     // chord 0 .. 1
+  QRadioButton* einheitstiefeHundertWahl = nullptr;  // chord 0 .. 100
+  QCheckBox* datHaken = nullptr;                     // DAT (ticked by default)
+  QCheckBox* dxfHaken = nullptr;                     // DXF
+  QTreeView* ordnerBaum = nullptr;                   // target folder
+  QPushButton* abbruchKnopf = nullptr;               // "Abbruch"
+  QPushButton* speichernKnopf = nullptr;             // "Jetzt speichern"
 
   // The folder selected in the tree; empty when there is none.
   std::filesystem::path gewaehlterOrdner() const;
 
   void FormShow();
-  void Button1Click();
-  void Button2Click();
+  void abbruchKnopfClick();
+  void speichernKnopfClick();
 
  protected:
   void showEvent(QShowEvent* e) override;

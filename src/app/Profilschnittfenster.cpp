@@ -43,15 +43,15 @@ Profilschnittfenster::Profilschnittfenster(const Fluegelzustand& z, const Fluege
   panel->setPalette(pal);
   auto* innen = new QVBoxLayout(panel);
   innen->setContentsMargins(0, 0, 0, 0);
-  PaintBox1 = new Profilschnittflaeche(z, e, panel);
-  innen->addWidget(PaintBox1);
+  schnittFlaeche = new Profilschnittflaeche(z, e, panel);
+  innen->addWidget(schnittFlaeche);
   auto* aussen = new QVBoxLayout(this);
   aussen->setContentsMargins(0, 0, 0, 0);
   aussen->addWidget(panel);
 }
 
 void Profilschnittfenster::Neuzeichnen() {
-  PaintBox1->update();
+  schnittFlaeche->update();
 }
 
 void Profilschnittfenster::setzeOben(int y) {

@@ -10,7 +10,7 @@
 
 namespace skavio::app {
 
-// PaintBox1: draws the section on every paint, at its own size.
+// schnittFlaeche: draws the section on every paint, at its own size.
 class Profilschnittflaeche : public QWidget {
   Q_OBJECT
  public:
@@ -36,7 +36,7 @@ class Profilschnittfenster : public QWidget {
   // Places the window's top edge; the main window puts it 50 pixels below the top of its axis strip.
   void setzeOben(int y);
 
-  Profilschnittflaeche* PaintBox1 = nullptr;
+  Profilschnittflaeche* schnittFlaeche = nullptr;
 };
 
 // Angle of attack of the section: the trimmed one of the last calculation, else the entered one.

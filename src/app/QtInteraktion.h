@@ -1,5 +1,5 @@
 // The interaction interface answered by Qt: message boxes, file dialogs and the progress display
-// of the main window (Label10 and ProgressBar1).
+// of the main window (berechnungText and fortschrittBalken).
 #pragma once
 
 #include <QElapsedTimer>

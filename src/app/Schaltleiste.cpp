@@ -119,20 +119,20 @@ Schaltleiste::Schaltleiste(QWidget* parent) : QWidget(parent) {
 }
 
 void Schaltleiste::versteckteGruppeAnlegen() {
-  GroupBox17 = new QGroupBox(QStringLiteral("V-Form in Grad"), this);
-  GroupBox17->setObjectName("GroupBox17");
-  auto* v = new QHBoxLayout(GroupBox17);
-  Edit12 = new QLineEdit;
-  Edit12->setObjectName("Edit12");
-  Edit12->setFixedWidth(72);
-  ComboBox7 = new QComboBox;
-  ComboBox7->setObjectName("ComboBox7");
-  ComboBox7->addItems({"0", "25", "50", "75", "100"});
-  ComboBox7->setEditable(true);
-  ComboBox7->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox7->setFixedWidth(60);
-  v->addWidget(Edit12);
-  v->addWidget(ComboBox7);
+  vFormGruppe = new QGroupBox(QStringLiteral("V-Form in Grad"), this);
+  vFormGruppe->setObjectName("GroupBox17");
+  auto* v = new QHBoxLayout(vFormGruppe);
+  vFormFeld = new QLineEdit;
+  vFormFeld->setObjectName("Edit12");
+  vFormFeld->setFixedWidth(72);
+  vFormBezugAuswahl = new QComboBox;
+  vFormBezugAuswahl->setObjectName("ComboBox7");
+  vFormBezugAuswahl->addItems({"0", "25", "50", "75", "100"});
+  vFormBezugAuswahl->setEditable(true);
+  vFormBezugAuswahl->setInsertPolicy(QComboBox::NoInsert);
+  vFormBezugAuswahl->setFixedWidth(60);
+  v->addWidget(vFormFeld);
+  v->addWidget(vFormBezugAuswahl);
   const std::pair<int, const char*> versteckt[] = {{Nummer(S::Blasenwarnung), "Bl-W"},
                                                    {Nummer(S::Feinrechnung), "Feinrechnung"},
                                                    {22, ""},
@@ -148,7 +148,7 @@ void Schaltleiste::versteckteGruppeAnlegen() {
   blasen->setCheckable(true);
   blasen->setToolTip(QStringLiteral("Blasenwarnung und Totalablösung darstellen"));
   connect(blasen, &QToolButton::clicked, this, [this](bool an) { emit umgeschaltet(S::Blasenwarnung, an); });
-  GroupBox17->hide();
+  vFormGruppe->hide();
 }
 
 void Schaltleiste::zeigen(const Anzeige& an) {

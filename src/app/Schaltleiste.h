@@ -27,9 +27,9 @@ class Schaltleiste : public QWidget {
   void zeigen(const Anzeige& an);
 
   // Hidden group of the original layout: dihedral input and its buttons; no command shows it.
-  QGroupBox* GroupBox17 = nullptr;
-  QLineEdit* Edit12 = nullptr;
-  QComboBox* ComboBox7 = nullptr;
+  QGroupBox* vFormGruppe = nullptr;
+  QLineEdit* vFormFeld = nullptr;
+  QComboBox* vFormBezugAuswahl = nullptr;
 
  signals:
   // A display toggle was pressed or released by the user.

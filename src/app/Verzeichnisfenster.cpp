@@ -24,51 +24,51 @@ Verzeichnisfenster::Verzeichnisfenster(Fluegelzustand& z, const IniDatei& einste
   setWindowTitle("Verzeichnisse");
   setModal(false);
 
-  DirectoryEdit1 = new QLineEdit(this);
-  DirectoryEdit1->setObjectName("DirectoryEdit1");
-  DirectoryEdit2 = new QLineEdit(this);
-  DirectoryEdit2->setObjectName("DirectoryEdit2");
+  fluegelOrdnerFeld = new QLineEdit(this);
+  fluegelOrdnerFeld->setObjectName("DirectoryEdit1");
+  profilOrdnerFeld = new QLineEdit(this);
+  profilOrdnerFeld->setObjectName("DirectoryEdit2");
   Durchsuchen1 = new QPushButton("Durchsuchen", this);
   Durchsuchen2 = new QPushButton("Durchsuchen", this);
-  Button3 = new QPushButton("Schließen", this);
-  Button3->setObjectName("Button3");
-  for (QPushButton* b : {Durchsuchen1, Durchsuchen2, Button3}) b->setAutoDefault(false);
+  schliessenKnopf = new QPushButton("Schließen", this);
+  schliessenKnopf->setObjectName("Button3");
+  for (QPushButton* b : {Durchsuchen1, Durchsuchen2, schliessenKnopf}) b->setAutoDefault(false);
 
   auto* gitter = new QGridLayout(this);
   gitter->addWidget(new QLabel("Verzeichnis für die Flügeldaten", this), 0, 0, 1, 2);
-  gitter->addWidget(DirectoryEdit1, 1, 0);
+  gitter->addWidget(fluegelOrdnerFeld, 1, 0);
   gitter->addWidget(Durchsuchen1, 1, 1);
   gitter->addWidget(new QLabel("Verzeichnis für die Profildaten", this), 2, 0, 1, 2);
-  gitter->addWidget(DirectoryEdit2, 3, 0);
+  gitter->addWidget(profilOrdnerFeld, 3, 0);
   gitter->addWidget(Durchsuchen2, 3, 1);
-  gitter->addWidget(Button3, 4, 1);
+  gitter->addWidget(schliessenKnopf, 4, 1);
   gitter->setColumnMinimumWidth(0, 320);
 
   verzeichnisWahl = [this](const QString& start) {
     return QFileDialog::getExistingDirectory(this, "Verzeichnis wählen", start);
   };
-  connect(Durchsuchen1, &QPushButton::clicked, this, [this] { durchsuchen(DirectoryEdit1); });
-  connect(Durchsuchen2, &QPushButton::clicked, this, [this] { durchsuchen(DirectoryEdit2); });
-  connect(Button3, &QPushButton::clicked, this, &Verzeichnisfenster::Button3Click);
+  connect(Durchsuchen1, &QPushButton::clicked, this, [this] { durchsuchen(fluegelOrdnerFeld); });
+  connect(Durchsuchen2, &QPushButton::clicked, this, [this] { durchsuchen(profilOrdnerFeld); });
+  connect(schliessenKnopf, &QPushButton::clicked, this, &Verzeichnisfenster::schliessenKnopfClick);
   // airfoil files are looked up in the folder as it stands
-  connect(DirectoryEdit2, &QLineEdit::textChanged, this,
+  connect(profilOrdnerFeld, &QLineEdit::textChanged, this,
           [this](const QString& t) { z_.profilVerzeichnis = AlsPfad(t); });
 
   std::string fluegel, profil;
   VerzeichnisseLesen(einstellungen, fluegel, profil);
-  DirectoryEdit1->setText(QString::fromStdString(fluegel));
-  DirectoryEdit2->setText(QString::fromStdString(profil));
-  z_.fluegelVerzeichnis = AlsPfad(DirectoryEdit1->text());
-  z_.profilVerzeichnis = AlsPfad(DirectoryEdit2->text());
+  fluegelOrdnerFeld->setText(QString::fromStdString(fluegel));
+  profilOrdnerFeld->setText(QString::fromStdString(profil));
+  z_.fluegelVerzeichnis = AlsPfad(fluegelOrdnerFeld->text());
+  z_.profilVerzeichnis = AlsPfad(profilOrdnerFeld->text());
   setFixedSize(sizeHint());
 }
 
 std::string Verzeichnisfenster::fluegelVerzeichnisText() const {
-  return DirectoryEdit1->text().toStdString();
+  return fluegelOrdnerFeld->text().toStdString();
 }
 
 std::string Verzeichnisfenster::profilVerzeichnisText() const {
-  return DirectoryEdit2->text().toStdString();
+  return profilOrdnerFeld->text().toStdString();
 }
 
 void Verzeichnisfenster::showEvent(QShowEvent* e) {
@@ -82,8 +82,8 @@ void Verzeichnisfenster::durchsuchen(QLineEdit* feld) {
   if (!neu.isEmpty()) feld->setText(neu);
 }
 
-void Verzeichnisfenster::Button3Click() {
-  z_.fluegelVerzeichnis = AlsPfad(DirectoryEdit1->text());  // start folder of the wing file dialogs
+void Verzeichnisfenster::schliessenKnopfClick() {
+  z_.fluegelVerzeichnis = AlsPfad(fluegelOrdnerFeld->text());  // start folder of the wing file dialogs
   close();
 }
 

@@ -19,11 +19,11 @@ class Verzeichnisfenster : public QDialog {
   // Reads both folders from the settings file when created.
   Verzeichnisfenster(Fluegelzustand& z, const IniDatei& einstellungen, QWidget* parent = nullptr);
 
-  QLineEdit* DirectoryEdit1 = nullptr;  // wing files
-  QLineEdit* DirectoryEdit2 = nullptr;  // airfoil files
+  QLineEdit* fluegelOrdnerFeld = nullptr;  // wing files
+  QLineEdit* profilOrdnerFeld = nullptr;   // airfoil files
   QPushButton* Durchsuchen1 = nullptr;
   QPushButton* Durchsuchen2 = nullptr;
-  QPushButton* Button3 = nullptr;
+  QPushButton* schliessenKnopf = nullptr;
 
   // The folder choice, given the folder to start in; an empty text when cancelled. Tests replace it.
   std::function<QString(const QString&)> verzeichnisWahl;
@@ -32,7 +32,7 @@ class Verzeichnisfenster : public QDialog {
   std::string fluegelVerzeichnisText() const;
   std::string profilVerzeichnisText() const;
 
-  void Button3Click();
+  void schliessenKnopfClick();
 
  protected:
   void showEvent(QShowEvent* e) override;

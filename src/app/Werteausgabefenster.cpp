@@ -114,28 +114,28 @@ Werteausgabefenster::Werteausgabefenster(const Fluegelzustand& zustand, const Fl
   reihe->setContentsMargins(0, 0, 0, 0);
   reihe->setSpacing(2);
 
-  CheckListBox1 = new QListWidget(mitte);
-  CheckListBox1->setObjectName("CheckListBox1");
-  CheckListBox1->setFixedWidth(270);
+  eintragsListe = new QListWidget(mitte);
+  eintragsListe->setObjectName("CheckListBox1");
+  eintragsListe->setFixedWidth(270);
   for (const char* eintrag : BerichtsEintraege) {
-    auto* item = new QListWidgetItem(QString::fromUtf8(eintrag), CheckListBox1);
+    auto* item = new QListWidgetItem(QString::fromUtf8(eintrag), eintragsListe);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Unchecked);
     item->setToolTip(item->text());  // the longer entries do not fit the 270 pixels
   }
-  CheckListBox1->item(0)->setCheckState(Qt::Checked);
+  eintragsListe->item(0)->setCheckState(Qt::Checked);
 
-  ListBox1 = new QListWidget(mitte);
-  ListBox1->setObjectName("ListBox1");
-  reihe->addWidget(CheckListBox1);
-  reihe->addWidget(ListBox1, 1);
+  berichtsListe = new QListWidget(mitte);
+  berichtsListe->setObjectName("ListBox1");
+  reihe->addWidget(eintragsListe);
+  reihe->addWidget(berichtsListe, 1);
   setCentralWidget(mitte);
 
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setFixedSize(250, 16);
-  ProgressBar1->hide();
+  fortschrittBalken = new QProgressBar(this);
+  fortschrittBalken->setObjectName("ProgressBar1");
+  fortschrittBalken->setRange(0, 100);
+  fortschrittBalken->setFixedSize(250, 16);
+  fortschrittBalken->hide();
 
   Drucken1 = menuBar()->addAction("Drucken");
   Drucken1->setObjectName("Drucken1");
@@ -152,7 +152,7 @@ Werteausgabefenster::Werteausgabefenster(const Fluegelzustand& zustand, const Fl
   connect(Font1, &QAction::triggered, this, &Werteausgabefenster::Font1Click);
   connect(Speichernunter1, &QAction::triggered, this, &Werteausgabefenster::Speichernunter1Click);
   connect(Gesamttabelle1, &QAction::triggered, this, &Werteausgabefenster::Gesamttabelle1Click);
-  connect(CheckListBox1, &QListWidget::itemChanged, this, &Werteausgabefenster::CheckListBox1ClickCheck);
+  connect(eintragsListe, &QListWidget::itemChanged, this, &Werteausgabefenster::eintragsListeClickCheck);
 
   Berichtsaufbau();
 }
@@ -162,18 +162,18 @@ Werteausgabefenster::~Werteausgabefenster() = default;
 Berichtsauswahl Werteausgabefenster::auswahl() const {
   Berichtsauswahl a{};
   for (int i = 0; i < BerichtsEintragAnzahl; ++i)
-    a[static_cast<size_t>(i)] = CheckListBox1->item(i)->checkState() == Qt::Checked;
+    a[static_cast<size_t>(i)] = eintragsListe->item(i)->checkState() == Qt::Checked;
   return a;
 }
 
 QStringList Werteausgabefenster::berichtszeilen() const {
   QStringList z;
-  for (int i = 0; i < ListBox1->count(); ++i) z << ListBox1->item(i)->text();
+  for (int i = 0; i < berichtsListe->count(); ++i) z << berichtsListe->item(i)->text();
   return z;
 }
 
 void Werteausgabefenster::Berichtsaufbau() {
-  ListBox1->clear();
+  berichtsListe->clear();
   // Nothing to show or save before the first calculation.
   const bool da = ergebnis_.berechnet;
   for (QAction* a : {Drucken1, Speichernunter1, Gesamttabelle1}) a->setEnabled(da);
@@ -181,10 +181,10 @@ void Werteausgabefenster::Berichtsaufbau() {
   QStringList zeilen;
   for (const auto& z : skavio::Berichtsaufbau(ergebnis_, zustand_.fluegelDatei, auswahl()))
     zeilen << QString::fromStdString(z);
-  ListBox1->addItems(zeilen);
+  berichtsListe->addItems(zeilen);
 }
 
-void Werteausgabefenster::CheckListBox1ClickCheck() {
+void Werteausgabefenster::eintragsListeClickCheck() {
   Berichtsaufbau();
 }
 
@@ -206,7 +206,7 @@ void Werteausgabefenster::Speichernunter1Click() {
 
 void Werteausgabefenster::Gesamttabelle1Click() {
   try {
-    Fortschrittsanzeige anzeige(ProgressBar1);
+    Fortschrittsanzeige anzeige(fortschrittBalken);
     GesamttabelleSpeichern(zustand_, ergebnis_, dialoge(), [&](int p) { anzeige(p); });
   } catch (const DateiFehler& f) {
     FehlerZeigen(f);
@@ -215,8 +215,8 @@ void Werteausgabefenster::Gesamttabelle1Click() {
 
 void Werteausgabefenster::Font1Click() {
   bool ok = false;
-  QFont neu = QFontDialog::getFont(&ok, ListBox1->font(), this, "Schriftart");
-  if (ok) ListBox1->setFont(neu);
+  QFont neu = QFontDialog::getFont(&ok, berichtsListe->font(), this, "Schriftart");
+  if (ok) berichtsListe->setFont(neu);
 }
 
 void Werteausgabefenster::Drucken1Click() {
@@ -235,7 +235,7 @@ void Werteausgabefenster::Drucken1Click() {
 void Werteausgabefenster::BerichtDrucken(QPrinter& drucker) {
   drucker.setDocName(QString::fromStdString(FluegelName(zustand_.fluegelDatei)));
   const QStringList zeilen = berichtszeilen();
-  const QFont schrift = ListBox1->font();
+  const QFont schrift = berichtsListe->font();
   const QRectF flaeche = drucker.pageLayout().paintRectPixels(drucker.resolution());
   const QSizeF seite(flaeche.width(), flaeche.height());
 
@@ -269,7 +269,7 @@ void Werteausgabefenster::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void Werteausgabefenster::FormResize() {
-  ProgressBar1->move(width() / 2 - 125, height() / 2 - 8);
+  fortschrittBalken->move(width() / 2 - 125, height() / 2 - 8);
 }
 
 void AusgabeFuerStatikberechnung(const Fluegelzustand& zustand, const Fluegelergebnis& ergebnis,

@@ -64,7 +64,7 @@ class Werteausgabefenster : public QMainWindow {
   void Font1Click();
   void Speichernunter1Click();
   void Gesamttabelle1Click();
-  void CheckListBox1ClickCheck();
+  void eintragsListeClickCheck();
 
  protected:
   void resizeEvent(QResizeEvent* ereignis) override;
@@ -82,9 +82,9 @@ class Werteausgabefenster : public QMainWindow {
   std::unique_ptr<Interaktion> eigeneDialoge_;
   std::unique_ptr<QPrinter> drucker_;
 
-  QListWidget* CheckListBox1 = nullptr;
-  QListWidget* ListBox1 = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;
+  QListWidget* eintragsListe = nullptr;
+  QListWidget* berichtsListe = nullptr;
+  QProgressBar* fortschrittBalken = nullptr;
   QAction* Drucken1 = nullptr;
   QAction* Font1 = nullptr;
   QAction* Speichernunter1 = nullptr;

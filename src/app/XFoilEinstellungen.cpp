@@ -48,36 +48,36 @@ XFoilEinstellungsfenster::XFoilEinstellungsfenster(Interaktion& ui, QWidget* par
   setObjectName("Form11");
   setWindowTitle(QStringLiteral("XFoil Grundeinstellungen"));
   auto* form = new QFormLayout;
-  Edit1 = Feld(this, "Edit1", "9");
-  Edit2 = Feld(this, "Edit2", "50");
-  Edit3 = Feld(this, "Edit3", "0,001");
-  Edit4 = Feld(this, "Edit4", "300");
-  form->addRow(QStringLiteral("Ncrit"), Edit1);
-  form->addRow(QStringLiteral("Iter"), Edit2);
-  form->addRow(QStringLiteral("Vacc"), Edit3);
-  form->addRow(QStringLiteral("Zeitlimit in s"), Edit4);
-  Button1 = new QPushButton(QStringLiteral("Schließen"), this);
-  Button1->setObjectName("Button1");
-  connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+  ncritFeld = Feld(this, "Edit1", "9");
+  iterFeld = Feld(this, "Edit2", "50");
+  vaccFeld = Feld(this, "Edit3", "0,001");
+  zeitlimitFeld = Feld(this, "Edit4", "300");
+  form->addRow(QStringLiteral("Ncrit"), ncritFeld);
+  form->addRow(QStringLiteral("Iter"), iterFeld);
+  form->addRow(QStringLiteral("Vacc"), vaccFeld);
+  form->addRow(QStringLiteral("Zeitlimit in s"), zeitlimitFeld);
+  schliessenKnopf = new QPushButton(QStringLiteral("Schließen"), this);
+  schliessenKnopf->setObjectName("Button1");
+  connect(schliessenKnopf, &QPushButton::clicked, this, &QWidget::close);
   auto* l = new QVBoxLayout(this);
   l->addLayout(form);
-  l->addWidget(Button1);
+  l->addWidget(schliessenKnopf);
 }
 
 float XFoilEinstellungsfenster::Ncrit() const {
-  const float n = ZahlImFeld(Edit1, "Ncrit");
+  const float n = ZahlImFeld(ncritFeld, "Ncrit");
   Bereich(n > 0.0f, "Ncrit", "muss größer als 0 sein.");
   return n;
 }
 
 int XFoilEinstellungsfenster::Iter() const {
-  const int n = GanzzahlImFeld(Edit2, "Iter");
+  const int n = GanzzahlImFeld(iterFeld, "Iter");
   Bereich(n >= 1, "Iter", "muss mindestens 1 sein.");
   return n;
 }
 
 float XFoilEinstellungsfenster::Vacc() const {
-  const float v = ZahlImFeld(Edit3, "Vacc");
+  const float v = ZahlImFeld(vaccFeld, "Vacc");
   Bereich(v > 0.0f, "Vacc", "muss größer als 0 sein.");
   return v;
 }
@@ -91,16 +91,16 @@ XFoilParameter XFoilEinstellungsfenster::Parameter() const {
 }
 
 int XFoilEinstellungsfenster::Zeitlimit() const {
-  const int sekunden = GanzzahlImFeld(Edit4, "Zeitlimit");
+  const int sekunden = GanzzahlImFeld(zeitlimitFeld, "Zeitlimit");
   Bereich(sekunden >= 1, "Zeitlimit", "muss mindestens 1 s betragen.");
   return sekunden;
 }
 
 bool XFoilEinstellungsfenster::Pruefen() {
-  const std::pair<QLineEdit*, std::function<void()>> felder[] = {{Edit1, [this] { Ncrit(); }},
-                                                                 {Edit2, [this] { Iter(); }},
-                                                                 {Edit3, [this] { Vacc(); }},
-                                                                 {Edit4, [this] { Zeitlimit(); }}};
+  const std::pair<QLineEdit*, std::function<void()>> felder[] = {{ncritFeld, [this] { Ncrit(); }},
+                                                                 {iterFeld, [this] { Iter(); }},
+                                                                 {vaccFeld, [this] { Vacc(); }},
+                                                                 {zeitlimitFeld, [this] { Zeitlimit(); }}};
   for (const auto& [feld, pruefung] : felder) {
     try {
       pruefung();

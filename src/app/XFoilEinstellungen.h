@@ -25,11 +25,11 @@ class XFoilEinstellungsfenster : public QWidget {
   // Whether every field holds a usable value; else the message and the field selected.
   bool Pruefen();
 
-  QLineEdit* Edit1 = nullptr;  // Ncrit
-  QLineEdit* Edit2 = nullptr;  // Iter
-  QLineEdit* Edit3 = nullptr;  // Vacc
-  QLineEdit* Edit4 = nullptr;  // time limit in seconds
-  QPushButton* Button1 = nullptr;
+  QLineEdit* ncritFeld = nullptr;      // Ncrit
+  QLineEdit* iterFeld = nullptr;       // Iter
+  QLineEdit* vaccFeld = nullptr;       // Vacc
+  QLineEdit* zeitlimitFeld = nullptr;  // time limit in seconds
+  QPushButton* schliessenKnopf = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

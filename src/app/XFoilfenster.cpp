@@ -61,7 +61,7 @@ QString Zahl(float x) {
 
 }  // namespace
 
-// Messages go to the main window's interaction; progress to Label5 and ProgressBar1 of this window.
+// Messages go to the main window's interaction; progress to meldungText and fortschrittBalken of this window.
 class XFoilfenster::Anzeige : public Interaktion {
  public:
   Anzeige(Interaktion& basis, XFoilfenster& f) : basis_(basis), f_(f) {}
@@ -78,12 +78,12 @@ class XFoilfenster::Anzeige : public Interaktion {
     return basis_.dateiSpeichern(t, f, s);
   }
   void fortschritt(const std::string& text, int position, int maximum) override {
-    f_.Label5->setText(Text(text));
-    f_.ProgressBar1->setMaximum(std::max(maximum, 1));
-    f_.ProgressBar1->setValue(std::clamp(position, 0, std::max(maximum, 1)));
-    f_.Label5->repaint();
+    f_.meldungText->setText(Text(text));
+    f_.fortschrittBalken->setMaximum(std::max(maximum, 1));
+    f_.fortschrittBalken->setValue(std::clamp(position, 0, std::max(maximum, 1)));
+    f_.meldungText->repaint();
   }
-  void fortschrittEnde() override { f_.ProgressBar1->setValue(0); }
+  void fortschrittEnde() override { f_.fortschrittBalken->setValue(0); }
 
  private:
   Interaktion& basis_;
@@ -119,12 +119,12 @@ void XFoilfenster::anlegen() {
   });
 
   // the chart takes the room the controls leave, its picture always at its size
-  Image1 = new Bildflaeche(this);
-  Image1->setObjectName("Image1");
-  Image1->setMinimumSize(360, 140);
-  Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  Image1->groesseSetzen(QRect(0, 0, 880, 311), Qt::white);
-  Image1->installEventFilter(this);
+  diagrammBild = new Bildflaeche(this);
+  diagrammBild->setObjectName("Image1");
+  diagrammBild->setMinimumSize(360, 140);
+  diagrammBild->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  diagrammBild->groesseSetzen(QRect(0, 0, 880, 311), Qt::white);
+  diagrammBild->installEventFilter(this);
 
   auto* oben = new QHBoxLayout;
   oben->addWidget(kurvenGruppe());
@@ -137,53 +137,53 @@ void XFoilfenster::anlegen() {
 
   auto* meldung = new QGroupBox(QStringLiteral("Aktions - Meldung"), this);
   auto* ml = new QGridLayout(meldung);
-  Label5 = new QLabel(meldung);
-  Label5->setObjectName("Label5");
-  QFont fett = Label5->font();
+  meldungText = new QLabel(meldung);
+  meldungText->setObjectName("Label5");
+  QFont fett = meldungText->font();
   fett.setBold(true);
-  Label5->setFont(fett);
-  Label5->setMinimumHeight(36);
-  Label10 = new QLabel(QStringLiteral("Fortschritt"), meldung);
-  Label10->setObjectName("Label10");
-  ProgressBar1 = new QProgressBar(meldung);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setMinimum(0);
-  ProgressBar1->setValue(0);
-  ml->addWidget(Label5, 0, 0, 1, 2);
-  ml->addWidget(Label10, 1, 0);
-  ml->addWidget(ProgressBar1, 1, 1);
+  meldungText->setFont(fett);
+  meldungText->setMinimumHeight(36);
+  fortschrittText = new QLabel(QStringLiteral("Fortschritt"), meldung);
+  fortschrittText->setObjectName("Label10");
+  fortschrittBalken = new QProgressBar(meldung);
+  fortschrittBalken->setObjectName("ProgressBar1");
+  fortschrittBalken->setMinimum(0);
+  fortschrittBalken->setValue(0);
+  ml->addWidget(meldungText, 0, 0, 1, 2);
+  ml->addWidget(fortschrittText, 1, 0);
+  ml->addWidget(fortschrittBalken, 1, 1);
   mitte->addWidget(meldung, 1);
 
-  StringGrid1 = new QTableWidget(0, 10, this);
-  StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->setHorizontalHeaderLabels(
+  ergebnisTabelle = new QTableWidget(0, 10, this);
+  ergebnisTabelle->setObjectName("StringGrid1");
+  ergebnisTabelle->setHorizontalHeaderLabels(
       {"Nr.", "y in m", "Re", "alphaM", "ca", "cw", "cm", "alpha unten", "alpha oben", "Status"});
-  StringGrid1->horizontalHeader()->setStretchLastSection(true);
-  StringGrid1->verticalHeader()->setVisible(false);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ListBox1 = new QListWidget(this);
-  ListBox1->setObjectName("ListBox1");
-  ListBox1->setMaximumWidth(220);
-  ListBox2 = new QListWidget(this);
-  ListBox2->setObjectName("ListBox2");
-  ListBox2->hide();
+  ergebnisTabelle->horizontalHeader()->setStretchLastSection(true);
+  ergebnisTabelle->verticalHeader()->setVisible(false);
+  ergebnisTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  protokollListe = new QListWidget(this);
+  protokollListe->setObjectName("ListBox1");
+  protokollListe->setMaximumWidth(220);
+  markierungsListe = new QListWidget(this);
+  markierungsListe->setObjectName("ListBox2");
+  markierungsListe->hide();
   auto* unten = new QHBoxLayout;
-  unten->addWidget(StringGrid1, 1);
-  unten->addWidget(ListBox1);
+  unten->addWidget(ergebnisTabelle, 1);
+  unten->addWidget(protokollListe);
 
   auto* knoepfe = new QHBoxLayout;
-  Button12 = Knopf(this, "Button12", "Berechnete Werte");
-  Button19 = Knopf(this, "Button19", "Ohne XFoil-Korrektur",
-                   "Den Flügel wieder mit den Nullauftriebswerten der Profiltabelle rechnen");
-  Button2 = Knopf(this, "Button2", "XFoil-Fenster schließen");
-  knoepfe->addWidget(Button12);
-  knoepfe->addWidget(Button19);
+  berechneteWerteKnopf = Knopf(this, "Button12", "Berechnete Werte");
+  ohneKorrekturKnopf = Knopf(this, "Button19", "Ohne XFoil-Korrektur",
+                             "Den Flügel wieder mit den Nullauftriebswerten der Profiltabelle rechnen");
+  schliessenKnopf = Knopf(this, "Button2", "XFoil-Fenster schließen");
+  knoepfe->addWidget(berechneteWerteKnopf);
+  knoepfe->addWidget(ohneKorrekturKnopf);
   knoepfe->addStretch();
-  knoepfe->addWidget(Button2);
+  knoepfe->addWidget(schliessenKnopf);
 
   auto* l = new QVBoxLayout(this);
   l->setMenuBar(menue);
-  l->addWidget(Image1, 3);
+  l->addWidget(diagrammBild, 3);
   // on a narrow screen the rows of controls scroll sideways instead of being squeezed
   auto* bedienung = new QWidget;
   auto* bl = new QVBoxLayout(bedienung);
@@ -193,9 +193,9 @@ void XFoilfenster::anlegen() {
   l->addWidget(new Rollbereich(bedienung));
   l->addLayout(unten, 2);
   l->addLayout(knoepfe);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName("Timer2");
-  Timer2->setInterval(1000);
+  rechnungsTakt = new QTimer(this);
+  rechnungsTakt->setObjectName("Timer2");
+  rechnungsTakt->setInterval(1000);
 }
 
 QWidget* XFoilfenster::kurvenGruppe() {
@@ -203,13 +203,13 @@ QWidget* XFoilfenster::kurvenGruppe() {
   auto* l = new QHBoxLayout(box);
   auto* aus = new QGroupBox(QStringLiteral("Kurven der Ausgangsrechnung "), box);
   auto* al = new QHBoxLayout(aus);
-  SpeedButton6 = Schalter(aus, "SpeedButton6", "Re", "Reynoldszahl");
-  SpeedButton7 = Schalter(aus, "SpeedButton7", "Γ", "Zirkulation gamma");
-  SpeedButton11 = Schalter(aus, "SpeedButton11", "ca", "örtlicher Auftriebsbeiwert ca");
-  SpeedButton13 = Schalter(aus, "SpeedButton13", "µ", "örtlicher Momentenbeiwert mü");
-  SpeedButton14 = Schalter(aus, "SpeedButton14", "ai", "induzierter Anstellwinkel ai");
-  SpeedButton12 = Schalter(aus, "SpeedButton12", "cwi", "induzierter Widerstand");
-  for (auto* b : {SpeedButton6, SpeedButton7, SpeedButton11, SpeedButton13, SpeedButton14, SpeedButton12})
+  reKurveKnopf = Schalter(aus, "SpeedButton6", "Re", "Reynoldszahl");
+  gammaKurveKnopf = Schalter(aus, "SpeedButton7", "Γ", "Zirkulation gamma");
+  caKurveKnopf = Schalter(aus, "SpeedButton11", "ca", "örtlicher Auftriebsbeiwert ca");
+  momentKurveKnopf = Schalter(aus, "SpeedButton13", "µ", "örtlicher Momentenbeiwert mü");
+  aiKurveKnopf = Schalter(aus, "SpeedButton14", "ai", "induzierter Anstellwinkel ai");
+  cwiKurveKnopf = Schalter(aus, "SpeedButton12", "cwi", "induzierter Widerstand");
+  for (auto* b : {reKurveKnopf, gammaKurveKnopf, caKurveKnopf, momentKurveKnopf, aiKurveKnopf, cwiKurveKnopf})
     al->addWidget(b);
   al->addWidget(Schalter(aus, "SpeedButton15", "cwp", "Profilwiderstand", false));
   al->addWidget(Schalter(aus, "SpeedButton16", "cwg", "Gesamtwiderstand", false));
@@ -226,14 +226,15 @@ QWidget* XFoilfenster::kurvenGruppe() {
 QWidget* XFoilfenster::balkenGruppe() {
   auto* box = new QGroupBox(QStringLiteral("Balkenpos. Y"), this);
   auto* l = new QHBoxLayout(box);
-  Button13 = Knopf(box, "Button13", "<");
-  Button16 = Knopf(box, "Button16", "-");
-  Edit1 = new QLineEdit(box);
-  Edit1->setObjectName("Edit1");
-  Edit1->setMaximumWidth(80);
-  Button17 = Knopf(box, "Button17", "+");
-  Button14 = Knopf(box, "Button14", ">");
-  for (QWidget* w : std::initializer_list<QWidget*>{Button13, Button16, Edit1, Button17, Button14})
+  balkenKnickLinksKnopf = Knopf(box, "Button13", "<");
+  balkenMinusKnopf = Knopf(box, "Button16", "-");
+  balkenFeld = new QLineEdit(box);
+  balkenFeld->setObjectName("Edit1");
+  balkenFeld->setMaximumWidth(80);
+  balkenPlusKnopf = Knopf(box, "Button17", "+");
+  balkenKnickRechtsKnopf = Knopf(box, "Button14", ">");
+  for (QWidget* w : std::initializer_list<QWidget*>{balkenKnickLinksKnopf, balkenMinusKnopf, balkenFeld,
+                                                    balkenPlusKnopf, balkenKnickRechtsKnopf})
     l->addWidget(w);
   return box;
 }
@@ -243,37 +244,39 @@ QWidget* XFoilfenster::markierungsGruppe() {
   auto* l = new QHBoxLayout(box);
   auto* knick = new QGroupBox(QStringLiteral("Knickstellen"), box);
   auto* kl = new QVBoxLayout(knick);
-  Button15 = Knopf(knick, "Button15", "setzen", "Markierungen an den Knickstellen setzen");
-  kl->addWidget(Button15);
+  knickstellenSetzenKnopf = Knopf(knick, "Button15", "setzen", "Markierungen an den Knickstellen setzen");
+  kl->addWidget(knickstellenSetzenKnopf);
   auto* stuetz = new QGroupBox(QStringLiteral("Stützstellen"), box);
   auto* sl = new QVBoxLayout(stuetz);
-  ComboBox1 = new QComboBox(stuetz);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);  // a typed count is used, not added to the choices
-  ComboBox1->addItems({"7", "15", "31", "63", "127"});
-  ComboBox1->setCurrentText("15");
-  Button11 = Knopf(stuetz, "Button11", "setzen", "Markierung an den vorgegebenen Stützstellen setzen");
-  sl->addWidget(ComboBox1);
-  sl->addWidget(Button11);
+  stuetzstellenAuswahl = new QComboBox(stuetz);
+  stuetzstellenAuswahl->setObjectName("ComboBox1");
+  stuetzstellenAuswahl->setEditable(true);
+  stuetzstellenAuswahl->setInsertPolicy(
+      QComboBox::NoInsert);  // a typed count is used, not added to the choices
+  stuetzstellenAuswahl->addItems({"7", "15", "31", "63", "127"});
+  stuetzstellenAuswahl->setCurrentText("15");
+  stuetzstellenSetzenKnopf =
+      Knopf(stuetz, "Button11", "setzen", "Markierung an den vorgegebenen Stützstellen setzen");
+  sl->addWidget(stuetzstellenAuswahl);
+  sl->addWidget(stuetzstellenSetzenKnopf);
   auto* einzeln = new QGroupBox(QStringLiteral("Markierung setzen / löschen"), box);
   auto* el = new QGridLayout(einzeln);
-  Button7 = Knopf(einzeln, "Button7", "einzeln setzen");
-  Button8 = Knopf(einzeln, "Button8", "einzeln löschen");
-  Button10 = Knopf(einzeln, "Button10", "alle löschen");
-  Button6 = Knopf(einzeln, "Button6", "<");
-  Button9 = Knopf(einzeln, "Button9", ">");
-  SpeedButton1 = Schalter(einzeln, "SpeedButton1", "M", "Markierung einzeichnen");
-  SpeedButton1->setChecked(true);
-  Label15 = new QLabel(QStringLiteral("Sprung"), einzeln);
-  Label15->setObjectName("Label15");
-  el->addWidget(Button7, 0, 0);
-  el->addWidget(Button8, 0, 1);
-  el->addWidget(Button10, 0, 2);
-  el->addWidget(Button6, 1, 0);
-  el->addWidget(Label15, 1, 1, Qt::AlignCenter);
-  el->addWidget(Button9, 1, 2);
-  el->addWidget(SpeedButton1, 0, 3);
+  markierungSetzenKnopf = Knopf(einzeln, "Button7", "einzeln setzen");
+  markierungLoeschenKnopf = Knopf(einzeln, "Button8", "einzeln löschen");
+  alleLoeschenKnopf = Knopf(einzeln, "Button10", "alle löschen");
+  vorigeMarkierungKnopf = Knopf(einzeln, "Button6", "<");
+  naechsteMarkierungKnopf = Knopf(einzeln, "Button9", ">");
+  markierungenKnopf = Schalter(einzeln, "SpeedButton1", "M", "Markierung einzeichnen");
+  markierungenKnopf->setChecked(true);
+  sprungText = new QLabel(QStringLiteral("Sprung"), einzeln);
+  sprungText->setObjectName("Label15");
+  el->addWidget(markierungSetzenKnopf, 0, 0);
+  el->addWidget(markierungLoeschenKnopf, 0, 1);
+  el->addWidget(alleLoeschenKnopf, 0, 2);
+  el->addWidget(vorigeMarkierungKnopf, 1, 0);
+  el->addWidget(sprungText, 1, 1, Qt::AlignCenter);
+  el->addWidget(naechsteMarkierungKnopf, 1, 2);
+  el->addWidget(markierungenKnopf, 0, 3);
   l->addWidget(knick);
   l->addWidget(stuetz);
   l->addWidget(einzeln);
@@ -283,82 +286,85 @@ QWidget* XFoilfenster::markierungsGruppe() {
 QWidget* XFoilfenster::startGruppe() {
   auto* box = new QGroupBox(QStringLiteral("XFoil-Berechnung starten"), this);
   auto* l = new QGridLayout(box);
-  Button3 = Knopf(box, "Button3", "Start");
-  Button18 = Knopf(box, "Button18", "Abbruch", "Die laufende XFoil-Rechnung beenden");
-  Button18->setEnabled(false);
-  CheckBox1 = new QCheckBox(QStringLiteral("Iteration"), box);
-  CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setToolTip(
+  startKnopf = Knopf(box, "Button3", "Start");
+  abbruchKnopf = Knopf(box, "Button18", "Abbruch", "Die laufende XFoil-Rechnung beenden");
+  abbruchKnopf->setEnabled(false);
+  iterationHaken = new QCheckBox(QStringLiteral("Iteration"), box);
+  iterationHaken->setObjectName("CheckBox1");
+  iterationHaken->setToolTip(
       QStringLiteral("XFoil und Traglinie abwechselnd rechnen, bis sich der Anstellwinkel "
                      "um weniger als die Näherung ändert"));
-  Label14 = new QLabel(QStringLiteral("Interation"), box);
-  Label14->setObjectName("Label14");
-  Label3 = new QLabel(QStringLiteral("Näherung "), box);
-  Label3->setObjectName("Label3");
-  Edit3 = new QLineEdit(QStringLiteral("5"), box);
-  Edit3->setObjectName("Edit3");
-  Edit3->setMaximumWidth(50);
-  Label4 = new QLabel(QStringLiteral("%"), box);
-  Label4->setObjectName("Label4");
-  l->addWidget(Button3, 0, 0);
-  l->addWidget(Button18, 1, 0);
-  l->addWidget(Label14, 0, 1);
-  l->addWidget(CheckBox1, 0, 2, 1, 2);
-  l->addWidget(Label3, 1, 1);
-  l->addWidget(Edit3, 1, 2);
-  l->addWidget(Label4, 1, 3);
+  iterationText = new QLabel(QStringLiteral("Interation"), box);
+  iterationText->setObjectName("Label14");
+  naeherungText = new QLabel(QStringLiteral("Näherung "), box);
+  naeherungText->setObjectName("Label3");
+  naeherungFeld = new QLineEdit(QStringLiteral("5"), box);
+  naeherungFeld->setObjectName("Edit3");
+  naeherungFeld->setMaximumWidth(50);
+  prozentText = new QLabel(QStringLiteral("%"), box);
+  prozentText->setObjectName("Label4");
+  l->addWidget(startKnopf, 0, 0);
+  l->addWidget(abbruchKnopf, 1, 0);
+  l->addWidget(iterationText, 0, 1);
+  l->addWidget(iterationHaken, 0, 2, 1, 2);
+  l->addWidget(naeherungText, 1, 1);
+  l->addWidget(naeherungFeld, 1, 2);
+  l->addWidget(prozentText, 1, 3);
   return box;
 }
 
 void XFoilfenster::verbinden() {
-  for (auto* b :
-       {SpeedButton1, SpeedButton6, SpeedButton7, SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14})
+  for (auto* b : {markierungenKnopf, reKurveKnopf, gammaKurveKnopf, caKurveKnopf, cwiKurveKnopf,
+                  momentKurveKnopf, aiKurveKnopf})
     connect(b, &QToolButton::toggled, this, [this] { ZeichneXFoilGrafik(); });
-  connect(Image1, &Bildflaeche::mausGedrueckt, this, &XFoilfenster::Image1Maus);
-  connect(Image1, &Bildflaeche::mausBewegt, this, &XFoilfenster::Image1Maus);
+  connect(diagrammBild, &Bildflaeche::mausGedrueckt, this, &XFoilfenster::diagrammBildMaus);
+  connect(diagrammBild, &Bildflaeche::mausBewegt, this, &XFoilfenster::diagrammBildMaus);
   const float* s = &z_.halbspannweite;
-  connect(Button13, &QPushButton::clicked, this,
+  connect(balkenKnickLinksKnopf, &QPushButton::clicked, this,
           [this, s] { setzeBalken(BalkenKnickLinks(z_.fluegelliste, balken_, *s), false); });
-  connect(Button14, &QPushButton::clicked, this,
+  connect(balkenKnickRechtsKnopf, &QPushButton::clicked, this,
           [this, s] { setzeBalken(BalkenKnickRechts(z_.fluegelliste, balken_, *s), false); });
-  connect(Button17, &QPushButton::clicked, this,
+  connect(balkenPlusKnopf, &QPushButton::clicked, this,
           [this, s] { setzeBalken(BalkenSchritt(balken_, 0.001f, *s), false); });
-  connect(Button16, &QPushButton::clicked, this,
+  connect(balkenMinusKnopf, &QPushButton::clicked, this,
           [this, s] { setzeBalken(BalkenSchritt(balken_, -0.001f, *s), false); });
-  connect(Edit1, &QLineEdit::returnPressed, this, &XFoilfenster::Edit1Enter);
-  connect(Edit1, &QLineEdit::editingFinished, this, [this] {
-    if (!Edit1->hasFocus()) XFoilFensterAktualisieren();
+  connect(balkenFeld, &QLineEdit::returnPressed, this, &XFoilfenster::balkenFeldEnter);
+  connect(balkenFeld, &QLineEdit::editingFinished, this, [this] {
+    if (!balkenFeld->hasFocus()) XFoilFensterAktualisieren();
   });
-  connect(Button7, &QPushButton::clicked, this, [this] {
+  connect(markierungSetzenKnopf, &QPushButton::clicked, this, [this] {
     Markierungsliste l = liste_;
     EinzelnSetzen(l, balken_);
     setzeListe(l);
   });
-  connect(Button8, &QPushButton::clicked, this, [this] {
+  connect(markierungLoeschenKnopf, &QPushButton::clicked, this, [this] {
     Markierungsliste l = liste_;
     const float neu = EinzelnLoeschen(l, balken_);
     liste_ = l;
     setzeBalken(neu, true);
   });
-  connect(Button10, &QPushButton::clicked, this, [this] { setzeListe({}); });
-  connect(Button6, &QPushButton::clicked, this,
+  connect(alleLoeschenKnopf, &QPushButton::clicked, this, [this] { setzeListe({}); });
+  connect(vorigeMarkierungKnopf, &QPushButton::clicked, this,
           [this] { setzeBalken(VorigeMarkierung(liste_, balken_), true); });
-  connect(Button9, &QPushButton::clicked, this,
+  connect(naechsteMarkierungKnopf, &QPushButton::clicked, this,
           [this] { setzeBalken(NaechsteMarkierung(liste_, balken_), true); });
-  connect(Button15, &QPushButton::clicked, this, [this] {
+  connect(knickstellenSetzenKnopf, &QPushButton::clicked, this, [this] {
     if (z_.fluegelVorhanden) setzeListe(MarkierungenAnKnickstellen(z_.klappenliste));
   });
-  connect(Button11, &QPushButton::clicked, this, &XFoilfenster::Button11Click);
-  connect(ComboBox1, &QComboBox::textActivated, this, &XFoilfenster::Button11Click);
+  connect(stuetzstellenSetzenKnopf, &QPushButton::clicked, this,
+          &XFoilfenster::stuetzstellenSetzenKnopfClick);
+  connect(stuetzstellenAuswahl, &QComboBox::textActivated, this,
+          &XFoilfenster::stuetzstellenSetzenKnopfClick);
   // Enter on a text that is no entry: the combo box stays silent, so the count is taken here
-  connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-    if (ComboBox1->findText(ComboBox1->currentText()) < 0) Button11Click();
+  connect(stuetzstellenAuswahl->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    if (stuetzstellenAuswahl->findText(stuetzstellenAuswahl->currentText()) < 0)
+      stuetzstellenSetzenKnopfClick();
   });
-  connect(Button3, &QPushButton::clicked, this, &XFoilfenster::Button3Click);
-  connect(Button18, &QPushButton::clicked, this, &XFoilfenster::Button18Click);
-  connect(Button19, &QPushButton::clicked, this, &XFoilfenster::Button19Click);
-  connect(Button2, &QPushButton::clicked, this, &QWidget::close);
-  connect(Timer2, &QTimer::timeout, this, &XFoilfenster::Timer2Timer);
+  connect(startKnopf, &QPushButton::clicked, this, &XFoilfenster::startKnopfClick);
+  connect(abbruchKnopf, &QPushButton::clicked, this, &XFoilfenster::abbruchKnopfClick);
+  connect(ohneKorrekturKnopf, &QPushButton::clicked, this, &XFoilfenster::ohneKorrekturKnopfClick);
+  connect(schliessenKnopf, &QPushButton::clicked, this, &QWidget::close);
+  connect(rechnungsTakt, &QTimer::timeout, this, &XFoilfenster::rechnungsTaktTimer);
 }
 
 bool XFoilfenster::laeuft() const {
@@ -366,38 +372,39 @@ bool XFoilfenster::laeuft() const {
 }
 
 void XFoilfenster::XFoilFensterAktualisieren() {
-  Edit1->setText(QString::fromStdString(KommaText(balken_)));
+  balkenFeld->setText(QString::fromStdString(KommaText(balken_)));
   const bool anMarke = MarkierungAnPosition(liste_, balken_);
-  Button8->setEnabled(anMarke);
-  Button7->setEnabled(!anMarke);
+  markierungLoeschenKnopf->setEnabled(anMarke);
+  markierungSetzenKnopf->setEnabled(!anMarke);
   const bool da = !liste_.empty();
-  for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, Label15, Label14, Edit3, Label4, Label3,
-                                                    Button6, Button9, Button10, CheckBox1})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           markierungenKnopf, sprungText, iterationText, naeherungFeld, prozentText, naeherungText,
+           vorigeMarkierungKnopf, naechsteMarkierungKnopf, alleLoeschenKnopf, iterationHaken})
     w->setEnabled(da);
-  Button3->setEnabled(da && !laeuft());
-  Button18->setEnabled(laeuft());
-  Button19->setEnabled(!laeuft() && z_.viskoseKorrektur.giltFuer(z_.fluegelliste, z_.klappenliste));
-  ListBox2->clear();
-  for (float v : liste_) ListBox2->addItem(QString::fromStdString(GleitText(v)));
+  startKnopf->setEnabled(da && !laeuft());
+  abbruchKnopf->setEnabled(laeuft());
+  ohneKorrekturKnopf->setEnabled(!laeuft() && z_.viskoseKorrektur.giltFuer(z_.fluegelliste, z_.klappenliste));
+  markierungsListe->clear();
+  for (float v : liste_) markierungsListe->addItem(QString::fromStdString(GleitText(v)));
 }
 
 void XFoilfenster::ZeichneXFoilGrafik() {
   XFoilFensterAktualisieren();
   grafik::XFoilKurven k;
-  k.re = SpeedButton6->isChecked();
-  k.gamma = SpeedButton7->isChecked();
-  k.ca = SpeedButton11->isChecked();
-  k.mue = SpeedButton13->isChecked();
-  k.ai = SpeedButton14->isChecked();
-  k.cwi = SpeedButton12->isChecked();
-  k.markierungen = SpeedButton1->isChecked();
+  k.re = reKurveKnopf->isChecked();
+  k.gamma = gammaKurveKnopf->isChecked();
+  k.ca = caKurveKnopf->isChecked();
+  k.mue = momentKurveKnopf->isChecked();
+  k.ai = aiKurveKnopf->isChecked();
+  k.cwi = cwiKurveKnopf->isChecked();
+  k.markierungen = markierungenKnopf->isChecked();
   // the chart's own scale: the whole planform fits the image, whatever the main chart shows
-  const QSize groesse = Image1->bild.size();
+  const QSize groesse = diagrammBild->bild.size();
   if (g_.breite() != groesse.width() || g_.hoehe() != groesse.height())
     g_.setzeGroesse(groesse.width(), groesse.height());
   g_.NeuerMassstab(z_);
-  grafik::ZeichneXFoilGrafik(Image1->bild, g_, z_, e_, k, liste_, balken_);
-  Image1->update();
+  grafik::ZeichneXFoilGrafik(diagrammBild->bild, g_, z_, e_, k, liste_, balken_);
+  diagrammBild->update();
 }
 
 void XFoilfenster::setzeBalken(float neu, bool ganzeGrafik) {
@@ -407,9 +414,9 @@ void XFoilfenster::setzeBalken(float neu, bool ganzeGrafik) {
     ZeichneXFoilGrafik();
     return;
   }
-  g_.ZeichneBalken(Image1->bild, balken_, z_.fluegelVorhanden);
-  g_.ZeichneBalken(Image1->bild, vorigerBalken_, z_.fluegelVorhanden);
-  Image1->update();
+  g_.ZeichneBalken(diagrammBild->bild, balken_, z_.fluegelVorhanden);
+  g_.ZeichneBalken(diagrammBild->bild, vorigerBalken_, z_.fluegelVorhanden);
+  diagrammBild->update();
   XFoilFensterAktualisieren();
 }
 
@@ -418,14 +425,14 @@ void XFoilfenster::setzeListe(Markierungsliste neu) {
   ZeichneXFoilGrafik();
 }
 
-void XFoilfenster::Image1Maus(QMouseEvent* ev) {
+void XFoilfenster::diagrammBildMaus(QMouseEvent* ev) {
   if (!z_.fluegelVorhanden || !(ev->buttons() & Qt::LeftButton)) return;
   setzeBalken(BalkenAusMaus(ev->pos().x(), g_.nullpunktX, g_.massstab, z_.halbspannweite), false);
 }
 
-void XFoilfenster::Edit1Enter() {
+void XFoilfenster::balkenFeldEnter() {
   try {
-    const float v = KommaZahl(Edit1->text().toStdString());
+    const float v = KommaZahl(balkenFeld->text().toStdString());
     vorigerBalken_ = balken_;
     balken_ = std::clamp(v, -z_.halbspannweite, z_.halbspannweite);
   } catch (const KonvertierungsFehler& f) {
@@ -434,10 +441,10 @@ void XFoilfenster::Edit1Enter() {
   ZeichneXFoilGrafik();
 }
 
-void XFoilfenster::Button11Click() {
+void XFoilfenster::stuetzstellenSetzenKnopfClick() {
   int n = 0;
   try {
-    n = GanzZahl(ComboBox1->currentText().toStdString());
+    n = GanzZahl(stuetzstellenAuswahl->currentText().toStdString());
   } catch (const KonvertierungsFehler&) {
     n = 0;
   }
@@ -449,15 +456,15 @@ void XFoilfenster::Button11Click() {
   setzeListe(*l);
 }
 
-void XFoilfenster::Button3Click() {
+void XFoilfenster::startKnopfClick() {
   if (liste_.empty() || laeuft() || !z_.fluegelVorhanden) return;
   XFoilOptionen o;
   try {
     o.parameter = form11_->Parameter();
     o.zeitlimit = form11_->Zeitlimit();
-    o.iteration = CheckBox1->isChecked();
+    o.iteration = iterationHaken->isChecked();
     if (o.iteration) {
-      o.naeherung = EingabeZahl(Edit3->text().toStdString());
+      o.naeherung = EingabeZahl(naeherungFeld->text().toStdString());
       if (!(o.naeherung > 0.0f)) throw std::invalid_argument("Die Näherung muss größer als 0 % sein.");
     }
   } catch (const std::exception& f) {
@@ -473,53 +480,53 @@ void XFoilfenster::Button3Click() {
 
   o.arbeitsordner = Arbeitsordner(z_.programmVerzeichnis);
   iteration_ = o.iteration;
-  Button3->setEnabled(false);
-  StringGrid1->setRowCount(0);
-  ListBox1->clear();
+  startKnopf->setEnabled(false);
+  ergebnisTabelle->setRowCount(0);
+  protokollListe->clear();
   rechnung_ = std::make_unique<XFoilRechnung>(z_, e_, *anzeige_);
   const bool gestartet = rechnung_->starte(liste_, o);
   if (iteration_ && neuberechnung_) neuberechnung_();
-  if (gestartet) Timer2->start();
+  if (gestartet) rechnungsTakt->start();
   XFoilFensterAktualisieren();
 }
 
-void XFoilfenster::Timer2Timer() {
-  if (!rechnung_) return Timer2->stop();
+void XFoilfenster::rechnungsTaktTimer() {
+  if (!rechnung_) return rechnungsTakt->stop();
   const XFoilZustand zustand = rechnung_->takt();
   if (zustand == XFoilZustand::Laeuft) return;
   RundeBeendet(zustand);
 }
 
 void XFoilfenster::RundeBeendet(XFoilZustand zustand) {
-  Timer2->stop();
+  rechnungsTakt->stop();
   ErgebnisseZeigen();
   if (iteration_ && neuberechnung_) neuberechnung_();
   if (zustand == XFoilZustand::Fertig) {
     const auto& r = rechnung_->runden();
     if (iteration_ && !r.empty())
-      Label5->setText(QStringLiteral("Iteration nach %1 Runden beendet: Anstellwinkel %2 -> %3 Grad")
-                          .arg(r.size())
-                          .arg(QString::fromStdString(KommaText(r.front().anstellwinkel)))
-                          .arg(QString::fromStdString(KommaText(r.back().anstellwinkelNeu))));
+      meldungText->setText(QStringLiteral("Iteration nach %1 Runden beendet: Anstellwinkel %2 -> %3 Grad")
+                               .arg(r.size())
+                               .arg(QString::fromStdString(KommaText(r.front().anstellwinkel)))
+                               .arg(QString::fromStdString(KommaText(r.back().anstellwinkelNeu))));
     else
-      Label5->setText(QStringLiteral("Die XFoil-Polare sind ausgewertet."));
+      meldungText->setText(QStringLiteral("Die XFoil-Polare sind ausgewertet."));
   } else if (zustand == XFoilZustand::Abgebrochen) {
-    Label5->setText(QStringLiteral("Die XFoil-Rechnung wurde abgebrochen."));
+    meldungText->setText(QStringLiteral("Die XFoil-Rechnung wurde abgebrochen."));
   } else {
-    Label5->setText(QStringLiteral("Die XFoil-Rechnung ist gescheitert."));
+    meldungText->setText(QStringLiteral("Die XFoil-Rechnung ist gescheitert."));
   }
   ZeichneXFoilGrafik();
 }
 
 void XFoilfenster::ErgebnisseZeigen() {
-  StringGrid1->setRowCount(0);
-  ListBox1->clear();
+  ergebnisTabelle->setRowCount(0);
+  protokollListe->clear();
   if (!rechnung_ || rechnung_->runden().empty()) return;
   const XFoilRunde& r = rechnung_->runden().back();
-  for (const auto& zeile : r.befehle) ListBox1->addItem(QString::fromStdString(zeile));
-  for (const auto& zeile : r.statuszeilen) ListBox1->addItem(QString::fromStdString(zeile));
+  for (const auto& zeile : r.befehle) protokollListe->addItem(QString::fromStdString(zeile));
+  for (const auto& zeile : r.statuszeilen) protokollListe->addItem(QString::fromStdString(zeile));
   if (r.ergebnisse.size() != r.daten.size()) return;  // the round did not get to its evaluation
-  StringGrid1->setRowCount(static_cast<int>(r.daten.size()));
+  ergebnisTabelle->setRowCount(static_cast<int>(r.daten.size()));
   for (size_t i = 0; i < r.daten.size(); ++i) {
     const auto& d = r.daten[i];
     const auto& m = r.ergebnisse[i];
@@ -533,39 +540,41 @@ void XFoilfenster::ErgebnisseZeigen() {
                              Zahl(m.alphaUnten),
                              Zahl(m.alphaOben),
                              QString::fromStdString(m.statusZeile)};
-    for (int c = 0; c < 10; ++c) StringGrid1->setItem(static_cast<int>(i), c, new QTableWidgetItem(werte[c]));
+    for (int c = 0; c < 10; ++c)
+      ergebnisTabelle->setItem(static_cast<int>(i), c, new QTableWidgetItem(werte[c]));
   }
-  StringGrid1->resizeColumnsToContents();
+  ergebnisTabelle->resizeColumnsToContents();
 }
 
-void XFoilfenster::Button18Click() {
+void XFoilfenster::abbruchKnopfClick() {
   if (!laeuft()) return;
   rechnung_->abbrechen();
   RundeBeendet(XFoilZustand::Abgebrochen);
 }
 
 void XFoilfenster::ErgebnisseVerwerfen() {
-  Button18Click();
+  abbruchKnopfClick();
   rechnung_.reset();
   liste_.clear();
   balken_ = vorigerBalken_ = 0.0f;
-  StringGrid1->setRowCount(0);
-  ListBox1->clear();
-  Label5->clear();
+  ergebnisTabelle->setRowCount(0);
+  protokollListe->clear();
+  meldungText->clear();
   if (isVisible()) ZeichneXFoilGrafik();
 }
 
-void XFoilfenster::Button19Click() {
+void XFoilfenster::ohneKorrekturKnopfClick() {
   z_.viskoseKorrektur = ViskoseKorrektur();
   if (neuberechnung_) neuberechnung_();
-  Label5->setText(QStringLiteral("Der Flügel ist wieder ohne XFoil-Korrektur gerechnet."));
+  meldungText->setText(QStringLiteral("Der Flügel ist wieder ohne XFoil-Korrektur gerechnet."));
   ZeichneXFoilGrafik();
 }
 
 bool XFoilfenster::eventFilter(QObject* o, QEvent* ev) {
-  if (o == Image1 && ev->type() == QEvent::Resize && Image1->bild.size() != Image1->size()) {
-    Image1->bild = QImage(Image1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    Image1->bild.fill(Qt::white);
+  if (o == diagrammBild && ev->type() == QEvent::Resize &&
+      diagrammBild->bild.size() != diagrammBild->size()) {
+    diagrammBild->bild = QImage(diagrammBild->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    diagrammBild->bild.fill(Qt::white);
     if (isVisible()) ZeichneXFoilGrafik();
   }
   return QWidget::eventFilter(o, ev);
@@ -586,7 +595,7 @@ void XFoilfenster::closeEvent(QCloseEvent* ev) {
     ev->ignore();
     return;
   }
-  Button18Click();  // a closed window leaves no XFoil behind
+  abbruchKnopfClick();  // a closed window leaves no XFoil behind
   form11_->hide();
   QWidget::closeEvent(ev);
 }

@@ -1,5 +1,5 @@
 // XFoilfenster "XFOIL-Fenster": markers on the wing, the XFoil run of their sections (never blocking the
-// program: XFoil runs as an outside process polled by Timer2, with a time limit, "Abbruch" and
+// program: XFoil runs as an outside process polled by rechnungsTakt, with a time limit, "Abbruch" and
 // closing the window stopping it), the evaluated results and the viscous iteration.
 #pragma once
 
@@ -54,27 +54,29 @@ class XFoilfenster : public QWidget {
   XFoilEinstellungsfenster* grundeinstellungen() const { return form11_; }
 
   // Controls (object names as in the original window).
-  Bildflaeche* Image1 = nullptr;
-  QToolButton *SpeedButton1 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr,
-              *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr,
-              *SpeedButton14 = nullptr;
-  QLineEdit* Edit1 = nullptr;  // bar position
-  QLineEdit* Edit3 = nullptr;  // "Näherung " in %
-  QComboBox* ComboBox1 = nullptr;
-  QPushButton *Button2 = nullptr, *Button3 = nullptr, *Button6 = nullptr, *Button7 = nullptr,
-              *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr,
-              *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
-              *Button16 = nullptr, *Button17 = nullptr;
-  QPushButton* Button18 = nullptr;  // "Abbruch"
-  QPushButton* Button19 = nullptr;  // "Ohne XFoil-Korrektur"
-  QCheckBox* CheckBox1 = nullptr;   // "Iteration"
-  QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label10 = nullptr, *Label14 = nullptr,
-         *Label15 = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;
-  QListWidget* ListBox1 = nullptr;      // command lines and status lines of the last run
-  QListWidget* ListBox2 = nullptr;      // the markers (hidden)
-  QTableWidget* StringGrid1 = nullptr;  // results per marker
-  QTimer* Timer2 = nullptr;
+  Bildflaeche* diagrammBild = nullptr;
+  QToolButton *markierungenKnopf = nullptr, *reKurveKnopf = nullptr, *gammaKurveKnopf = nullptr,
+              *caKurveKnopf = nullptr, *cwiKurveKnopf = nullptr, *momentKurveKnopf = nullptr,
+              *aiKurveKnopf = nullptr;
+  QLineEdit* balkenFeld = nullptr;     // bar position
+  QLineEdit* naeherungFeld = nullptr;  // "Näherung " in %
+  QComboBox* stuetzstellenAuswahl = nullptr;
+  QPushButton *schliessenKnopf = nullptr, *startKnopf = nullptr, *vorigeMarkierungKnopf = nullptr,
+              *markierungSetzenKnopf = nullptr, *markierungLoeschenKnopf = nullptr,
+              *naechsteMarkierungKnopf = nullptr, *alleLoeschenKnopf = nullptr,
+              *stuetzstellenSetzenKnopf = nullptr, *berechneteWerteKnopf = nullptr,
+              *balkenKnickLinksKnopf = nullptr, *balkenKnickRechtsKnopf = nullptr,
+              *knickstellenSetzenKnopf = nullptr, *balkenMinusKnopf = nullptr, *balkenPlusKnopf = nullptr;
+  QPushButton* abbruchKnopf = nullptr;        // "Abbruch"
+  QPushButton* ohneKorrekturKnopf = nullptr;  // "Ohne XFoil-Korrektur"
+  QCheckBox* iterationHaken = nullptr;        // "Iteration"
+  QLabel *naeherungText = nullptr, *prozentText = nullptr, *meldungText = nullptr, *fortschrittText = nullptr,
+         *iterationText = nullptr, *sprungText = nullptr;
+  QProgressBar* fortschrittBalken = nullptr;
+  QListWidget* protokollListe = nullptr;    // command lines and status lines of the last run
+  QListWidget* markierungsListe = nullptr;  // the markers (hidden)
+  QTableWidget* ergebnisTabelle = nullptr;  // results per marker
+  QTimer* rechnungsTakt = nullptr;
 
  protected:
   void showEvent(QShowEvent*) override;
@@ -90,15 +92,15 @@ class XFoilfenster : public QWidget {
   QWidget* startGruppe();
   void verbinden();
 
-  void Image1Maus(QMouseEvent* ev);
+  void diagrammBildMaus(QMouseEvent* ev);
   void setzeBalken(float neu, bool ganzeGrafik);
   void setzeListe(Markierungsliste neu);
-  void Button3Click();
-  void Button11Click();
-  void Edit1Enter();
-  void Timer2Timer();
-  void Button18Click();
-  void Button19Click();
+  void startKnopfClick();
+  void stuetzstellenSetzenKnopfClick();
+  void balkenFeldEnter();
+  void rechnungsTaktTimer();
+  void abbruchKnopfClick();
+  void ohneKorrekturKnopfClick();
   void ErgebnisseZeigen();
   void RundeBeendet(XFoilZustand zustand);
 

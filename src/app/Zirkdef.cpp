@@ -21,31 +21,31 @@ Zirkulationsvorgabefenster::Zirkulationsvorgabefenster(Fluegelzustand& z, Intera
   setModal(false);
 
   auto* label = new QLabel("sin^", this);
-  Edit1 = new QLineEdit("1", this);
-  Edit1->setObjectName("Edit1");
-  Edit1->setMaximumWidth(60);
-  Button4 = new QPushButton("ok", this);
-  Button4->setObjectName("Button4");
-  Button4->setAutoDefault(false);
+  exponentFeld = new QLineEdit("1", this);
+  exponentFeld->setObjectName("Edit1");
+  exponentFeld->setMaximumWidth(60);
+  okKnopf = new QPushButton("ok", this);
+  okKnopf->setObjectName("Button4");
+  okKnopf->setAutoDefault(false);
 
   auto* zeile = new QHBoxLayout(this);
   zeile->addWidget(label);
-  zeile->addWidget(Edit1);
-  zeile->addWidget(Button4);
+  zeile->addWidget(exponentFeld);
+  zeile->addWidget(okKnopf);
 
-  connect(Button4, &QPushButton::clicked, this, &Zirkulationsvorgabefenster::Button4Click);
-  connect(Edit1, &QLineEdit::returnPressed, this, &Zirkulationsvorgabefenster::Button4Click);
+  connect(okKnopf, &QPushButton::clicked, this, &Zirkulationsvorgabefenster::okKnopfClick);
+  connect(exponentFeld, &QLineEdit::returnPressed, this, &Zirkulationsvorgabefenster::okKnopfClick);
   setFixedSize(sizeHint());
 }
 
 void Zirkulationsvorgabefenster::showEvent(QShowEvent* e) {
-  Edit1->setText(QString::fromStdString(z_.gammaVorgabe));
+  exponentFeld->setText(QString::fromStdString(z_.gammaVorgabe));
   QDialog::showEvent(e);
 }
 
-void Zirkulationsvorgabefenster::Button4Click() {
-  if (GammaVorgabeSetzen(z_, ui_, Edit1->text().toStdString()) == Folge::Nichts) {
-    Edit1->setFocus();
+void Zirkulationsvorgabefenster::okKnopfClick() {
+  if (GammaVorgabeSetzen(z_, ui_, exponentFeld->text().toStdString()) == Folge::Nichts) {
+    exponentFeld->setFocus();
     return;
   }
   close();

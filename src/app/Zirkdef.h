@@ -20,10 +20,10 @@ class Zirkulationsvorgabefenster : public QDialog {
   Zirkulationsvorgabefenster(Fluegelzustand& z, Interaktion& ui, std::function<void(bool)> neuberechnung,
                              QWidget* parent = nullptr);
 
-  QLineEdit* Edit1 = nullptr;
-  QPushButton* Button4 = nullptr;
+  QLineEdit* exponentFeld = nullptr;
+  QPushButton* okKnopf = nullptr;
 
-  void Button4Click();
+  void okKnopfClick();
 
  protected:
   void showEvent(QShowEvent* e) override;

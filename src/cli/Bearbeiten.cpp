@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 
 // The controls of the input panel that are not part of the wing state.
 struct Bezuege {
-  std::string tiefe = "0";  // ComboBox3
-  std::string pfeil = "0";  // ComboBox5
+  std::string tiefe = "0";  // tiefenBezugAuswahl
+  std::string pfeil = "0";  // pfeilBezugAuswahl
 };
 
 using Mit = Folge (*)(Fluegelzustand&, Interaktion&, const std::string&);

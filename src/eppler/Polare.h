@@ -45,14 +45,14 @@ struct polartype {
 
 // The settings as the polar window holds them: texts of the edit fields and grid cells.
 struct PolarEinstellungen {
-  std::string klappenLaenge = "0";     // Edit4 "Klappenlänge (%)"
-  std::string klappenAusschlag = "0";  // Edit5 "Ausschlagwinkel (°)"
+  std::string klappenLaenge = "0";     // klappenLaengeFeld "Klappenlänge (%)"
+  std::string klappenAusschlag = "0";  // klappenAusschlagFeld "Ausschlagwinkel (°)"
   std::array<std::string, polare::MaxRe> reZellen{"60000", "100000", "200000", "400000", "800000"};
-  std::string ersterWinkel = "-5";   // Edit1
-  std::string letzterWinkel = "15";  // Edit2
-  std::string schrittweite = "1";    // Edit3
+  std::string ersterWinkel = "-5";   // ersterWinkelFeld
+  std::string letzterWinkel = "15";  // letzterWinkelFeld
+  std::string schrittweite = "1";    // schrittweiteFeld
   float oberflaeche = 0;             // GroupBox5: 0, 5, 7 or 9
-  bool blasen = true;                // CheckBox1 "Ablösungen (Blasen) berücksichtigen"
+  bool blasen = true;                // blasenHaken "Ablösungen (Blasen) berücksichtigen"
 };
 
 // Settings after the checks.

@@ -40,7 +40,7 @@ class Hauptgrafik {
  public:
   explicit Hauptgrafik(int breite = 1000, int hoehe = 500);
 
-  // Size of the chart (Image1); the axis strip (Image2) gets the same width and 16 rows.
+  // Size of the chart (diagrammBild); the axis strip (achsenBild) gets the same width and 16 rows.
   // Scale and offsets stay until the next BerechneMassstab.
   void setzeGroesse(int breite, int hoehe);
   int breite() const { return bild1_.width(); }

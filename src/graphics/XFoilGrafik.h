@@ -14,7 +14,7 @@ namespace skavio::grafik {
 // Curve toggles of the XFoil chart: Reynolds number, gamma, ca, mue, ai, induced drag.
 struct XFoilKurven {
   bool re = false, gamma = false, ca = false, mue = false, ai = false, cwi = false;
-  bool markierungen = true;  // SpeedButton1
+  bool markierungen = true;  // markierungenKnopf
 };
 
 // Red dotted vertical lines at the markers, over the whole height.

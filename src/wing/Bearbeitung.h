@@ -23,10 +23,11 @@ enum class Folge {
   Rechnen,   // Neuberechnung(true)
 };
 
-// Entries of the span-change condition (ComboBox1) and the delete condition (ComboBox2).
+// Entries of the span-change condition (spannBedingungAuswahl) and the delete condition
+// (loeschBedingungAuswahl).
 extern const char* const SpannBedingungen[6];
 extern const char* const LoeschBedingungen[3];
-// Entries of the input mode (ComboBox9).
+// Entries of the input mode (eingabemodusAuswahl).
 extern const char* const Eingabemodi[2];
 
 // ---------------------------------------------------------------- where the bar is
@@ -51,44 +52,47 @@ bool KnickstelleLoeschbar(const Fluegelzustand& z);
 void Zentrieren(Zelltabelle& fluegelliste);
 
 // ---------------------------------------------------------------- marker bar
-Folge BalkenSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit6
-Folge BalkenKnickLinks(Fluegelzustand& z);                                        // Button1 "<"
-Folge BalkenKnickRechts(Fluegelzustand& z);                                       // Button2 ">"
-Folge BalkenMinus(Fluegelzustand& z);                                             // Button3 "-"
-Folge BalkenPlus(Fluegelzustand& z);                                              // Button4 "+"
-Folge KlappenfeldLinks(Fluegelzustand& z);                                        // Button7 "<"
-Folge KlappenfeldRechts(Fluegelzustand& z);                                       // Button10 ">"
+Folge BalkenSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // balkenpositionFeld
+Folge BalkenKnickLinks(Fluegelzustand& z);                                        // balkenKnickLinksKnopf "<"
+Folge BalkenKnickRechts(Fluegelzustand& z);  // balkenKnickRechtsKnopf ">"
+Folge BalkenMinus(Fluegelzustand& z);        // balkenMinusKnopf "-"
+Folge BalkenPlus(Fluegelzustand& z);         // balkenPlusKnopf "+"
+Folge KlappenfeldLinks(Fluegelzustand& z);   // klappenfeldLinksKnopf "<"
+Folge KlappenfeldRechts(Fluegelzustand& z);  // klappenfeldRechtsKnopf ">"
 
 // ---------------------------------------------------------------- kink stations and span
-Folge KnickstelleSetzen(Fluegelzustand& z, Interaktion& ui);                           // Button5 "setzen"
-Folge KnickstelleLoeschen(Fluegelzustand& z, Interaktion& ui);                         // button6 "löschen"
-Folge SpannweiteAendern(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit1
-// ComboBox1: a new span-change condition marks the wing as changed.
+Folge KnickstelleSetzen(Fluegelzustand& z, Interaktion& ui);    // knickSetzenKnopf "setzen"
+Folge KnickstelleLoeschen(Fluegelzustand& z, Interaktion& ui);  // knickLoeschenKnopf "löschen"
+Folge SpannweiteAendern(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // spannweiteFeld
+// spannBedingungAuswahl: a new span-change condition marks the wing as changed.
 Folge SpannBedingungWaehlen(Fluegelzustand& z, int eintrag);
 
 // ---------------------------------------------------------------- values of the station at the bar
-Folge XSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit10
-// Edit7; bezug is the text of ComboBox3 and becomes "0" when it lies outside 0..100.
+Folge XSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // xKoordinateFeld
+// tiefeFeld; bezug is the text of tiefenBezugAuswahl and becomes "0" when it lies outside 0..100.
 Folge TiefeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, std::string& bezug);
-Folge TiefenBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug);  // ComboBox3
-Folge VerwindungSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);    // Edit13
-Folge RuecklageSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);     // ComboBox4
-Folge PfeilBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug);   // ComboBox5
-// Edit14 and Edit9; bezug is the text of ComboBox5.
+Folge TiefenBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug);  // tiefenBezugAuswahl
+Folge VerwindungSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);    // verwindungFeld
+Folge RuecklageSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);     // ruecklageAuswahl
+Folge PfeilBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug);   // pfeilBezugAuswahl
+// pfeilRechtsFeld and pfeilLinksFeld; bezug is the text of pfeilBezugAuswahl.
 Folge PfeilRechtsSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text,
                         const std::string& bezug);
 Folge PfeilLinksSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text, const std::string& bezug);
-Folge ProfilSpiegeln(Fluegelzustand& z, Interaktion& ui);  // Enter in Edit18
+Folge ProfilSpiegeln(Fluegelzustand& z, Interaktion& ui);  // Enter in profilFeld
 
 // ---------------------------------------------------------------- flap field at the bar
-Folge KlappeSetzen(Fluegelzustand& z, Interaktion& ui);                                       // Button12
-Folge KlappeLoeschen(Fluegelzustand& z, Interaktion& ui);                                     // Button13
-Folge KlappenTiefeLinksSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);   // Edit28
-Folge KlappenTiefeRechtsSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit29
-Folge KlappenGruppeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);       // Edit8
+Folge KlappeSetzen(Fluegelzustand& z, Interaktion& ui);    // klappeSetzenKnopf
+Folge KlappeLoeschen(Fluegelzustand& z, Interaktion& ui);  // klappeLoeschenKnopf
+Folge KlappenTiefeLinksSetzen(Fluegelzustand& z, Interaktion& ui,
+                              const std::string& text);  // klappenTiefeLinksFeld
+Folge KlappenTiefeRechtsSetzen(Fluegelzustand& z, Interaktion& ui,
+                               const std::string& text);  // klappenTiefeRechtsFeld
+Folge KlappenGruppeSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // klappenGruppeFeld
 // Group chosen by a click in the colour dialog (0..99).
 Folge KlappenGruppeZuordnen(Fluegelzustand& z, int gruppe);
-Folge KlappenAusschlagSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text);  // Edit30
+Folge KlappenAusschlagSetzen(Fluegelzustand& z, Interaktion& ui,
+                             const std::string& text);  // klappenAusschlagFeld
 
 // ---------------------------------------------------------------- circulation preset
 // "ok" of the preset dialog: an exponent n >= 0 of sin^n becomes the preset (Zeichnen); a negative

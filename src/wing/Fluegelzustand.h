@@ -60,11 +60,12 @@ struct Fluegelzustand {
   bool profilwiderstaendeVorhanden = false;
 
   // Controls that travel with the wing file.
-  int spannBedingung = 5;          // ComboBox1 index ("Varia")
-  int loeschBedingung = 2;         // ComboBox2 index ("beide Kl. löschen")
-  int oberflaeche = 0;             // ComboBox8 index ("Sauberer Flügel")
-  bool symmetrisch = true;         // ComboBox9
-  std::string gammaVorgabe = "1";  // exponent of the circulation preset (Zirkulationsvorgabefenster.Edit1)
+  int spannBedingung = 5;   // spannBedingungAuswahl index ("Varia")
+  int loeschBedingung = 2;  // loeschBedingungAuswahl index ("beide Kl. löschen")
+  int oberflaeche = 0;      // oberflaecheAuswahl index ("Sauberer Flügel")
+  bool symmetrisch = true;  // eingabemodusAuswahl
+  std::string gammaVorgabe =
+      "1";  // exponent of the circulation preset (Zirkulationsvorgabefenster.exponentFeld)
   Anzeige anzeige;
   ViskoseKorrektur viskoseKorrektur;  // from the XFoil iteration; empty: none
 

@@ -51,7 +51,7 @@ TEST(HauptfensterAustausch, ExportUndImportUeberDasMenue) {
   ASSERT_TRUE(fs::exists(o.pfad / "neu.xml"));
 
   // a wing with unsaved changes: "No" to the question keeps it
-  Fenster::tippe(w.f->eingabe().Edit1, "3");
+  Fenster::tippe(w.f->eingabe().spannweiteFeld, "3");
   ASSERT_FALSE(w.z().gespeichert);
   const Zelltabelle vorher = w.z().fluegelliste;
   w.ui.antworten = {KnopfNein};

@@ -49,7 +49,7 @@ class Bearbeitung : public ::testing::Test {
     w.neuerFluegel();
     w.ui.gezeigt.clear();
   }
-  static void balken(Fenster& w, const char* y) { Fenster::tippe(w.f->eingabe().Edit6, y); }
+  static void balken(Fenster& w, const char* y) { Fenster::tippe(w.f->eingabe().balkenpositionFeld, y); }
   static void klick(QPushButton* b) {
     ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     QTest::mouseClick(b, Qt::LeftButton);
@@ -118,17 +118,22 @@ TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
   const auto liste = [](QComboBox* E::*c) { return [c](E& e) -> QWidget* { return (e.*c)->lineEdit(); }; };
   const Fall faelle[] = {
       // marker bar
-      {"Edit6", {}, tippe(edit(&E::Edit6), "0,25"), [](Z& z, I& ui) { return BalkenSetzen(z, ui, "0,25"); }},
+      {"Edit6",
+       {},
+       tippe(edit(&E::balkenpositionFeld), "0,25"),
+       [](Z& z, I& ui) { return BalkenSetzen(z, ui, "0,25"); }},
       {"Edit6 jenseits der Spitze",
        {},
-       tippe(edit(&E::Edit6), "7"),
+       tippe(edit(&E::balkenpositionFeld), "7"),
        [](Z& z, I& ui) { return BalkenSetzen(z, ui, "7"); }},
-      {"Button1", balken(0.25f), klicke(&E::Button1), [](Z& z, I&) { return BalkenKnickLinks(z); }},
-      {"Button2", balken(0.0f), klicke(&E::Button2), [](Z& z, I&) { return BalkenKnickRechts(z); }},
-      {"Button3", balken(-0.0005f), klicke(&E::Button3), [](Z& z, I&) { return BalkenMinus(z); }},
-      {"Button4", balken(-0.0005f), klicke(&E::Button4), [](Z& z, I&) { return BalkenPlus(z); }},
+      {"Button1", balken(0.25f), klicke(&E::balkenKnickLinksKnopf),
+       [](Z& z, I&) { return BalkenKnickLinks(z); }},
+      {"Button2", balken(0.0f), klicke(&E::balkenKnickRechtsKnopf),
+       [](Z& z, I&) { return BalkenKnickRechts(z); }},
+      {"Button3", balken(-0.0005f), klicke(&E::balkenMinusKnopf), [](Z& z, I&) { return BalkenMinus(z); }},
+      {"Button4", balken(-0.0005f), klicke(&E::balkenPlusKnopf), [](Z& z, I&) { return BalkenPlus(z); }},
       // kink stations
-      {"Button5 symmetrisch", balken(0.25f), klicke(&E::Button5),
+      {"Button5 symmetrisch", balken(0.25f), klicke(&E::knickSetzenKnopf),
        [](Z& z, I& ui) { return KnickstelleSetzen(z, ui); }},
       {"Button5 zwischen zwei Profilen",
        [](Z& z) {
@@ -139,7 +144,7 @@ TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
            z.fluegelliste.setzeZelle(FL::ErsterPunkt + k, 3, GleitText(2.0f * platte[k].y));
          z.balkenPosition = 0.25f;
        },
-       klicke(&E::Button5), [](Z& z, I& ui) { return KnickstelleSetzen(z, ui); }},
+       klicke(&E::knickSetzenKnopf), [](Z& z, I& ui) { return KnickstelleSetzen(z, ui); }},
       {"Button5 in einem Klappenfeld mit schraeger Scharnierlinie",
        [](Z& z) {
          z.symmetrisch = false;
@@ -150,19 +155,19 @@ TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
          KlappenTiefeRechtsSetzen(z, u, "30");
          z.balkenPosition = 0.2f;
        },
-       klicke(&E::Button5), [](Z& z, I& ui) { return KnickstelleSetzen(z, ui); }},
+       klicke(&E::knickSetzenKnopf), [](Z& z, I& ui) { return KnickstelleSetzen(z, ui); }},
       {"button6",
        [](Z& z) {
          z.symmetrisch = false;
          Stelle(z, 0.1f);
          Stelle(z, 0.25f);
        },
-       klicke(&E::button6), [](Z& z, I& ui) { return KnickstelleLoeschen(z, ui); }},
+       klicke(&E::knickLoeschenKnopf), [](Z& z, I& ui) { return KnickstelleLoeschen(z, ui); }},
       // span with its condition
       {"ComboBox1 Varia und Edit1", [](Z& z) { Tiefe(z, 0.5f, "100", "0,1"); },
        [](E& e) {
-         e.ComboBox1->setCurrentIndex(5);
-         Fenster::tippe(e.Edit1, "2");
+         e.spannBedingungAuswahl->setCurrentIndex(5);
+         Fenster::tippe(e.spannweiteFeld, "2");
        },
        [](Z& z, I& ui) {
          SpannBedingungWaehlen(z, 5);
@@ -170,8 +175,8 @@ TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
        }},
       {"ComboBox1 nur y und Edit1", [](Z& z) { Tiefe(z, 0.5f, "100", "0,1"); },
        [](E& e) {
-         e.ComboBox1->setCurrentIndex(4);
-         Fenster::tippe(e.Edit1, "2");
+         e.spannBedingungAuswahl->setCurrentIndex(4);
+         Fenster::tippe(e.spannweiteFeld, "2");
        },
        [](Z& z, I& ui) {
          SpannBedingungWaehlen(z, 4);
@@ -180,21 +185,21 @@ TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
       {"ComboBox1 Abschneiden und Edit1",
        {},
        [](E& e) {
-         e.ComboBox1->setCurrentIndex(0);
-         Fenster::tippe(e.Edit1, "0,6");
+         e.spannBedingungAuswahl->setCurrentIndex(0);
+         Fenster::tippe(e.spannweiteFeld, "0,6");
        },
        [](Z& z, I& ui) {
          SpannBedingungWaehlen(z, 0);
          return SpannweiteAendern(z, ui, "0,6");
        }},
-      {"Edit1 ueber 100 m", balken(0.3f), tippe(edit(&E::Edit1), "150"),
+      {"Edit1 ueber 100 m", balken(0.3f), tippe(edit(&E::spannweiteFeld), "150"),
        [](Z& z, I& ui) { return SpannweiteAendern(z, ui, "150"); }},
-      {"Edit1 zu klein", balken(0.3f), tippe(edit(&E::Edit1), "0,005"),
+      {"Edit1 zu klein", balken(0.3f), tippe(edit(&E::spannweiteFeld), "0,005"),
        [](Z& z, I& ui) { return SpannweiteAendern(z, ui, "0,005"); }},
       // values of the station at the bar
-      {"Edit10 an der Mitte", balken(0.0f), tippe(edit(&E::Edit10), "0,1"),
+      {"Edit10 an der Mitte", balken(0.0f), tippe(edit(&E::xKoordinateFeld), "0,1"),
        [](Z& z, I& ui) { return XSetzen(z, ui, "0,1"); }},
-      {"Edit10", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::Edit10), "0,1"),
+      {"Edit10", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::xKoordinateFeld), "0,1"),
        [](Z& z, I& ui) { return XSetzen(z, ui, "0,1"); }},
       {"Edit7 mit dem Bezug aus ComboBox3",
        [](Z& z) {
@@ -202,37 +207,37 @@ TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
          z.balkenPosition = 0.0f;
        },
        [](E& e) {
-         e.ComboBox3->setCurrentText("25");
-         Fenster::tippe(e.Edit7, "0,3");
+         e.tiefenBezugAuswahl->setCurrentText("25");
+         Fenster::tippe(e.tiefeFeld, "0,3");
        },
        [](Z& z, I& ui) {
          std::string bezug = "25";
          return TiefeSetzen(z, ui, "0,3", bezug);
        }},
-      {"ComboBox3", balken(0.0f), tippe(liste(&E::ComboBox3), "50"),
+      {"ComboBox3", balken(0.0f), tippe(liste(&E::tiefenBezugAuswahl), "50"),
        [](Z& z, I& ui) { return TiefenBezugSetzen(z, ui, "50"); }},
-      {"Edit13", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::Edit13), "-2,5"),
+      {"Edit13", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::verwindungFeld), "-2,5"),
        [](Z& z, I& ui) { return VerwindungSetzen(z, ui, "-2,5"); }},
-      {"Edit13 zu gross", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::Edit13), "90"),
+      {"Edit13 zu gross", [](Z& z) { Stelle(z, 0.25f); }, tippe(edit(&E::verwindungFeld), "90"),
        [](Z& z, I& ui) { return VerwindungSetzen(z, ui, "90"); }},
-      {"ComboBox4", [](Z& z) { Stelle(z, 0.25f); }, tippe(liste(&E::ComboBox4), "40"),
+      {"ComboBox4", [](Z& z) { Stelle(z, 0.25f); }, tippe(liste(&E::ruecklageAuswahl), "40"),
        [](Z& z, I& ui) { return RuecklageSetzen(z, ui, "40"); }},
       {"ComboBox4 aus der Liste", [](Z& z) { Stelle(z, 0.25f); },
-       [](E& e) { e.ComboBox4->activated(e.ComboBox4->findText("25")); },
+       [](E& e) { e.ruecklageAuswahl->activated(e.ruecklageAuswahl->findText("25")); },
        [](Z& z, I& ui) { return RuecklageSetzen(z, ui, "25"); }},
       {"Edit14 mit dem Bezug aus ComboBox5", balken(0.0f),
        [](E& e) {
-         e.ComboBox5->setCurrentText("25");
-         Fenster::tippe(e.Edit14, "30");
+         e.pfeilBezugAuswahl->setCurrentText("25");
+         Fenster::tippe(e.pfeilRechtsFeld, "30");
        },
        [](Z& z, I& ui) { return PfeilRechtsSetzen(z, ui, "30", "25"); }},
       {"Edit9 mit dem Bezug aus ComboBox5", [](Z& z) { z.symmetrisch = false; },
        [](E& e) {
-         e.ComboBox5->setCurrentText("25");
-         Fenster::tippe(e.Edit9, "20");
+         e.pfeilBezugAuswahl->setCurrentText("25");
+         Fenster::tippe(e.pfeilLinksFeld, "20");
        },
        [](Z& z, I& ui) { return PfeilLinksSetzen(z, ui, "20", "25"); }},
-      {"ComboBox5", balken(0.0f), tippe(liste(&E::ComboBox5), "50"),
+      {"ComboBox5", balken(0.0f), tippe(liste(&E::pfeilBezugAuswahl), "50"),
        [](Z& z, I& ui) { return PfeilBezugSetzen(z, ui, "50"); }},
       {"Edit18",
        [](Z& z) {
@@ -240,29 +245,30 @@ TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
          z.fluegelliste.setzeZelle(FL::Profil, 4, "mh45.dat");  // as the polar window would build it in
          z.fluegelliste.setzeZelle(FL::Cm0, 4, "-0,02");
        },
-       [](E& e) { QTest::keyClick(e.Edit18, Qt::Key_Return); },
+       [](E& e) { QTest::keyClick(e.profilFeld, Qt::Key_Return); },
        [](Z& z, I& ui) { return ProfilSpiegeln(z, ui); }},
       // flaps
-      {"Button12", balken(0.25f), klicke(&E::Button12), [](Z& z, I& ui) { return KlappeSetzen(z, ui); }},
-      {"Button13", [](Z& z) { Klappe(z, 0.25f); }, klicke(&E::Button13),
+      {"Button12", balken(0.25f), klicke(&E::klappeSetzenKnopf),
+       [](Z& z, I& ui) { return KlappeSetzen(z, ui); }},
+      {"Button13", [](Z& z) { Klappe(z, 0.25f); }, klicke(&E::klappeLoeschenKnopf),
        [](Z& z, I& ui) { return KlappeLoeschen(z, ui); }},
-      {"Edit28", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit28), "25,7"),
+      {"Edit28", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::klappenTiefeLinksFeld), "25,7"),
        [](Z& z, I& ui) { return KlappenTiefeLinksSetzen(z, ui, "25,7"); }},
-      {"Edit29 ueber 100 %", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit29), "101"),
+      {"Edit29 ueber 100 %", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::klappenTiefeRechtsFeld), "101"),
        [](Z& z, I& ui) { return KlappenTiefeRechtsSetzen(z, ui, "101"); }},
       {"Button7",
        [](Z& z) {
          z.symmetrisch = false;
          z.balkenPosition = 0.25f;
        },
-       klicke(&E::Button7), [](Z& z, I&) { return KlappenfeldLinks(z); }},
+       klicke(&E::klappenfeldLinksKnopf), [](Z& z, I&) { return KlappenfeldLinks(z); }},
       {"Button10",
        [](Z& z) {
          z.symmetrisch = false;
          z.balkenPosition = -0.25f;
        },
-       klicke(&E::Button10), [](Z& z, I&) { return KlappenfeldRechts(z); }},
-      {"Edit8", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit8), "3"),
+       klicke(&E::klappenfeldRechtsKnopf), [](Z& z, I&) { return KlappenfeldRechts(z); }},
+      {"Edit8", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::klappenGruppeFeld), "3"),
        [](Z& z, I& ui) { return KlappenGruppeSetzen(z, ui, "3"); }},
       {"Edit8 in eine Gruppe mit Ausschlag",
        [](Z& z) {
@@ -273,12 +279,12 @@ TEST_F(Bearbeitung, JedesBedienelementErreichtSeineOperation) {
          KlappenAusschlagSetzen(z, u, "5");
          Klappe(z, 0.25f);
        },
-       tippe(edit(&E::Edit8), "3"), [](Z& z, I& ui) { return KlappenGruppeSetzen(z, ui, "3"); }},
-      {"Edit8 zu gross", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit8), "100"),
+       tippe(edit(&E::klappenGruppeFeld), "3"), [](Z& z, I& ui) { return KlappenGruppeSetzen(z, ui, "3"); }},
+      {"Edit8 zu gross", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::klappenGruppeFeld), "100"),
        [](Z& z, I& ui) { return KlappenGruppeSetzen(z, ui, "100"); }},
-      {"Edit30", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit30), "10"),
+      {"Edit30", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::klappenAusschlagFeld), "10"),
        [](Z& z, I& ui) { return KlappenAusschlagSetzen(z, ui, "10"); }},
-      {"Edit30 zu gross", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::Edit30), "89,5"),
+      {"Edit30 zu gross", [](Z& z) { Klappe(z, 0.25f); }, tippe(edit(&E::klappenAusschlagFeld), "89,5"),
        [](Z& z, I& ui) { return KlappenAusschlagSetzen(z, ui, "89,5"); }},
   };
   for (const Fall& f : faelle) {
@@ -314,38 +320,38 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
   Fenster w;
   start(w);
   balken(w, "0,25");
-  klick(w.f->eingabe().Button5);
+  klick(w.f->eingabe().knickSetzenKnopf);
   balken(w, "0,125");
-  klick(w.f->eingabe().Button12);
+  klick(w.f->eingabe().klappeSetzenKnopf);
   w.z().gespeichert = true;
   struct Feld {
     QWidget* feld;
     const char* balken;
   };
   const Feld felder[] = {
-      {w.f->eingabe().Edit6, "0,25"},
-      {w.f->eingabe().Edit1, "0,25"},
-      {w.f->eingabe().Edit10, "0,25"},
-      {w.f->eingabe().Edit7, "0,25"},
-      {w.f->eingabe().ComboBox3->lineEdit(), "0,25"},
-      {w.f->eingabe().Edit13, "0,25"},
-      {w.f->eingabe().ComboBox4->lineEdit(), "0,25"},
-      {w.f->eingabe().ComboBox5->lineEdit(), "0,25"},
-      {w.f->eingabe().Edit9, "0,25"},
-      {w.f->eingabe().Edit14, "0,25"},
-      {w.f->eingabe().Edit28, "0,125"},
-      {w.f->eingabe().Edit29, "0,125"},
-      {w.f->eingabe().Edit8, "0,125"},
-      {w.f->eingabe().Edit30, "0,125"},
+      {w.f->eingabe().balkenpositionFeld, "0,25"},
+      {w.f->eingabe().spannweiteFeld, "0,25"},
+      {w.f->eingabe().xKoordinateFeld, "0,25"},
+      {w.f->eingabe().tiefeFeld, "0,25"},
+      {w.f->eingabe().tiefenBezugAuswahl->lineEdit(), "0,25"},
+      {w.f->eingabe().verwindungFeld, "0,25"},
+      {w.f->eingabe().ruecklageAuswahl->lineEdit(), "0,25"},
+      {w.f->eingabe().pfeilBezugAuswahl->lineEdit(), "0,25"},
+      {w.f->eingabe().pfeilLinksFeld, "0,25"},
+      {w.f->eingabe().pfeilRechtsFeld, "0,25"},
+      {w.f->eingabe().klappenTiefeLinksFeld, "0,125"},
+      {w.f->eingabe().klappenTiefeRechtsFeld, "0,125"},
+      {w.f->eingabe().klappenGruppeFeld, "0,125"},
+      {w.f->eingabe().klappenAusschlagFeld, "0,125"},
       // flight values and the number of stations
-      {w.f->eingabe().Edit35, "0,25"},
-      {w.f->eingabe().Edit3, "0,25"},
-      {w.f->eingabe().Edit4, "0,25"},
-      {w.f->eingabe().Edit5, "0,25"},
-      {w.f->eingabe().Edit11, "0,25"},
-      {w.f->eingabe().Edit22, "0,25"},
-      {w.f->eingabe().Edit17, "0,25"},
-      {w.f->eingabe().ComboBox6->lineEdit(), "0,25"},
+      {w.f->eingabe().anstellwinkelFeld, "0,25"},
+      {w.f->eingabe().caFeld, "0,25"},
+      {w.f->eingabe().stabilitaetsmassFeld, "0,25"},
+      {w.f->eingabe().schwerpunktFeld, "0,25"},
+      {w.f->eingabe().geschwindigkeitFeld, "0,25"},
+      {w.f->eingabe().masseFeld, "0,25"},
+      {w.f->eingabe().flughoeheFeld, "0,25"},
+      {w.f->eingabe().wirbelzahlAuswahl->lineEdit(), "0,25"},
   };
   // "-0" is a number: a field may take it; the others are no usable number anywhere
   for (const Feld& f : felder) {
@@ -356,7 +362,7 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
       const Zelltabelle fl = w.z().fluegelliste, kl = w.z().klappenliste;
       const Fluegelzustand v = w.z();
       // a span refused by its limits still brings the bar to the centre (SpannweiteAusserhalbDerGrenzen)
-      const bool balkenZurMitte = f.feld == w.f->eingabe().Edit1 && text == "-0";
+      const bool balkenZurMitte = f.feld == w.f->eingabe().spannweiteFeld && text == "-0";
       ASSERT_TRUE(f.feld->isEnabled()) << f.feld->objectName().toStdString();
       Fenster::tippe(f.feld, text);
       QWidget* benannt = f.feld->objectName().isEmpty() ? f.feld->parentWidget() : f.feld;
@@ -384,8 +390,8 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
             &Fluegelzustand::v_einsatz, &Fluegelzustand::masse, &Fluegelzustand::flughoehe})
         EXPECT_EQ(w.z().*wert, v.*wert) << name;
       w.f->FelderAktualisieren();
-      w.f->eingabe().ComboBox3->setCurrentText("0");
-      w.f->eingabe().ComboBox5->setCurrentText("0");
+      w.f->eingabe().tiefenBezugAuswahl->setCurrentText("0");
+      w.f->eingabe().pfeilBezugAuswahl->setCurrentText("0");
     }
   }
 }
@@ -393,11 +399,11 @@ TEST_F(Bearbeitung, UngueltigeEingabenAendernNichts) {
 TEST_F(Bearbeitung, FeldVerlassenOhneEnterStelltWiederHer) {
   Fenster w;
   start(w);
-  QTest::keyClicks(w.f->eingabe().Edit7, "9");
-  EXPECT_EQ(w.f->eingabe().Edit7->text(), "0,29");
+  QTest::keyClicks(w.f->eingabe().tiefeFeld, "9");
+  EXPECT_EQ(w.f->eingabe().tiefeFeld->text(), "0,29");
   QFocusEvent raus(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(w.f->eingabe().Edit7, &raus);
-  EXPECT_EQ(w.f->eingabe().Edit7->text(), "0,2");
+  QApplication::sendEvent(w.f->eingabe().tiefeFeld, &raus);
+  EXPECT_EQ(w.f->eingabe().tiefeFeld->text(), "0,2");
   EXPECT_EQ(w.z().fluegelliste.zelle(FL::Tiefe, 2), "0,2");
 }
 
@@ -407,26 +413,26 @@ TEST_F(Bearbeitung, KlappenGruppenfarbeUeberDenKnopfW) {
   Fenster w;
   start(w);
   balken(w, "0,25");
-  klick(w.f->eingabe().Button12);
-  klick(w.f->eingabe().Button11);
+  klick(w.f->eingabe().klappeSetzenKnopf);
+  klick(w.f->eingabe().klappenFarbeKnopf);
   Klappenfarbfenster* dialog = w.f->klappenfarben;
   ASSERT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->windowTitle(), "Klappen-Gruppenfarbe wählen");
   EXPECT_EQ(dialog->x(), w.f->x() + 10);
-  QRect r = dialog->StringGrid1->visualItemRect(dialog->StringGrid1->item(7, 1));
-  QTest::mouseClick(dialog->StringGrid1->viewport(), Qt::LeftButton, {}, r.center());
+  QRect r = dialog->gruppenTabelle->visualItemRect(dialog->gruppenTabelle->item(7, 1));
+  QTest::mouseClick(dialog->gruppenTabelle->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(w.z().klappenliste.zelle(KL::Gruppe, 2), "7");
   EXPECT_EQ(w.z().klappenliste.zelle(KL::Gruppe, 1), "7");
-  EXPECT_EQ(w.f->eingabe().Edit8->text(), "7");
+  EXPECT_EQ(w.f->eingabe().klappenGruppeFeld->text(), "7");
 
   w.f->KlappenGruppenfarbezuordnen1->trigger();
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->windowTitle(), "Klappen-Gruppenfarbe zuordnen");
   dialog->farbWahl = [](std::uint32_t) -> std::optional<std::uint32_t> { return 0x0000FFu; };
-  QTest::mouseDClick(dialog->StringGrid1->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(dialog->gruppenTabelle->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_EQ(w.z().klappenGruppenFarben[7], 0x0000FFu);
-  QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+  QTest::mouseClick(dialog->schliessenKnopf, Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -437,10 +443,10 @@ TEST_F(Bearbeitung, ZirkulationsvorgabeUndInformation) {
   QTest::mouseClick(w.f->schaltleiste().SpeedButton[9], Qt::LeftButton);
   Zirkulationsvorgabefenster* zirk = w.f->zirkulationsvorgabe;
   ASSERT_TRUE(zirk->isVisible());
-  Fenster::tippe(zirk->Edit1, "-1");
+  Fenster::tippe(zirk->exponentFeld, "-1");
   EXPECT_EQ(w.meldungen(), std::vector<int>{32});
   EXPECT_TRUE(zirk->isVisible());
-  Fenster::tippe(zirk->Edit1, "2");
+  Fenster::tippe(zirk->exponentFeld, "2");
   EXPECT_FALSE(zirk->isVisible());
   EXPECT_EQ(w.z().gammaVorgabe, "2");
 
@@ -451,7 +457,7 @@ TEST_F(Bearbeitung, ZirkulationsvorgabeUndInformation) {
     gesehen = modal == w.f->information &&
               w.f->information->Versionszeile->text() == "Vers. 3.04_LAZ 04.02.22" &&
               w.f->information->Orte->text().contains(QString::fromStdString(ini.string()));
-    QTest::mouseClick(w.f->information->Button1, Qt::LeftButton);
+    QTest::mouseClick(w.f->information->schliessenKnopf, Qt::LeftButton);
   });
   w.f->Information1->trigger();
   EXPECT_TRUE(gesehen);
@@ -467,8 +473,8 @@ TEST_F(Bearbeitung, ErsterStartOhneEinstellungsdatei) {
   for (auto farbe : w.z().klappenGruppenFarben) EXPECT_EQ(farbe, 0xFFFFFFu);
   // from the build tree the folders start at the shipped wings and airfoils
   const QString programm = QString::fromUtf8(SKAVIO_BIN_DIR);
-  EXPECT_EQ(w.f->verzeichnisse->DirectoryEdit1->text(), programm + "/Beispiele");
-  EXPECT_EQ(w.f->verzeichnisse->DirectoryEdit2->text(), programm + "/Profile");
+  EXPECT_EQ(w.f->verzeichnisse->fluegelOrdnerFeld->text(), programm + "/Beispiele");
+  EXPECT_EQ(w.f->verzeichnisse->profilOrdnerFeld->text(), programm + "/Profile");
   EXPECT_FALSE(w.f->MakierungsbalkenalsKreuz1->isChecked());
   EXPECT_FALSE(w.z().balkenAlsKreuz);
   EXPECT_FALSE(fs::exists(ini));
@@ -496,15 +502,15 @@ TEST_F(Bearbeitung, EinstellungenUeberlebenEinenLauf) {
   EXPECT_TRUE(w.f->MakierungsbalkenalsKreuz1->isChecked());
   EXPECT_EQ(w.z().klappenGruppenFarben[5], 0xFF0000u);  // red
   EXPECT_EQ(w.z().klappenGruppenFarben[6], 0x00FF00u);  // green
-  EXPECT_EQ(w.f->klappenfarben->StringGrid1->item(5, 1)->background().color(), QColor(255, 0, 0));
+  EXPECT_EQ(w.f->klappenfarben->gruppenTabelle->item(5, 1)->background().color(), QColor(255, 0, 0));
 
   // the directories dialog: a new wing folder becomes the start folder of the wing files
   w.f->Verzeichnisse1->trigger();
   ASSERT_TRUE(w.f->verzeichnisse->isVisible());
   EXPECT_EQ(w.f->verzeichnisse->pos(), w.f->pos() + QPoint(50, 50));
-  Fenster::tippe(w.f->verzeichnisse->DirectoryEdit1, "/daten/fluegel");
-  Fenster::tippe(w.f->verzeichnisse->DirectoryEdit2, "/daten/profile");
-  QTest::mouseClick(w.f->verzeichnisse->Button3, Qt::LeftButton);
+  Fenster::tippe(w.f->verzeichnisse->fluegelOrdnerFeld, "/daten/fluegel");
+  Fenster::tippe(w.f->verzeichnisse->profilOrdnerFeld, "/daten/profile");
+  QTest::mouseClick(w.f->verzeichnisse->schliessenKnopf, Qt::LeftButton);
   EXPECT_EQ(w.z().fluegelVerzeichnis, fs::path("/daten/fluegel"));
   EXPECT_EQ(w.z().profilVerzeichnis, fs::path("/daten/profile"));
 
@@ -525,7 +531,7 @@ TEST_F(Bearbeitung, EinstellungenUeberlebenEinenLauf) {
 TEST_F(Bearbeitung, SchliessenMitNeinSchreibtNichts) {
   Fenster w;
   start(w);
-  Fenster::tippe(w.f->eingabe().Edit1, "2");
+  Fenster::tippe(w.f->eingabe().spannweiteFeld, "2");
   ASSERT_FALSE(w.z().gespeichert);
   w.ui.antworten = {KnopfNein};
   EXPECT_FALSE(w.f->close());

@@ -67,22 +67,22 @@ TEST_F(Desktop, RueckgaengigNachJederArtVonBearbeitung) {
     staende.push_back(Stand(w));
   };
   schritt([&] {
-    Fenster::tippe(w.f->eingabe().Edit6, "0,25");
-    w.f->eingabe().Button5->click();  // kink station "setzen"
+    Fenster::tippe(w.f->eingabe().balkenpositionFeld, "0,25");
+    w.f->eingabe().knickSetzenKnopf->click();  // kink station "setzen"
   });
-  schritt([&] { Fenster::tippe(w.f->eingabe().Edit1, "1,6"); });  // span
+  schritt([&] { Fenster::tippe(w.f->eingabe().spannweiteFeld, "1,6"); });  // span
   schritt([&] {
-    Fenster::tippe(w.f->eingabe().Edit6, "0,4");
-    Fenster::tippe(w.f->eingabe().Edit13, "-2");  // twist
+    Fenster::tippe(w.f->eingabe().balkenpositionFeld, "0,4");
+    Fenster::tippe(w.f->eingabe().verwindungFeld, "-2");  // twist
   });
   schritt([&] {
-    Fenster::tippe(w.f->eingabe().Edit6, "0,2");
-    w.f->eingabe().Button12->click();  // flap "setzen"
+    Fenster::tippe(w.f->eingabe().balkenpositionFeld, "0,2");
+    w.f->eingabe().klappeSetzenKnopf->click();  // flap "setzen"
   });
-  schritt([&] { Fenster::tippe(w.f->eingabe().Edit28, "30"); });  // flap depth
+  schritt([&] { Fenster::tippe(w.f->eingabe().klappenTiefeLinksFeld, "30"); });  // flap depth
   schritt([&] {
-    Fenster::tippe(w.f->eingabe().Edit6, "0,4");
-    w.f->eingabe().button6->click();  // kink station "löschen"
+    Fenster::tippe(w.f->eingabe().balkenpositionFeld, "0,4");
+    w.f->eingabe().knickLoeschenKnopf->click();  // kink station "löschen"
   });
   schritt([&] {
     w.z().fluegelliste.setzeZelle(FL::Tiefe, 2, "0,33");  // typed into the lists window
@@ -104,27 +104,27 @@ TEST_F(Desktop, RueckgaengigNachJederArtVonBearbeitung) {
     EXPECT_EQ(Stand(w), staende[i]) << "redo to " << i;
   }
   EXPECT_FALSE(w.f->Wiederholen1->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().Edit1->text() == QStringLiteral("1,6"));  // the fields follow
+  EXPECT_TRUE(w.f->eingabe().spannweiteFeld->text() == QStringLiteral("1,6"));  // the fields follow
 }
 
 TEST_F(Desktop, GespeichertFolgtUndTastenkuerzel) {
   Fenster w;
   Desktopanschluss d(*w.f);
   w.neuerFluegel();
-  Fenster::tippe(w.f->eingabe().Edit22, "2");  // mass
+  Fenster::tippe(w.f->eingabe().masseFeld, "2");  // mass
   const fs::path datei = ordner / "a.flg";
   w.ui.dateien = {datei};
   w.f->Fluegelspeichernunter1->trigger();
   ASSERT_TRUE(w.z().gespeichert);
-  Fenster::tippe(w.f->eingabe().Edit22, "3");
+  Fenster::tippe(w.f->eingabe().masseFeld, "3");
   EXPECT_FALSE(w.z().gespeichert);
   // Ctrl+Z in the field just confirmed: the field has no typing of its own left, the wing goes back.
   QApplication::setActiveWindow(w.f.get());
-  w.f->eingabe().Edit22->setFocus();
-  QTest::keyClick(w.f->eingabe().Edit22, Qt::Key_Z, Qt::ControlModifier);
+  w.f->eingabe().masseFeld->setFocus();
+  QTest::keyClick(w.f->eingabe().masseFeld, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(w.z().masse, 2.0f);
   EXPECT_TRUE(w.z().gespeichert);  // back at the saved state
-  QTest::keyClick(w.f->eingabe().Edit22, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(w.f->eingabe().masseFeld, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(w.z().masse, 3.0f);
   EXPECT_FALSE(w.z().gespeichert);
   // Loading starts a fresh history.
@@ -143,7 +143,7 @@ TEST_F(Desktop, SternStrgSUndDreiWegeFrage) {
   w.neuerFluegel();
   const QString titel = QString::fromUtf8(TitelPrefix) + "noname.flg";
   EXPECT_EQ(w.f->windowTitle(), titel);
-  Fenster::tippe(w.f->eingabe().Edit22, "2");  // mass
+  Fenster::tippe(w.f->eingabe().masseFeld, "2");  // mass
   EXPECT_EQ(w.f->windowTitle(), QString::fromUtf8(TitelPrefix) + "*noname.flg");
 
   const fs::path a = ordner / "a.flg";
@@ -156,7 +156,7 @@ TEST_F(Desktop, SternStrgSUndDreiWegeFrage) {
 
   const fs::path beispiel = fs::path(SKAVIO_AIRFOILS) / ".." / "Beispiele" / "Brettnurfluegel.flg";
   const auto aenderung = [&](const char* masse) {
-    Fenster::tippe(w.f->eingabe().Edit22, masse);
+    Fenster::tippe(w.f->eingabe().masseFeld, masse);
     EXPECT_TRUE(w.f->windowTitle().contains('*'));
     w.meldungen();
   };
@@ -261,7 +261,7 @@ TEST_F(Desktop, DateiVonDerBefehlszeileUndFallenlassen) {
   EXPECT_TRUE(w.f->windowTitle().endsWith(QStringLiteral("Brettnurfluegel.flg")));
 
   // A dropped wing file: with unsaved changes the question comes first; No keeps the wing.
-  Fenster::tippe(w.f->eingabe().Edit22, "5");
+  Fenster::tippe(w.f->eingabe().masseFeld, "5");
   const fs::path zweiter = fs::path(SKAVIO_AIRFOILS) / ".." / "Beispiele" / "Pfeilnurfluegel.flg";
   QMimeData daten;
   daten.setUrls({QUrl::fromLocalFile(QString::fromStdString(zweiter.string()))});

@@ -66,25 +66,25 @@ TEST(Zirkdef, NegativerExponentBleibtOffen) {
   Zirkulationsvorgabefenster f(z, ui, neu.fn());
   EXPECT_EQ(f.windowTitle(), "Zirkulationsvorgabe definieren");
   f.show();
-  EXPECT_EQ(f.Edit1->text(), "1");
-  Tippe(f.Edit1, "-1");
+  EXPECT_EQ(f.exponentFeld->text(), "1");
+  Tippe(f.exponentFeld, "-1");
   EXPECT_EQ(ui.nummern(), std::vector<int>{32});
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(z.gammaVorgabe, "1");
   EXPECT_TRUE(neu.liste.empty());
 
-  Tippe(f.Edit1, "abc");
+  Tippe(f.exponentFeld, "abc");
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(ui.gezeigt.size(), 2u);
 
-  f.Edit1->setText("2");
-  QTest::mouseClick(f.Button4, Qt::LeftButton);
+  f.exponentFeld->setText("2");
+  QTest::mouseClick(f.okKnopf, Qt::LeftButton);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(z.gammaVorgabe, "2");
   EXPECT_EQ(neu.liste, std::vector<bool>{false});
 
   f.show();
-  Tippe(f.Edit1, "0");
+  Tippe(f.exponentFeld, "0");
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(z.gammaVorgabe, "0");
 }
@@ -103,7 +103,7 @@ TEST(Zirkdef, SchlechteEingabenAendernNichts) {
     const std::string name = text.left(20).toStdString();
     f.show();
     ui.gezeigt.clear();
-    Tippe(f.Edit1, text);
+    Tippe(f.exponentFeld, text);
     if (text == "-0") {
       EXPECT_TRUE(ui.gezeigt.empty());
       EXPECT_FALSE(f.isVisible());
@@ -124,13 +124,13 @@ TEST(KlappenGruppenFarbe, FarbenAusDerEinstellungsdatei) {
   Fluegelzustand z;
   Aufrufe neu;
   Klappenfarbfenster f(z, ini, neu.fn());
-  EXPECT_EQ(f.StringGrid1->rowCount(), 100);
-  EXPECT_EQ(f.StringGrid1->horizontalHeaderItem(0)->text(), "Gruppen-Nr.");
-  EXPECT_EQ(f.StringGrid1->horizontalHeaderItem(1)->text(), "Farbe");
-  EXPECT_EQ(f.StringGrid1->item(99, 0)->text(), "99");
-  EXPECT_EQ(f.StringGrid1->item(5, 1)->background().color(), QColor(255, 0, 0));
-  EXPECT_EQ(f.StringGrid1->item(6, 1)->background().color(), QColor(0, 0, 255));
-  EXPECT_EQ(f.StringGrid1->item(0, 1)->background().color(), QColor(255, 255, 255));
+  EXPECT_EQ(f.gruppenTabelle->rowCount(), 100);
+  EXPECT_EQ(f.gruppenTabelle->horizontalHeaderItem(0)->text(), "Gruppen-Nr.");
+  EXPECT_EQ(f.gruppenTabelle->horizontalHeaderItem(1)->text(), "Farbe");
+  EXPECT_EQ(f.gruppenTabelle->item(99, 0)->text(), "99");
+  EXPECT_EQ(f.gruppenTabelle->item(5, 1)->background().color(), QColor(255, 0, 0));
+  EXPECT_EQ(f.gruppenTabelle->item(6, 1)->background().color(), QColor(0, 0, 255));
+  EXPECT_EQ(f.gruppenTabelle->item(0, 1)->background().color(), QColor(255, 255, 255));
   EXPECT_EQ(z.klappenGruppenFarben[5], 0xFF0000u);
 }
 
@@ -154,22 +154,22 @@ TEST(KlappenGruppenFarbe, ZuordnenAusDemMenue) {
   f.show();
   EXPECT_EQ(f.windowTitle(), "Klappen-Gruppenfarbe zuordnen");
   EXPECT_TRUE(f.Hinweis->isVisible());
-  EXPECT_EQ(f.Button1->text(), "Schließen");
+  EXPECT_EQ(f.schliessenKnopf->text(), "Schließen");
 
-  Klick(f.StringGrid1, 7);  // a single click assigns nothing here
+  Klick(f.gruppenTabelle, 7);  // a single click assigns nothing here
   EXPECT_EQ(z.klappenliste.zelle(KL::Gruppe, 2), "0");
-  Klick(f.StringGrid1, 7, true);
+  Klick(f.gruppenTabelle, 7, true);
   EXPECT_EQ(gefragt, 1);
   EXPECT_EQ(z.klappenGruppenFarben[7], 0x00FF00u);
-  EXPECT_EQ(f.StringGrid1->item(7, 1)->background().color(), QColor(0, 255, 0));
+  EXPECT_EQ(f.gruppenTabelle->item(7, 1)->background().color(), QColor(0, 255, 0));
   EXPECT_TRUE(f.isVisible());
   EXPECT_TRUE(z.gespeichert);
 
   f.farbWahl = [&](std::uint32_t) -> std::optional<std::uint32_t> { return std::nullopt; };  // cancelled
-  Klick(f.StringGrid1, 7, true);
+  Klick(f.gruppenTabelle, 7, true);
   EXPECT_EQ(z.klappenGruppenFarben[7], 0x00FF00u);
 
-  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  QTest::mouseClick(f.schliessenKnopf, Qt::LeftButton);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(neu.liste, std::vector<bool>{false});
 }
@@ -199,10 +199,10 @@ TEST(KlappenGruppenFarbe, GruppeWaehlenMitDemKnopfW) {
   f.show();
   EXPECT_EQ(f.windowTitle(), "Klappen-Gruppenfarbe wählen");
   EXPECT_FALSE(f.Hinweis->isVisible());
-  EXPECT_EQ(f.Button1->text(), "Abbruch");
+  EXPECT_EQ(f.schliessenKnopf->text(), "Abbruch");
 
-  f.StringGrid1DblClick(4);  // no colour choice from the "w" button
-  Klick(f.StringGrid1, 4);
+  f.gruppenTabelleDblClick(4);  // no colour choice from the "w" button
+  Klick(f.gruppenTabelle, 4);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(z.klappenliste.zelle(KL::Gruppe, 2), "4");
   EXPECT_EQ(z.klappenliste.zelle(KL::Beta, 2), "6");  // takes the deflection of the group
@@ -210,7 +210,7 @@ TEST(KlappenGruppenFarbe, GruppeWaehlenMitDemKnopfW) {
   EXPECT_EQ(neu.liste, std::vector<bool>{true});
 
   f.show();
-  Klick(f.StringGrid1, 9);
+  Klick(f.gruppenTabelle, 9);
   EXPECT_EQ(z.klappenliste.zelle(KL::Gruppe, 2), "9");
   EXPECT_EQ(z.klappenliste.zelle(KL::Gruppe, 1), "9");
 }
@@ -224,7 +224,7 @@ TEST(Information, VersionUndOrte) {
   EXPECT_TRUE(f.Orte->text().contains("/opt/skavio/SKAVIO.INI"));
   EXPECT_TRUE(f.Orte->text().contains("/opt/skavio"));
   f.show();
-  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  QTest::mouseClick(f.schliessenKnopf, Qt::LeftButton);
   EXPECT_FALSE(f.isVisible());
 }
 
@@ -238,8 +238,8 @@ TEST(Verzeichnisfenster, LiestSchreibtUndSetztDenStartordner) {
   haupt.show();
   Verzeichnisfenster f(z, ini, &haupt);
   EXPECT_EQ(f.windowTitle(), "Verzeichnisse");
-  EXPECT_EQ(f.DirectoryEdit1->text(), "/daten/fluegel");
-  EXPECT_EQ(f.DirectoryEdit2->text(), "/daten/profile");
+  EXPECT_EQ(f.fluegelOrdnerFeld->text(), "/daten/fluegel");
+  EXPECT_EQ(f.profilOrdnerFeld->text(), "/daten/profile");
   EXPECT_EQ(z.fluegelVerzeichnis, fs::path("/daten/fluegel"));
   EXPECT_EQ(z.profilVerzeichnis, fs::path("/daten/profile"));
 
@@ -250,16 +250,16 @@ TEST(Verzeichnisfenster, LiestSchreibtUndSetztDenStartordner) {
     return QString("/neu/profile");
   };
   QTest::mouseClick(f.Durchsuchen2, Qt::LeftButton);
-  EXPECT_EQ(f.DirectoryEdit2->text(), "/neu/profile");
+  EXPECT_EQ(f.profilOrdnerFeld->text(), "/neu/profile");
   EXPECT_EQ(z.profilVerzeichnis, fs::path("/neu/profile"));  // used at once
 
   f.verzeichnisWahl = [](const QString&) { return QString(); };  // cancelled
   QTest::mouseClick(f.Durchsuchen1, Qt::LeftButton);
-  EXPECT_EQ(f.DirectoryEdit1->text(), "/daten/fluegel");
+  EXPECT_EQ(f.fluegelOrdnerFeld->text(), "/daten/fluegel");
 
-  f.DirectoryEdit1->setText("/neu/fluegel");
+  f.fluegelOrdnerFeld->setText("/neu/fluegel");
   EXPECT_EQ(z.fluegelVerzeichnis, fs::path("/daten/fluegel"));  // only on "Schließen"
-  QTest::mouseClick(f.Button3, Qt::LeftButton);
+  QTest::mouseClick(f.schliessenKnopf, Qt::LeftButton);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(z.fluegelVerzeichnis, fs::path("/neu/fluegel"));
   EXPECT_EQ(f.fluegelVerzeichnisText(), "/neu/fluegel");

@@ -53,7 +53,7 @@ TEST_F(Dialogeltern, ListenfensterSpeichernDialog) {
   listen.show();
   z.fluegelVorhanden = true;
   bool gezeigt = false;
-  EXPECT_EQ(ElternDesDialogs([&] { listen.SpeedButton1->click(); }, &gezeigt), &listen);
+  EXPECT_EQ(ElternDesDialogs([&] { listen.fluegellisteSpeichernKnopf->click(); }, &gezeigt), &listen);
   EXPECT_TRUE(gezeigt);
 }
 

@@ -101,8 +101,8 @@ TEST_P(KleinerBildschirm, XFoilFenster) {
   ASSERT_TRUE(FluegelLaden(fs::path(SKAVIO_BIN_DIR) / "Beispiele" / "Nurfluegel.flg", z, ui, [] {}));
   Fluegelberechnung(z, e, ui);
   XFoilfenster f(z, e, ui, {});
-  pruefen(&f, f.Image1, {600, 140});
-  EXPECT_EQ(f.Image1->bild.size(), f.Image1->size());
+  pruefen(&f, f.diagrammBild, {600, 140});
+  EXPECT_EQ(f.diagrammBild->bild.size(), f.diagrammBild->size());
 }
 
 TEST_P(KleinerBildschirm, PolarfensterJedeSeite) {
@@ -112,8 +112,8 @@ TEST_P(KleinerBildschirm, PolarfensterJedeSeite) {
   Polarfenster f(z, ui, {});
   f.Vorbereiten(0);
   for (int seite : {Polarfenster::Profilauswahl, Polarfenster::Einstellungen}) {
-    f.PageControl1->setCurrentIndex(seite);
-    pruefen(&f, f.PageControl1, {600, 300});
+    f.seitenReiter->setCurrentIndex(seite);
+    pruefen(&f, f.seitenReiter, {600, 300});
   }
 }
 
@@ -124,7 +124,7 @@ TEST_P(KleinerBildschirm, ListenUndWerte) {
   Fluegelergebnis e;
   Fluegelberechnung(z, e, ui);
   Fluegellistenfenster listen(z, ui, {});
-  pruefen(&listen, listen.StringGrid1, {400, 100});
+  pruefen(&listen, listen.fluegelTabelle, {400, 100});
   Werteausgabefenster werte(z, e, ui);
   werte.Berichtsaufbau();
   pruefen(&werte, werte.centralWidget(), {300, 300});

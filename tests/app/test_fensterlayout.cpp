@@ -147,7 +147,7 @@ TEST_P(FensterGroesse, AllesLesbarNichtsUeberdeckt) {
   EXPECT_FALSE(rollbereich->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(rollbereich->viewport()->rect().contains(QRect(QPoint(), w.f->eingabe().minimumSizeHint())));
   // the chart keeps a usable height
-  EXPECT_GE(w.f->grafikbereich().Image1->height(), 230);
+  EXPECT_GE(w.f->grafikbereich().diagrammBild->height(), 230);
   if (GetParam() == QSize(1024, 640)) FotoSpeichern(w, qgetenv("SKAVIO_BILDSCHIRMFOTO_1024"));
 }
 
@@ -191,9 +191,9 @@ TEST(Fensterlayout, HauptfensterBei1280x800) {
           << gruppen[i]->title().toStdString() << " / " << gruppen[j]->title().toStdString();
 
   // the chart keeps most of the height
-  EXPECT_GE(w.f->grafikbereich().Image1->height(), 350);
-  EXPECT_EQ(w.f->grafikbereich().Image2->height(), 16);
-  EXPECT_EQ(w.f->grafikbereich().Image1->bild.size(), w.f->grafikbereich().Image1->size());
+  EXPECT_GE(w.f->grafikbereich().diagrammBild->height(), 350);
+  EXPECT_EQ(w.f->grafikbereich().achsenBild->height(), 16);
+  EXPECT_EQ(w.f->grafikbereich().diagrammBild->bild.size(), w.f->grafikbereich().diagrammBild->size());
 
   FotoSpeichern(w, qgetenv("SKAVIO_BILDSCHIRMFOTO"));
 }

@@ -21,8 +21,8 @@ TEST(HauptfensterDatei, SpeichernUndLadenZeigtDenGetrimmtenFluegel) {
   w.neuerFluegel();
   ASSERT_TRUE(w.f->Fluegelspeichernunter1->isEnabled());
   // default wing at 1 degree: flat plate, no twist -> CA = dCA * 1/57.3 > 0, target field shows 1
-  EXPECT_EQ(w.f->eingabe().Edit35->text().toStdString(), "1");
-  const float ca = KommaZahl(w.f->eingabe().Edit3->text().toStdString());
+  EXPECT_EQ(w.f->eingabe().anstellwinkelFeld->text().toStdString(), "1");
+  const float ca = KommaZahl(w.f->eingabe().caFeld->text().toStdString());
   EXPECT_GT(ca, 0.05f);
   EXPECT_LT(ca, 6.2832f / 57.3f);  // below the 2-D slope
 
@@ -38,7 +38,7 @@ TEST(HauptfensterDatei, SpeichernUndLadenZeigtDenGetrimmtenFluegel) {
   EXPECT_TRUE(w2.z().fluegelVorhanden);
   EXPECT_EQ(w2.z().fluegelliste, w.z().fluegelliste);
   EXPECT_EQ(w2.z().klappenliste, w.z().klappenliste);
-  EXPECT_EQ(w2.f->eingabe().Edit3->text(), w.f->eingabe().Edit3->text());
+  EXPECT_EQ(w2.f->eingabe().caFeld->text(), w.f->eingabe().caFeld->text());
   EXPECT_EQ(w2.f->windowTitle().toStdString(), "Skavio_LAZ   " + datei.string());
   fs::remove_all(ordner);
 }

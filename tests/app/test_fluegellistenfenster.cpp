@@ -62,16 +62,16 @@ class Listenfenster : public ::testing::Test {
 
 TEST_F(Listenfenster, ZeigtDieTabellenDesFluegels) {
   EXPECT_EQ(listen->windowTitle(), QString("Listen"));
-  EXPECT_EQ(listen->StringGrid1->model()->columnCount(), 70);
-  EXPECT_EQ(listen->StringGrid2->model()->columnCount(), 7);
-  EXPECT_EQ(listen->SpeedButton1->toolTip(), QString("Liste abspeichern"));
-  EXPECT_EQ(listen->SpeedButton2->toolTip(), QString("Liste abspeichern"));
+  EXPECT_EQ(listen->fluegelTabelle->model()->columnCount(), 70);
+  EXPECT_EQ(listen->klappenTabelle->model()->columnCount(), 7);
+  EXPECT_EQ(listen->fluegellisteSpeichernKnopf->toolTip(), QString("Liste abspeichern"));
+  EXPECT_EQ(listen->klappenlisteSpeichernKnopf->toolTip(), QString("Liste abspeichern"));
 
   w->neuerFluegel();
   w->f->Fluegelliste1->trigger();
   EXPECT_TRUE(listen->isVisible());
-  const QAbstractItemModel* m1 = listen->StringGrid1->model();
-  const QAbstractItemModel* m2 = listen->StringGrid2->model();
+  const QAbstractItemModel* m1 = listen->fluegelTabelle->model();
+  const QAbstractItemModel* m2 = listen->klappenTabelle->model();
   ASSERT_EQ(m1->rowCount(), 3);
   ASSERT_EQ(m2->rowCount(), 2);
   EXPECT_EQ(m1->headerData(3, Qt::Horizontal).toString(), QString("t in m"));
@@ -82,14 +82,14 @@ TEST_F(Listenfenster, ZeigtDieTabellenDesFluegels) {
   EXPECT_EQ(m2->data(m2->index(1, 3)).toString(), QString("0,5"));
 
   // each part keeps at least 100 pixels
-  for (int i = 0; i < listen->Splitter1->count(); ++i)
-    EXPECT_GE(listen->Splitter1->widget(i)->minimumHeight(), 100);
+  for (int i = 0; i < listen->listenTeiler->count(); ++i)
+    EXPECT_GE(listen->listenTeiler->widget(i)->minimumHeight(), 100);
 }
 
 TEST_F(Listenfenster, EingabenGehenDirektInDieTabelle) {
   w->neuerFluegel();
   listen->show();
-  QTableView* raster = listen->StringGrid1;
+  QTableView* raster = listen->fluegelTabelle;
   const QModelIndex zelle = raster->model()->index(1, 3);  // chord of the centre station
   raster->setCurrentIndex(zelle);
   raster->edit(zelle);
@@ -104,7 +104,7 @@ TEST_F(Listenfenster, EingabenGehenDirektInDieTabelle) {
   // and the wing is computed again at once: two trapezoids 0.5 m wide, chords 0.2 and 0.35 m
   QApplication::processEvents();
   EXPECT_NEAR(w->f->ergebnis().F, 2 * 0.5 * (0.2 + 0.35) / 2, 1e-5);
-  EXPECT_EQ(w->f->eingabe().Edit7->text(), QString("0,35"));
+  EXPECT_EQ(w->f->eingabe().tiefeFeld->text(), QString("0,35"));
 
   // text that is no number is taken as it stands
   raster->model()->setData(raster->model()->index(1, 6), "eigenes.dat");
@@ -112,8 +112,8 @@ TEST_F(Listenfenster, EingabenGehenDirektInDieTabelle) {
 
   // closing refreshes the main window from the tables
   listen->close();
-  EXPECT_EQ(w->f->eingabe().Edit7->text(), QString("0,35"));
-  EXPECT_EQ(w->f->eingabe().Edit18->text(), QString("eigenes.dat"));
+  EXPECT_EQ(w->f->eingabe().tiefeFeld->text(), QString("0,35"));
+  EXPECT_EQ(w->f->eingabe().profilFeld->text(), QString("eigenes.dat"));
 }
 
 TEST_F(Listenfenster, KlappenlisteAlsCsv) {
@@ -121,7 +121,7 @@ TEST_F(Listenfenster, KlappenlisteAlsCsv) {
   w->z().fluegelVerzeichnis = ordner;
   const fs::path ziel = ordner / "klappen.csv";
   ui.dateien = {ziel};
-  listen->SpeedButton2->click();
+  listen->klappenlisteSpeichernKnopf->click();
   ASSERT_EQ(ui.vorschlaege.size(), 1u);
   EXPECT_EQ(ui.vorschlaege[0], ordner / "noname_Klappenliste.csv");
   EXPECT_EQ(lies(ziel),
@@ -135,7 +135,7 @@ TEST_F(Listenfenster, FluegellisteAlsCsvInUtf8) {
   w->z().fluegelDatei = (ordner / "x.flg").string();
   const fs::path ziel = ordner / "x_Fluegelliste.csv";
   ui.dateien = {ziel};
-  listen->SpeedButton1->click();
+  listen->fluegellisteSpeichernKnopf->click();
   ASSERT_EQ(ui.vorschlaege.size(), 1u);
   EXPECT_EQ(ui.vorschlaege[0], ziel);  // beside the wing file
   const std::string inhalt = lies(ziel);
@@ -153,7 +153,7 @@ TEST_F(Listenfenster, AbbrechenSchreibtNichts) {
   w->neuerFluegel();
   w->z().fluegelVerzeichnis = ordner;
   ui.dateien = {std::nullopt};
-  listen->SpeedButton1->click();
+  listen->fluegellisteSpeichernKnopf->click();
   EXPECT_TRUE(fs::is_empty(ordner));
   EXPECT_TRUE(ui.gezeigt.empty());
 }
@@ -161,7 +161,7 @@ TEST_F(Listenfenster, AbbrechenSchreibtNichts) {
 TEST_F(Listenfenster, NichtSchreibbaresZielWirdGemeldet) {
   w->neuerFluegel();
   ui.dateien = {ordner / "gibt_es_nicht" / "a.csv"};
-  listen->SpeedButton2->click();
+  listen->klappenlisteSpeichernKnopf->click();
   ASSERT_EQ(ui.gezeigt.size(), 1u);
   EXPECT_NE(ui.gezeigt[0].text.find("a.csv"), std::string::npos);
 }
@@ -178,8 +178,8 @@ TEST_F(Listenfenster, SchlechteEingabenInJederZahlenspalte) {
   std::vector<Spalte> spalten;
   for (int s : {FL::Y, FL::X, FL::Z, FL::Tiefe, FL::Winkel, FL::Ruecklage, FL::Alpha0, FL::Cm0,
                 FL::ErsterPunkt, FL::ErsterPunkt + 30, FL::Spalten - 1})
-    spalten.push_back({listen->StringGrid1, s});
-  for (int s = 0; s < KL::Spalten; ++s) spalten.push_back({listen->StringGrid2, s});
+    spalten.push_back({listen->fluegelTabelle, s});
+  for (int s = 0; s < KL::Spalten; ++s) spalten.push_back({listen->klappenTabelle, s});
   for (const Spalte& sp : spalten)
     for (const QString& text : SchlechteZahltexte()) {
       const std::string name = sp.raster->objectName().toStdString() + " Spalte " +
@@ -209,14 +209,14 @@ TEST_F(Listenfenster, SchlechteEingabenInJederZahlenspalte) {
       EXPECT_EQ(w->z().klappenliste, kl) << name;
       EXPECT_TRUE(w->z().gespeichert) << name;
       EXPECT_EQ(sp.raster->model()->data(zelle).toString().toStdString(),
-                (sp.raster == listen->StringGrid1 ? fl : kl).zelle(sp.spalte, 2))
+                (sp.raster == listen->fluegelTabelle ? fl : kl).zelle(sp.spalte, 2))
           << name;  // the grid shows the old text again
     }
   // numbers in range go in; whole numbers as plain digits
-  auto* m2 = listen->StringGrid2->model();
+  auto* m2 = listen->klappenTabelle->model();
   EXPECT_TRUE(m2->setData(m2->index(0, KL::Gruppe), "+7"));
   EXPECT_EQ(w->z().klappenliste.zelle(KL::Gruppe, 1), "7");
-  auto* m1 = listen->StringGrid1->model();
+  auto* m1 = listen->fluegelTabelle->model();
   EXPECT_TRUE(m1->setData(m1->index(0, FL::Tiefe), "0,3"));
   EXPECT_EQ(w->z().fluegelliste.zelle(FL::Tiefe, 1), "0,3");
   EXPECT_FALSE(m1->setData(m1->index(0, FL::Tiefe), "0"));  // no chord: message 2

@@ -77,15 +77,15 @@ struct Druckfenster : ::testing::Test {
 TEST_F(Druckfenster, VorschauFolgtDenKaestchen) {
   Druckvorschaufenster f(bild, z, ui);
   EXPECT_EQ(f.windowTitle(), "3D-Grafik / Vorschau und Druck");
-  EXPECT_TRUE(f.CheckBox1->isChecked());
-  EXPECT_TRUE(f.CheckBox2->isChecked());
+  EXPECT_TRUE(f.einpassenHaken->isChecked());
+  EXPECT_TRUE(f.zentrierenHaken->isChecked());
   EXPECT_NEAR(std::max(f.layout().blatt.width(), f.layout().blatt.height()), 480.0, 1e-6);
-  EXPECT_EQ(f.PaintBox1->geometry(), f.layout().blatt.toRect());
+  EXPECT_EQ(f.blattFlaeche->geometry(), f.layout().blatt.toRect());
   const double s = f.layout().s;
   EXPECT_GT(s, 1.0);  // fitted to the page at printer resolution
-  f.CheckBox1->setChecked(false);
+  f.einpassenHaken->setChecked(false);
   EXPECT_DOUBLE_EQ(f.layout().s, 1.0);
-  f.CheckBox2->setChecked(false);
+  f.zentrierenHaken->setChecked(false);
   EXPECT_EQ(f.layout().bildAufSeite.topLeft(), QPointF(0, 0));
   EXPECT_LT(f.layout().blatt.width(), 500.0 + 1e-9);
 }
@@ -116,7 +116,7 @@ TEST_F(Druckfenster, VorschauZeigtDasBildImMassstabDerSeite) {
   f.show();
   auto pruefe = [&](bool zentriert) {
     const double m = f.layout().s * f.layout().k;  // preview pixels per picture pixel
-    const QImage g = f.PaintBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage g = f.druckFlaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect r = Bildausdehnung(g);
     ASSERT_FALSE(r.isEmpty());
     EXPECT_NEAR(r.width(), 400 * m, 2.5);
@@ -133,9 +133,9 @@ TEST_F(Druckfenster, VorschauZeigtDasBildImMassstabDerSeite) {
     EXPECT_EQ(g.pixel(r.left() + 3 * r.width() / 4, mitteY), qRgb(0, 0, 200));
   };
   pruefe(true);
-  f.CheckBox1->setChecked(false);  // at its own size: s = 1
+  f.einpassenHaken->setChecked(false);  // at its own size: s = 1
   pruefe(true);
-  f.CheckBox2->setChecked(false);
+  f.zentrierenHaken->setChecked(false);
   pruefe(false);
 }
 

@@ -32,30 +32,31 @@ TEST(Hauptfenster, StartOhneFluegel) {
   Fenster w;
   EXPECT_EQ(w.f->windowTitle(), QString("Skavio_LAZ   "));
   EXPECT_FALSE(w.z().fluegelVorhanden);
-  for (QLineEdit* e : {w.f->eingabe().Edit1, w.f->Edit2, w.f->eingabe().Edit3, w.f->eingabe().Edit6,
-                       w.f->eingabe().Edit7, w.f->eingabe().Edit22, w.f->eingabe().Edit35})
+  for (QLineEdit* e : {w.f->eingabe().spannweiteFeld, w.f->wertezeileFeld, w.f->eingabe().caFeld,
+                       w.f->eingabe().balkenpositionFeld, w.f->eingabe().tiefeFeld, w.f->eingabe().masseFeld,
+                       w.f->eingabe().anstellwinkelFeld})
     EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-  EXPECT_EQ(w.f->eingabe().ComboBox6->currentText(), QString("15"));
-  EXPECT_EQ(w.f->eingabe().ComboBox1->currentText(), QString("Varia"));
-  EXPECT_EQ(w.f->eingabe().ComboBox2->currentText(), QString("beide Kl. löschen"));
-  EXPECT_EQ(w.f->eingabe().ComboBox8->currentText(), QString("Sauberer Flügel"));
-  EXPECT_EQ(w.f->eingabe().ComboBox9->currentText(), QString("symmetrisch"));
+  EXPECT_EQ(w.f->eingabe().wirbelzahlAuswahl->currentText(), QString("15"));
+  EXPECT_EQ(w.f->eingabe().spannBedingungAuswahl->currentText(), QString("Varia"));
+  EXPECT_EQ(w.f->eingabe().loeschBedingungAuswahl->currentText(), QString("beide Kl. löschen"));
+  EXPECT_EQ(w.f->eingabe().oberflaecheAuswahl->currentText(), QString("Sauberer Flügel"));
+  EXPECT_EQ(w.f->eingabe().eingabemodusAuswahl->currentText(), QString("symmetrisch"));
   EXPECT_FALSE(w.f->schaltleiste().SpeedButton[7]->isEnabled());
   EXPECT_FALSE(w.f->Fluegelliste1->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().ComboBox6->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().wirbelzahlAuswahl->isEnabled());
 
   // flight inputs do nothing before a wing exists, even when typed into
-  w.f->eingabe().Edit22->setEnabled(true);
-  w.f->eingabe().Edit35->setEnabled(true);
-  Fenster::tippe(w.f->eingabe().Edit22, "-3");
-  Fenster::tippe(w.f->eingabe().Edit35, "5");
+  w.f->eingabe().masseFeld->setEnabled(true);
+  w.f->eingabe().anstellwinkelFeld->setEnabled(true);
+  Fenster::tippe(w.f->eingabe().masseFeld, "-3");
+  Fenster::tippe(w.f->eingabe().anstellwinkelFeld, "5");
   EXPECT_EQ(w.z().masse, 0.0f);
   EXPECT_EQ(w.z().anstellwinkel, 0.0f);
   EXPECT_TRUE(w.ui.gezeigt.empty());
   EXPECT_TRUE(w.z().gespeichert);
 
   // the number of stations reacts without a wing
-  Fenster::tippe(w.f->eingabe().ComboBox6->lineEdit(), "63");
+  Fenster::tippe(w.f->eingabe().wirbelzahlAuswahl->lineEdit(), "63");
   EXPECT_EQ(w.z().Wirbelzahl, 63);
 }
 
@@ -80,25 +81,25 @@ TEST(Hauptfenster, NeuerFluegelFuelltTabellenUndFelder) {
   EXPECT_EQ(w.f->windowTitle(), QString("Skavio_LAZ   noname.flg"));
 
   // the fields show the default wing at the centre station
-  EXPECT_EQ(text(w.f->eingabe().Edit6), "0");
-  EXPECT_EQ(text(w.f->eingabe().Edit1), "1");
-  EXPECT_EQ(text(w.f->eingabe().Edit7), "0,2");
-  EXPECT_EQ(text(w.f->eingabe().Edit10), "0");
-  EXPECT_EQ(text(w.f->eingabe().Edit13), "0");
-  EXPECT_EQ(w.f->eingabe().ComboBox4->currentText(), QString("75"));
-  EXPECT_EQ(text(w.f->eingabe().Edit18), "ebene_platte.dat");
-  EXPECT_EQ(text(w.f->eingabe().Edit9), "0");
-  EXPECT_EQ(text(w.f->eingabe().Edit14), "0");
-  EXPECT_EQ(text(w.f->eingabe().Edit22), "1");
-  EXPECT_EQ(text(w.f->eingabe().Edit17), "0");
-  EXPECT_EQ(text(w.f->eingabe().Edit35), "1");
-  EXPECT_EQ(w.f->eingabe().ComboBox6->currentText(), QString("31"));
-  EXPECT_TRUE(w.f->eingabe().RadioButton1->isChecked());
+  EXPECT_EQ(text(w.f->eingabe().balkenpositionFeld), "0");
+  EXPECT_EQ(text(w.f->eingabe().spannweiteFeld), "1");
+  EXPECT_EQ(text(w.f->eingabe().tiefeFeld), "0,2");
+  EXPECT_EQ(text(w.f->eingabe().xKoordinateFeld), "0");
+  EXPECT_EQ(text(w.f->eingabe().verwindungFeld), "0");
+  EXPECT_EQ(w.f->eingabe().ruecklageAuswahl->currentText(), QString("75"));
+  EXPECT_EQ(text(w.f->eingabe().profilFeld), "ebene_platte.dat");
+  EXPECT_EQ(text(w.f->eingabe().pfeilLinksFeld), "0");
+  EXPECT_EQ(text(w.f->eingabe().pfeilRechtsFeld), "0");
+  EXPECT_EQ(text(w.f->eingabe().masseFeld), "1");
+  EXPECT_EQ(text(w.f->eingabe().flughoeheFeld), "0");
+  EXPECT_EQ(text(w.f->eingabe().anstellwinkelFeld), "1");
+  EXPECT_EQ(w.f->eingabe().wirbelzahlAuswahl->currentText(), QString("31"));
+  EXPECT_TRUE(w.f->eingabe().anstellwinkelWahl->isChecked());
   // at the centre: no new station, the centre cannot be deleted, 0 is a flap-field boundary
-  EXPECT_FALSE(w.f->eingabe().Button5->isEnabled());
-  EXPECT_FALSE(w.f->eingabe().button6->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().Button12->isEnabled());
-  EXPECT_FALSE(w.f->eingabe().Edit28->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().knickSetzenKnopf->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().knickLoeschenKnopf->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().klappeSetzenKnopf->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().klappenTiefeLinksFeld->isEnabled());
   EXPECT_TRUE(w.f->Fluegelliste1->isEnabled());
   EXPECT_TRUE(w.f->schaltleiste().SpeedButton[1]->isChecked());
   EXPECT_TRUE(w.f->schaltleiste().SpeedButton[2]->isEnabled());   // marks follow the planform toggle
@@ -117,7 +118,7 @@ TEST(Hauptfenster, NeuerFluegelFragtBeiUngespeichertenAenderungen) {
   EXPECT_EQ(w.meldungen(), std::vector<int>{5});
   EXPECT_EQ(w.z().fluegelliste.zelle(3, 2), "0,3");
   EXPECT_FALSE(w.z().gespeichert);
-  EXPECT_EQ(text(w.f->eingabe().Edit7), "0,3");  // the cycle ran anyway
+  EXPECT_EQ(text(w.f->eingabe().tiefeFeld), "0,3");  // the cycle ran anyway
 
   w.ui.antworten = {KnopfJa};
   w.neuerFluegel();
@@ -136,7 +137,7 @@ TEST(Hauptfenster, Wirbelzahl) {
   for (const Fall& fall : faelle) {
     Fenster w;
     w.neuerFluegel();
-    Fenster::tippe(w.f->eingabe().ComboBox6->lineEdit(), fall.eingabe);
+    Fenster::tippe(w.f->eingabe().wirbelzahlAuswahl->lineEdit(), fall.eingabe);
     if (fall.meldung == 0) {
       EXPECT_TRUE(w.meldungen().empty()) << fall.eingabe;
       EXPECT_EQ(w.z().Wirbelzahl, std::stoi(fall.eingabe));
@@ -151,8 +152,8 @@ TEST(Hauptfenster, Wirbelzahl) {
 TEST(Hauptfenster, WirbelzahlAusDerListe) {
   Fenster w;
   w.neuerFluegel();
-  w.f->eingabe().ComboBox6->setCurrentIndex(3);
-  emit w.f->eingabe().ComboBox6->activated(3);
+  w.f->eingabe().wirbelzahlAuswahl->setCurrentIndex(3);
+  emit w.f->eingabe().wirbelzahlAuswahl->activated(3);
   EXPECT_EQ(w.z().Wirbelzahl, 63);
 }
 
@@ -216,17 +217,17 @@ TEST(Hauptfenster, FlugeingabenUndAuslegungsziel) {
 TEST(Hauptfenster, AbgelehnteWerteZeigenDenAltenWert) {
   Fenster w;
   w.neuerFluegel();
-  Fenster::tippe(w.f->eingabe().Edit17, "300");
-  Fenster::tippe(w.f->eingabe().Edit17, "25000,1");
-  EXPECT_EQ(text(w.f->eingabe().Edit17), "300");
-  Fenster::tippe(w.f->eingabe().Edit22, "-0,5");
-  EXPECT_EQ(text(w.f->eingabe().Edit22), "1");
+  Fenster::tippe(w.f->eingabe().flughoeheFeld, "300");
+  Fenster::tippe(w.f->eingabe().flughoeheFeld, "25000,1");
+  EXPECT_EQ(text(w.f->eingabe().flughoeheFeld), "300");
+  Fenster::tippe(w.f->eingabe().masseFeld, "-0,5");
+  EXPECT_EQ(text(w.f->eingabe().masseFeld), "1");
 
   // the stability margin comes back rounded to 2 decimals
   w.z().SM = 2.456f;
-  Fenster::tippe(w.f->eingabe().Edit4, "0");
+  Fenster::tippe(w.f->eingabe().stabilitaetsmassFeld, "0");
   EXPECT_EQ(w.meldungen(), (std::vector<int>{24, 9, 23}));
-  EXPECT_EQ(text(w.f->eingabe().Edit4), "2,46");
+  EXPECT_EQ(text(w.f->eingabe().stabilitaetsmassFeld), "2,46");
   EXPECT_EQ(w.z().SM, 2.456f);
 }
 
@@ -235,17 +236,17 @@ TEST(Hauptfenster, TextDerKeineZahlIstWirdGemeldet) {
   w.neuerFluegel();
   for (const char* eingabe : {"abc", "1,2,3", "", "12x"}) {
     w.ui.gezeigt.clear();
-    Fenster::tippe(w.f->eingabe().Edit35, eingabe);
+    Fenster::tippe(w.f->eingabe().anstellwinkelFeld, eingabe);
     ASSERT_EQ(w.ui.gezeigt.size(), 1u) << eingabe;
     EXPECT_EQ(w.ui.gezeigt[0].nummer, 0);
     EXPECT_NE(w.ui.gezeigt[0].text.find(std::string("\"") + eingabe + "\""), std::string::npos)
         << w.ui.gezeigt[0].text;
     EXPECT_EQ(w.z().anstellwinkel, 1.0f);
     EXPECT_TRUE(w.z().gespeichert);
-    EXPECT_EQ(text(w.f->eingabe().Edit35), QString(eingabe));  // kept until the field is left
+    EXPECT_EQ(text(w.f->eingabe().anstellwinkelFeld), QString(eingabe));  // kept until the field is left
   }
   w.ui.gezeigt.clear();
-  Fenster::tippe(w.f->eingabe().ComboBox6->lineEdit(), "neun");
+  Fenster::tippe(w.f->eingabe().wirbelzahlAuswahl->lineEdit(), "neun");
   ASSERT_EQ(w.ui.gezeigt.size(), 1u);
   EXPECT_NE(w.ui.gezeigt[0].text.find("neun"), std::string::npos);
   EXPECT_EQ(w.z().Wirbelzahl, 31);
@@ -254,28 +255,29 @@ TEST(Hauptfenster, TextDerKeineZahlIstWirdGemeldet) {
 TEST(Hauptfenster, FeldVerlassenOhneEnterStelltWiederHer) {
   Fenster w;
   w.neuerFluegel();
-  QTest::keyClicks(w.f->eingabe().Edit22, "7");
-  QTest::keyClicks(w.f->eingabe().Edit35, "7");
+  QTest::keyClicks(w.f->eingabe().masseFeld, "7");
+  QTest::keyClicks(w.f->eingabe().anstellwinkelFeld, "7");
   // a message box taking the focus is not leaving the field
   QFocusEvent fensterwechsel(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-  QApplication::sendEvent(w.f->eingabe().Edit22, &fensterwechsel);
-  EXPECT_EQ(text(w.f->eingabe().Edit22), "17");
+  QApplication::sendEvent(w.f->eingabe().masseFeld, &fensterwechsel);
+  EXPECT_EQ(text(w.f->eingabe().masseFeld), "17");
 
   QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(w.f->eingabe().Edit22, &weg);
-  EXPECT_EQ(text(w.f->eingabe().Edit22), "1");
-  EXPECT_EQ(text(w.f->eingabe().Edit35), "1");
+  QApplication::sendEvent(w.f->eingabe().masseFeld, &weg);
+  EXPECT_EQ(text(w.f->eingabe().masseFeld), "1");
+  EXPECT_EQ(text(w.f->eingabe().anstellwinkelFeld), "1");
   EXPECT_EQ(w.z().masse, 1.0f);
 }
 
 TEST(Hauptfenster, KlickInZielfeldWaehltDasZiel) {
   Fenster w;
   w.neuerFluegel();
-  const std::pair<QLineEdit*, QRadioButton*> paare[] = {{w.f->eingabe().Edit3, w.f->eingabe().RadioButton2},
-                                                        {w.f->eingabe().Edit4, w.f->eingabe().RadioButton3},
-                                                        {w.f->eingabe().Edit5, w.f->eingabe().RadioButton6},
-                                                        {w.f->eingabe().Edit11, w.f->eingabe().RadioButton7},
-                                                        {w.f->eingabe().Edit35, w.f->eingabe().RadioButton1}};
+  const std::pair<QLineEdit*, QRadioButton*> paare[] = {
+      {w.f->eingabe().caFeld, w.f->eingabe().caWahl},
+      {w.f->eingabe().stabilitaetsmassFeld, w.f->eingabe().stabilitaetsmassWahl},
+      {w.f->eingabe().schwerpunktFeld, w.f->eingabe().schwerpunktWahl},
+      {w.f->eingabe().geschwindigkeitFeld, w.f->eingabe().geschwindigkeitWahl},
+      {w.f->eingabe().anstellwinkelFeld, w.f->eingabe().anstellwinkelWahl}};
   const Auslegungsziel ziele[] = {Auslegungsziel::CA, Auslegungsziel::Stabilitaetsmass,
                                   Auslegungsziel::Schwerpunkt, Auslegungsziel::Geschwindigkeit,
                                   Auslegungsziel::Anstellwinkel};
@@ -285,56 +287,56 @@ TEST(Hauptfenster, KlickInZielfeldWaehltDasZiel) {
     EXPECT_EQ(w.z().ziel, ziele[i]) << i;
   }
   // a new wing aims at the angle of attack again
-  QTest::mouseClick(w.f->eingabe().Edit3, Qt::LeftButton);
+  QTest::mouseClick(w.f->eingabe().caFeld, Qt::LeftButton);
   w.neuerFluegel();
-  EXPECT_TRUE(w.f->eingabe().RadioButton1->isChecked());
+  EXPECT_TRUE(w.f->eingabe().anstellwinkelWahl->isChecked());
 }
 
 TEST(Hauptfenster, NichtRechnen) {
   Fenster w;
   w.neuerFluegel();
-  w.f->freischalten(w.f->Button8);
+  w.f->freischalten(w.f->berechneteWerteKnopf);
   w.f->Neuberechnung(true);
-  EXPECT_TRUE(w.f->Button8->isEnabled());
+  EXPECT_TRUE(w.f->berechneteWerteKnopf->isEnabled());
 
-  QTest::mouseClick(w.f->CheckBox2, Qt::LeftButton);
-  ASSERT_TRUE(w.f->CheckBox2->isChecked());
+  QTest::mouseClick(w.f->nichtRechnenHaken, Qt::LeftButton);
+  ASSERT_TRUE(w.f->nichtRechnenHaken->isChecked());
   ASSERT_EQ(w.ui.gezeigt.size(), 1u);
   EXPECT_EQ(w.ui.gezeigt[0].text,
             "Diese Funktion ist noch nicht komplett eingebunden,\rbitte wirklich nur zur Dateneingabe "
             "einsetzen!\r(ansonsten kann es zu Falschrechnungen etc. kommen)");
-  EXPECT_FALSE(w.f->Button8->isEnabled());
+  EXPECT_FALSE(w.f->berechneteWerteKnopf->isEnabled());
 
   // the tables change, the calculated span stays that of the last calculation
   w.z().fluegelliste.setzeZelle(0, 3, "0,75");
-  Fenster::tippe(w.f->eingabe().Edit22, "2");
+  Fenster::tippe(w.f->eingabe().masseFeld, "2");
   EXPECT_EQ(w.z().masse, 2.0f);
-  EXPECT_EQ(text(w.f->eingabe().Edit1), "1");
-  EXPECT_FALSE(w.f->Button8->isEnabled());
+  EXPECT_EQ(text(w.f->eingabe().spannweiteFeld), "1");
+  EXPECT_FALSE(w.f->berechneteWerteKnopf->isEnabled());
 
-  QTest::mouseClick(w.f->CheckBox2, Qt::LeftButton);
-  EXPECT_TRUE(w.f->Button8->isEnabled());
+  QTest::mouseClick(w.f->nichtRechnenHaken, Qt::LeftButton);
+  EXPECT_TRUE(w.f->berechneteWerteKnopf->isEnabled());
   EXPECT_EQ(w.ui.gezeigt.size(), 1u);  // unchecking warns nothing
-  Fenster::tippe(w.f->eingabe().Edit22, "2");
-  EXPECT_EQ(text(w.f->eingabe().Edit1), "1,5");
+  Fenster::tippe(w.f->eingabe().masseFeld, "2");
+  EXPECT_EQ(text(w.f->eingabe().spannweiteFeld), "1,5");
 }
 
 TEST(Hauptfenster, Profilwiderstandsknoepfe) {
   Fenster w;
   w.neuerFluegel();
-  for (QObject* o :
-       {static_cast<QObject*>(w.f->eingabe().Button14), static_cast<QObject*>(w.f->eingabe().CheckBox1)})
+  for (QObject* o : {static_cast<QObject*>(w.f->eingabe().widerstandManuellKnopf),
+                     static_cast<QObject*>(w.f->eingabe().widerstandAutomatischHaken)})
     w.f->freischalten(o);
   w.f->Neuberechnung(true);
-  EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().widerstandManuellKnopf->isEnabled());
   EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());  // no profile drags yet
   EXPECT_FALSE(w.f->schaltleiste().SpeedButton[16]->isEnabled());
-  QTest::mouseClick(w.f->eingabe().CheckBox1, Qt::LeftButton);
-  EXPECT_FALSE(w.f->eingabe().Button14->isEnabled());
+  QTest::mouseClick(w.f->eingabe().widerstandAutomatischHaken, Qt::LeftButton);
+  EXPECT_FALSE(w.f->eingabe().widerstandManuellKnopf->isEnabled());
   w.f->Neuberechnung(true);
-  EXPECT_FALSE(w.f->eingabe().Button14->isEnabled());
-  QTest::mouseClick(w.f->eingabe().CheckBox1, Qt::LeftButton);
-  EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().widerstandManuellKnopf->isEnabled());
+  QTest::mouseClick(w.f->eingabe().widerstandAutomatischHaken, Qt::LeftButton);
+  EXPECT_TRUE(w.f->eingabe().widerstandManuellKnopf->isEnabled());
   // "automatisch" brought them with the calculation
   EXPECT_TRUE(w.f->schaltleiste().SpeedButton[15]->isEnabled());
   EXPECT_TRUE(w.f->schaltleiste().SpeedButton[16]->isEnabled());
@@ -391,16 +393,17 @@ TEST(Hauptfenster, FelderAmBalken) {
   // between stations, in a field without flap
   z.balkenPosition = 0.25f;
   w.f->FelderAktualisieren();
-  EXPECT_EQ(text(w.f->eingabe().Edit6), "0,25");
+  EXPECT_EQ(text(w.f->eingabe().balkenpositionFeld), "0,25");
   for (QWidget* feld : std::initializer_list<QWidget*>{
-           w.f->eingabe().Edit7, w.f->eingabe().Edit13, w.f->eingabe().ComboBox4, w.f->eingabe().Edit10,
-           w.f->eingabe().Edit9, w.f->eingabe().Edit14, w.f->eingabe().button6})
+           w.f->eingabe().tiefeFeld, w.f->eingabe().verwindungFeld, w.f->eingabe().ruecklageAuswahl,
+           w.f->eingabe().xKoordinateFeld, w.f->eingabe().pfeilLinksFeld, w.f->eingabe().pfeilRechtsFeld,
+           w.f->eingabe().knickLoeschenKnopf})
     EXPECT_FALSE(feld->isEnabled()) << feld->objectName().toStdString();
-  EXPECT_TRUE(text(w.f->eingabe().Edit7).isEmpty());
-  EXPECT_TRUE(w.f->eingabe().Button5->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().Button12->isEnabled());
-  EXPECT_FALSE(w.f->eingabe().Button13->isEnabled());
-  EXPECT_TRUE(text(w.f->eingabe().Edit28).isEmpty());
+  EXPECT_TRUE(text(w.f->eingabe().tiefeFeld).isEmpty());
+  EXPECT_TRUE(w.f->eingabe().knickSetzenKnopf->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().klappeSetzenKnopf->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().klappeLoeschenKnopf->isEnabled());
+  EXPECT_TRUE(text(w.f->eingabe().klappenTiefeLinksFeld).isEmpty());
 
   // a flap in field 2
   z.klappenliste.setzeZelle(KL::TL, 2, "25");
@@ -408,24 +411,24 @@ TEST(Hauptfenster, FelderAmBalken) {
   z.klappenliste.setzeZelle(KL::Gruppe, 2, "3");
   z.klappenliste.setzeZelle(KL::Beta, 2, "-5,5");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(text(w.f->eingabe().Edit27), "2");
-  EXPECT_EQ(text(w.f->eingabe().Edit28), "25");
-  EXPECT_EQ(text(w.f->eingabe().Edit29), "30");
-  EXPECT_EQ(text(w.f->eingabe().Edit8), "3");
-  EXPECT_EQ(text(w.f->eingabe().Edit30), "-5,5");
-  EXPECT_FALSE(w.f->eingabe().Edit27->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().Edit28->isEnabled());
-  EXPECT_FALSE(w.f->eingabe().Button12->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().Button13->isEnabled());
+  EXPECT_EQ(text(w.f->eingabe().klappenNummerFeld), "2");
+  EXPECT_EQ(text(w.f->eingabe().klappenTiefeLinksFeld), "25");
+  EXPECT_EQ(text(w.f->eingabe().klappenTiefeRechtsFeld), "30");
+  EXPECT_EQ(text(w.f->eingabe().klappenGruppeFeld), "3");
+  EXPECT_EQ(text(w.f->eingabe().klappenAusschlagFeld), "-5,5");
+  EXPECT_FALSE(w.f->eingabe().klappenNummerFeld->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().klappenTiefeLinksFeld->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().klappeSetzenKnopf->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().klappeLoeschenKnopf->isEnabled());
 
   // at the right tip: no station can be set or deleted, only the left sweep exists
   z.balkenPosition = 0.5f;
   w.f->FelderAktualisieren();
-  EXPECT_FALSE(w.f->eingabe().Button5->isEnabled());
-  EXPECT_FALSE(w.f->eingabe().button6->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().Edit9->isEnabled());
-  EXPECT_FALSE(w.f->eingabe().Edit14->isEnabled());
-  EXPECT_EQ(text(w.f->eingabe().Edit7), "0,2");
+  EXPECT_FALSE(w.f->eingabe().knickSetzenKnopf->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().knickLoeschenKnopf->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().pfeilLinksFeld->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().pfeilRechtsFeld->isEnabled());
+  EXPECT_EQ(text(w.f->eingabe().tiefeFeld), "0,2");
 
   // an inner station can be deleted
   z.fluegelliste.zeileEinfuegen(3);
@@ -433,10 +436,10 @@ TEST(Hauptfenster, FelderAmBalken) {
   z.fluegelliste.setzeZelle(FL::Y, 3, "0,25");
   z.balkenPosition = 0.25f;
   w.f->FelderAktualisieren();
-  EXPECT_FALSE(w.f->eingabe().Button5->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().button6->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().ComboBox2->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().Edit7->isEnabled());
+  EXPECT_FALSE(w.f->eingabe().knickSetzenKnopf->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().knickLoeschenKnopf->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().loeschBedingungAuswahl->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().tiefeFeld->isEnabled());
 }
 
 TEST(Hauptfenster, PfeilwinkelAnDerMitte) {
@@ -447,21 +450,21 @@ TEST(Hauptfenster, PfeilwinkelAnDerMitte) {
   z.fluegelliste.setzeZelle(FL::X, 1, "0,288675");
   z.fluegelliste.setzeZelle(FL::X, 3, "0,288675");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(text(w.f->eingabe().Edit14), "30");
-  EXPECT_EQ(text(w.f->eingabe().Edit9), "30");
+  EXPECT_EQ(text(w.f->eingabe().pfeilRechtsFeld), "30");
+  EXPECT_EQ(text(w.f->eingabe().pfeilLinksFeld), "30");
 
   // at 100 % of the chord with a right tip chord of 0,1: atan((0,288675 + 0,1 - 0,2) / 0,5) = 20,67 deg
   z.fluegelliste.setzeZelle(FL::Tiefe, 3, "0,1");
-  w.f->eingabe().ComboBox5->setEditText("100");
+  w.f->eingabe().pfeilBezugAuswahl->setEditText("100");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(text(w.f->eingabe().Edit14), "20,7");
-  EXPECT_EQ(text(w.f->eingabe().Edit9), "30");
+  EXPECT_EQ(text(w.f->eingabe().pfeilRechtsFeld), "20,7");
+  EXPECT_EQ(text(w.f->eingabe().pfeilLinksFeld), "30");
 
   // a reference outside 0..100 is taken as 0
-  w.f->eingabe().ComboBox5->setEditText("150");
+  w.f->eingabe().pfeilBezugAuswahl->setEditText("150");
   w.f->FelderAktualisieren();
-  EXPECT_EQ(w.f->eingabe().ComboBox5->currentText(), QString("0"));
-  EXPECT_EQ(text(w.f->eingabe().Edit14), "30");
+  EXPECT_EQ(w.f->eingabe().pfeilBezugAuswahl->currentText(), QString("0"));
+  EXPECT_EQ(text(w.f->eingabe().pfeilRechtsFeld), "30");
 }
 
 TEST(Hauptfenster, FlaecheErhaltenNurBeiStreckendenBedingungen) {
@@ -469,16 +472,16 @@ TEST(Hauptfenster, FlaecheErhaltenNurBeiStreckendenBedingungen) {
   w.neuerFluegel();
   w.z().flaecheErhalten = true;
   for (int bedingung = 0; bedingung < 6; ++bedingung) {
-    w.f->eingabe().ComboBox1->setCurrentIndex(bedingung);
+    w.f->eingabe().spannBedingungAuswahl->setCurrentIndex(bedingung);
     const bool moeglich = bedingung >= 1 && bedingung <= 3;
-    EXPECT_EQ(w.f->eingabe().CheckBox4->isEnabled(), moeglich) << bedingung;
-    EXPECT_EQ(w.f->eingabe().CheckBox4->isChecked(), moeglich) << bedingung;
+    EXPECT_EQ(w.f->eingabe().flaecheErhaltenHaken->isEnabled(), moeglich) << bedingung;
+    EXPECT_EQ(w.f->eingabe().flaecheErhaltenHaken->isChecked(), moeglich) << bedingung;
     EXPECT_EQ(w.z().spannBedingung, bedingung);
   }
   EXPECT_FALSE(w.z().gespeichert);  // a changed condition is a change of the wing
   EXPECT_TRUE(w.z().flaecheErhalten);
-  w.f->eingabe().ComboBox1->setCurrentIndex(2);
-  QTest::mouseClick(w.f->eingabe().CheckBox4, Qt::LeftButton);
+  w.f->eingabe().spannBedingungAuswahl->setCurrentIndex(2);
+  QTest::mouseClick(w.f->eingabe().flaecheErhaltenHaken, Qt::LeftButton);
   EXPECT_FALSE(w.z().flaecheErhalten);
 }
 
@@ -490,33 +493,33 @@ TEST(Hauptfenster, HilfeThemaFolgtDerMaus) {
     const char* seite;
   };
   const Fall faelle[] = {
-      {w.f->grafikbereich().Image1, "index.html"},
-      {w.f->grafikbereich().Image2, "index.html"},
+      {w.f->grafikbereich().diagrammBild, "index.html"},
+      {w.f->grafikbereich().achsenBild, "index.html"},
       {w.f->schaltleiste().SpeedButton[7], "grafik_schaltbuttons.html"},
       {w.f->schaltleiste().SpeedButton[31], "grafik_schaltbuttons.html"},
       {w.f->schaltleiste().SpeedButton[25], "grafik_schaltbuttons.html"},
-      {w.f->eingabe().Button1, "balkenposition.html"},
-      {w.f->eingabe().Edit6, "balkenposition.html"},
-      {w.f->eingabe().Edit10, "x_koordinate.html"},
-      {w.f->eingabe().Edit14, "pfeilwinkel.html"},
-      {w.f->eingabe().ComboBox3, "fluegeltiefen.html"},
-      {w.f->eingabe().Edit13, "verwindungswinkel.html"},
-      {w.f->eingabe().ComboBox4, "verwindungswinkel.html"},
-      {w.f->eingabe().Button9, "profil.html"},
-      {w.f->eingabe().Edit18, "profil.html"},
-      {w.f->eingabe().ComboBox1, "spannweite.html"},
-      {w.f->eingabe().Edit30, "klappen.html"},
-      {w.f->eingabe().Button11, "klappen.html"},
-      {w.f->eingabe().button6, "knickstelle.html"},
-      {w.f->eingabe().CheckBox1, "profilwiderstand_fluegel.html"},
-      {w.f->eingabe().Edit17, "flughoehe.html"},
-      {w.f->eingabe().Edit22, "masse.html"},
-      {w.f->eingabe().RadioButton3, "auslegungseinstellungen.html"},
-      {w.f->eingabe().ComboBox9, "symmetrie.html"},
+      {w.f->eingabe().balkenKnickLinksKnopf, "balkenposition.html"},
+      {w.f->eingabe().balkenpositionFeld, "balkenposition.html"},
+      {w.f->eingabe().xKoordinateFeld, "x_koordinate.html"},
+      {w.f->eingabe().pfeilRechtsFeld, "pfeilwinkel.html"},
+      {w.f->eingabe().tiefenBezugAuswahl, "fluegeltiefen.html"},
+      {w.f->eingabe().verwindungFeld, "verwindungswinkel.html"},
+      {w.f->eingabe().ruecklageAuswahl, "verwindungswinkel.html"},
+      {w.f->eingabe().profilKnopf, "profil.html"},
+      {w.f->eingabe().profilFeld, "profil.html"},
+      {w.f->eingabe().spannBedingungAuswahl, "spannweite.html"},
+      {w.f->eingabe().klappenAusschlagFeld, "klappen.html"},
+      {w.f->eingabe().klappenFarbeKnopf, "klappen.html"},
+      {w.f->eingabe().knickLoeschenKnopf, "knickstelle.html"},
+      {w.f->eingabe().widerstandAutomatischHaken, "profilwiderstand_fluegel.html"},
+      {w.f->eingabe().flughoeheFeld, "flughoehe.html"},
+      {w.f->eingabe().masseFeld, "masse.html"},
+      {w.f->eingabe().stabilitaetsmassWahl, "auslegungseinstellungen.html"},
+      {w.f->eingabe().eingabemodusAuswahl, "symmetrie.html"},
       {w.f->schaltleiste().SpeedButton[20], "ansichten_profilschnitt.html"},
-      {w.f->Button8, "berechnete_werte.html"},
-      {w.f->eingabe().ComboBox8, "oberflaechenbeschaffenheit.html"},
-      {w.f->eingabe().ComboBox6, "wirbelzahl.html"},
+      {w.f->berechneteWerteKnopf, "berechnete_werte.html"},
+      {w.f->eingabe().oberflaecheAuswahl, "oberflaechenbeschaffenheit.html"},
+      {w.f->eingabe().wirbelzahlAuswahl, "wirbelzahl.html"},
   };
   for (const Fall& fall : faelle) {
     QEnterEvent rein(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -531,14 +534,14 @@ TEST(Hauptfenster, F1OeffnetDieSeiteEinmal) {
   Fenster w;
   w.neuerFluegel();
   QEnterEvent rein(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-  QApplication::sendEvent(w.f->eingabe().Edit22, &rein);
-  QTest::keyClick(w.f->eingabe().Edit35, Qt::Key_F1);
+  QApplication::sendEvent(w.f->eingabe().masseFeld, &rein);
+  QTest::keyClick(w.f->eingabe().anstellwinkelFeld, Qt::Key_F1);
   ASSERT_EQ(w.geoeffnet.size(), 1u);
   EXPECT_EQ(fs::path(w.geoeffnet[0].toLocalFile().toStdString()),
             w.z().programmVerzeichnis / "HTML_Hilfe" / "masse.html");
   EXPECT_TRUE(w.ui.gezeigt.empty());
 
-  QTest::keyClick(w.f->eingabe().Edit35, Qt::Key_F1);
+  QTest::keyClick(w.f->eingabe().anstellwinkelFeld, Qt::Key_F1);
   EXPECT_EQ(w.geoeffnet.size(), 1u);
   ASSERT_EQ(w.ui.gezeigt.size(), 1u);
   EXPECT_EQ(w.ui.gezeigt[0].text, "Help not found !!");
@@ -612,7 +615,7 @@ TEST_F(Schliessen, UngespeichertUndNeinLaesstDasProgrammLaufen) {
   Fenster w{std::unique_ptr<Hauptfenster>(fenster)};
   w.neuerFluegel();
   w.z().programmVerzeichnis = ordner;
-  Fenster::tippe(w.f->eingabe().Edit22, "3");
+  Fenster::tippe(w.f->eingabe().masseFeld, "3");
   ASSERT_FALSE(w.z().gespeichert);
 
   ui.antworten = {KnopfNein};
@@ -723,13 +726,13 @@ TEST(Hauptfenster, SteuerelementeMitBeschriftungUndHinweis) {
     EXPECT_NE(w.f->findChild<QWidget*>(name), nullptr) << name;
 
   // the hidden group never shows
-  EXPECT_FALSE(w.f->schaltleiste().GroupBox17->isVisible());
-  EXPECT_EQ(w.f->eingabe().ComboBox1->count(), 6);
-  EXPECT_EQ(w.f->eingabe().ComboBox1->itemText(4), QString("X-Koordinaten & Tiefe erhalten"));
-  EXPECT_EQ(w.f->eingabe().ComboBox2->itemText(0), QString("linke Kl. übernehmen"));
-  EXPECT_EQ(w.f->eingabe().ComboBox8->itemText(3), QString("Starke Vereisung"));
-  EXPECT_EQ(w.f->eingabe().ComboBox9->itemText(1), QString("asymmetrisch"));
-  EXPECT_EQ(w.f->eingabe().ComboBox6->count(), 5);
+  EXPECT_FALSE(w.f->schaltleiste().vFormGruppe->isVisible());
+  EXPECT_EQ(w.f->eingabe().spannBedingungAuswahl->count(), 6);
+  EXPECT_EQ(w.f->eingabe().spannBedingungAuswahl->itemText(4), QString("X-Koordinaten & Tiefe erhalten"));
+  EXPECT_EQ(w.f->eingabe().loeschBedingungAuswahl->itemText(0), QString("linke Kl. übernehmen"));
+  EXPECT_EQ(w.f->eingabe().oberflaecheAuswahl->itemText(3), QString("Starke Vereisung"));
+  EXPECT_EQ(w.f->eingabe().eingabemodusAuswahl->itemText(1), QString("asymmetrisch"));
+  EXPECT_EQ(w.f->eingabe().wirbelzahlAuswahl->count(), 5);
 }
 
 TEST(Hauptfenster, Menues) {

@@ -1,4 +1,5 @@
-// The chart inside the main window: drawing hook, mouse on Image1 and Image2, section window, PNG export.
+// The chart inside the main window: drawing hook, mouse on diagrammBild and achsenBild, section window, PNG
+// export.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -38,16 +39,16 @@ struct Fenster {
   }
   grafik::Hauptgrafik& g() { return f->grafik(); }
   Fluegelzustand& z() { return f->zustand(); }
-  const QImage& bild1() { return f->grafikbereich().Image1->bild; }
+  const QImage& bild1() { return f->grafikbereich().diagrammBild->bild; }
 };
 
 }  // namespace
 
-// After "Neuer Flügel" the chart shows the planform where the scale puts it, in the size of Image1.
+// After "Neuer Flügel" the chart shows the planform where the scale puts it, in the size of diagrammBild.
 TEST(HauptfensterGrafik, GrundrissNachNeuemFluegel) {
   Fenster w;
   const QImage& b = w.bild1();
-  ASSERT_EQ(b.size(), w.f->grafikbereich().Image1->size());
+  ASSERT_EQ(b.size(), w.f->grafikbereich().diagrammBild->size());
   ASSERT_EQ(w.g().bild1().size(), b.size());
   // default wing: 1 m span over width - 60 pixels (the chart is wide, so the span limits)
   EXPECT_FLOAT_EQ(w.g().massstab, static_cast<float>(b.width() - 60));
@@ -57,42 +58,42 @@ TEST(HauptfensterGrafik, GrundrissNachNeuemFluegel) {
     ASSERT_TRUE(IstSchwarz(b, x, vorn)) << x;
     ASSERT_TRUE(IstSchwarz(b, x, hinten)) << x;
   }
-  EXPECT_EQ(w.f->grafikbereich().Image2->bild.size(), QSize(b.width(), 16));
+  EXPECT_EQ(w.f->grafikbereich().achsenBild->bild.size(), QSize(b.width(), 16));
 }
 
-// Pressing and dragging on Image1 moves the bar; the fields follow and the chart shows the bar there.
+// Pressing and dragging on diagrammBild moves the bar; the fields follow and the chart shows the bar there.
 TEST(HauptfensterGrafik, BalkenMitDerMaus) {
   Fenster w;
   const QImage vorher = w.bild1();
   const int x = w.g().Spalte(0.25f);
-  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
+  QTest::mousePress(w.f->grafikbereich().diagrammBild, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
   EXPECT_NEAR(w.z().balkenPosition, 0.25f, 1.0f / w.g().massstab);
-  EXPECT_EQ(w.f->eingabe().Edit6->text().toStdString(), KommaText(w.z().balkenPosition));
+  EXPECT_EQ(w.f->eingabe().balkenpositionFeld->text().toStdString(), KommaText(w.z().balkenPosition));
   EXPECT_TRUE(IstFarbe(w.bild1(), x, 40, 0x808080));
   EXPECT_TRUE(IstWeiss(w.bild1(), w.g().Spalte(0.0f), 40));  // the old bar is gone
-  QTest::mouseRelease(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
+  QTest::mouseRelease(w.f->grafikbereich().diagrammBild, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40));
 
   // back to the centre: the chart is as before
-  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier,
+  QTest::mousePress(w.f->grafikbereich().diagrammBild, Qt::LeftButton, Qt::NoModifier,
                     QPoint(w.g().Spalte(0.0f), 40));
   EXPECT_EQ(w.z().balkenPosition, 0.0f);
   EXPECT_EQ(w.bild1(), vorher);
 
   // the right button does nothing
-  QTest::mousePress(w.f->grafikbereich().Image1, Qt::RightButton, Qt::NoModifier, QPoint(x, 40));
+  QTest::mousePress(w.f->grafikbereich().diagrammBild, Qt::RightButton, Qt::NoModifier, QPoint(x, 40));
   EXPECT_EQ(w.z().balkenPosition, 0.0f);
 }
 
 // The strip under the chart places the value axis, between 5 and width - 50.
 TEST(HauptfensterGrafik, WerteAchseMitDerMaus) {
   Fenster w;
-  const int breite = w.f->grafikbereich().Image2->width();
-  QTest::mousePress(w.f->grafikbereich().Image2, Qt::LeftButton, Qt::NoModifier, QPoint(breite - 10, 8));
+  const int breite = w.f->grafikbereich().achsenBild->width();
+  QTest::mousePress(w.f->grafikbereich().achsenBild, Qt::LeftButton, Qt::NoModifier, QPoint(breite - 10, 8));
   EXPECT_EQ(w.g().achsenPosition, breite - 50);
-  EXPECT_TRUE(IstSchwarz(w.f->grafikbereich().Image2->bild, breite - 50, 8));
-  QTest::mouseRelease(w.f->grafikbereich().Image2, Qt::LeftButton, Qt::NoModifier, QPoint(2, 8));
+  EXPECT_TRUE(IstSchwarz(w.f->grafikbereich().achsenBild->bild, breite - 50, 8));
+  QTest::mouseRelease(w.f->grafikbereich().achsenBild, Qt::LeftButton, Qt::NoModifier, QPoint(2, 8));
   EXPECT_EQ(w.g().achsenPosition, 5);
-  EXPECT_TRUE(IstSchwarz(w.f->grafikbereich().Image2->bild, 5, 8));
+  EXPECT_TRUE(IstSchwarz(w.f->grafikbereich().achsenBild->bild, 5, 8));
 }
 
 // "Profilschnitt" opens the section window; it follows the bar.
@@ -105,11 +106,11 @@ TEST(HauptfensterGrafik, ProfilschnittFolgtDemBalken) {
   ASSERT_TRUE(w.f->profilschnittFenster->isVisible());
   EXPECT_EQ(w.f->profilschnittFenster->windowTitle(), "Profilschnitt");
 
-  QTest::mousePress(w.f->grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier,
+  QTest::mousePress(w.f->grafikbereich().diagrammBild, Qt::LeftButton, Qt::NoModifier,
                     QPoint(w.g().Spalte(0.25f), 40));
   QApplication::processEvents();
   const QImage gezeigt =
-      w.f->profilschnittFenster->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      w.f->profilschnittFenster->schnittFlaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage erwartet(gezeigt.size(), QImage::Format_RGB32);
   grafik::LoescheProfilschnitt(erwartet);
   grafik::ZeichneProfilschnitt(erwartet, w.z(), app::SchnittAnstellwinkel(w.z(), w.f->ergebnis()));
@@ -147,6 +148,6 @@ TEST(HauptfensterGrafik, OhneFluegel) {
   QApplication::processEvents();
   EXPECT_FALSE(f.Grafikspeichernunter1->isEnabled());
   EXPECT_FALSE(f.schaltleiste().SpeedButton[20]->isEnabled());
-  QTest::mousePress(f.grafikbereich().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
+  QTest::mousePress(f.grafikbereich().diagrammBild, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
   EXPECT_EQ(f.zustand().balkenPosition, 0.0f);
 }

@@ -40,11 +40,11 @@ bool Gezeigt(const SkriptInteraktion& ui, const std::string& text) {
 TEST(HauptfensterProfilwiderstand, ManuellAutomatischUndNeueRechnung) {
   Fenster w;
   w.neuerFluegel();
-  EXPECT_TRUE(w.f->eingabe().Button14->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().CheckBox1->isEnabled());
-  EXPECT_TRUE(w.f->eingabe().CheckBox3->isChecked());
+  EXPECT_TRUE(w.f->eingabe().widerstandManuellKnopf->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().widerstandAutomatischHaken->isEnabled());
+  EXPECT_TRUE(w.f->eingabe().blasenKorrekturHaken->isChecked());
   EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());
-  QTest::mouseClick(w.f->Button8, Qt::LeftButton);
+  QTest::mouseClick(w.f->berechneteWerteKnopf, Qt::LeftButton);
   auto* werte = w.f->findChild<Werteausgabefenster*>("TForm9");
   ASSERT_NE(werte, nullptr);
   EXPECT_FALSE(MitGiermoment(werte));
@@ -52,7 +52,7 @@ TEST(HauptfensterProfilwiderstand, ManuellAutomatischUndNeueRechnung) {
   // "manuell": label and bar per station, then the chart buttons and the report
   w.ui.fortschrittsTexte.clear();
   const float ca = w.f->ergebnis().CA;
-  QTest::mouseClick(w.f->eingabe().Button14, Qt::LeftButton);
+  QTest::mouseClick(w.f->eingabe().widerstandManuellKnopf, Qt::LeftButton);
   EXPECT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
   EXPECT_TRUE(Gezeigt(w.ui, "Die Profilwiderstände werden berechnet !"));
   // which stations the window thread itself takes depends on the threads; some of them it shows
@@ -67,24 +67,24 @@ TEST(HauptfensterProfilwiderstand, ManuellAutomatischUndNeueRechnung) {
   EXPECT_TRUE(MitGiermoment(werte));
 
   // a new calculation clears the profile drags
-  QTest::mouseClick(w.f->eingabe().Edit35, Qt::LeftButton);
-  Fenster::tippe(w.f->eingabe().Edit35, "3");
+  QTest::mouseClick(w.f->eingabe().anstellwinkelFeld, Qt::LeftButton);
+  Fenster::tippe(w.f->eingabe().anstellwinkelFeld, "3");
   EXPECT_FALSE(w.f->ergebnis().profilwiderstaendeVorhanden);
   EXPECT_FALSE(w.f->schaltleiste().SpeedButton[15]->isEnabled());
 
   // "automatisch": every calculation brings them along; "manuell" is then disabled
-  QTest::mouseClick(w.f->eingabe().CheckBox1, Qt::LeftButton);
-  EXPECT_FALSE(w.f->eingabe().Button14->isEnabled());
-  QTest::mouseClick(w.f->eingabe().Edit35, Qt::LeftButton);
-  Fenster::tippe(w.f->eingabe().Edit35, "2");
+  QTest::mouseClick(w.f->eingabe().widerstandAutomatischHaken, Qt::LeftButton);
+  EXPECT_FALSE(w.f->eingabe().widerstandManuellKnopf->isEnabled());
+  QTest::mouseClick(w.f->eingabe().anstellwinkelFeld, Qt::LeftButton);
+  Fenster::tippe(w.f->eingabe().anstellwinkelFeld, "2");
   EXPECT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
   EXPECT_TRUE(MitGiermoment(werte));
 
   // "mit Blasenber." off: never more drag than with the correction
   const Stationswerte mit = w.f->ergebnis().cwpRoh;
-  QTest::mouseClick(w.f->eingabe().CheckBox3, Qt::LeftButton);
-  QTest::mouseClick(w.f->eingabe().Edit35, Qt::LeftButton);
-  Fenster::tippe(w.f->eingabe().Edit35, "2");
+  QTest::mouseClick(w.f->eingabe().blasenKorrekturHaken, Qt::LeftButton);
+  QTest::mouseClick(w.f->eingabe().anstellwinkelFeld, Qt::LeftButton);
+  Fenster::tippe(w.f->eingabe().anstellwinkelFeld, "2");
   for (int nu = 1; nu <= w.f->ergebnis().Wirbelzahl; ++nu)
     EXPECT_LE(w.f->ergebnis().cwpRoh[nu], mit[nu]) << nu;
 }
@@ -96,8 +96,8 @@ TEST(HauptfensterProfilwiderstand, BlasenkorrekturRechnetNeu) {
   w.ui.dateien = {std::filesystem::path(SKAVIO_BIN_DIR) / "Beispiele" / "Nurfluegel.flg"};
   w.f->Fluegelladen1->trigger();
   ASSERT_TRUE(w.z().fluegelVorhanden);
-  QCheckBox* blasen = w.f->eingabe().CheckBox3;
-  QPushButton* manuell = w.f->eingabe().Button14;
+  QCheckBox* blasen = w.f->eingabe().blasenKorrekturHaken;
+  QPushButton* manuell = w.f->eingabe().widerstandManuellKnopf;
   QTest::mouseClick(manuell, Qt::LeftButton);
   ASSERT_TRUE(w.f->ergebnis().profilwiderstaendeVorhanden);
   const Stationswerte mit = w.f->ergebnis().cwpRoh;
@@ -146,7 +146,7 @@ TEST(HauptfensterProfilwiderstand, MenuepunktXFoilFenster) {
   ASSERT_NE(x, nullptr);
   EXPECT_TRUE(x->isVisible());
   EXPECT_EQ(x->windowTitle(), "XFOIL-Fenster");
-  x->Button11->click();  // markers at the stations of ComboBox1
+  x->stuetzstellenSetzenKnopf->click();  // markers at the stations of stuetzstellenAuswahl
   ASSERT_FALSE(x->markierungen().empty());
   // a new wing forgets the markers of the old one
   w.f->Neu1->trigger();

@@ -12,11 +12,11 @@ using namespace skavio;
 using namespace skavio::app;
 using namespace skavio::app::test;
 
-TEST(HauptfensterWerte, Button8ZeigtDenBerichtUndFolgtDerRechnung) {
+TEST(HauptfensterWerte, BerechneteWerteKnopfZeigtDenBerichtUndFolgtDerRechnung) {
   Fenster w;
   w.neuerFluegel();
-  ASSERT_TRUE(w.f->Button8->isEnabled());
-  QTest::mouseClick(w.f->Button8, Qt::LeftButton);
+  ASSERT_TRUE(w.f->berechneteWerteKnopf->isEnabled());
+  QTest::mouseClick(w.f->berechneteWerteKnopf, Qt::LeftButton);
   auto* werte = w.f->findChild<Werteausgabefenster*>("TForm9");
   ASSERT_NE(werte, nullptr);
   EXPECT_TRUE(werte->isVisible());
@@ -24,16 +24,16 @@ TEST(HauptfensterWerte, Button8ZeigtDenBerichtUndFolgtDerRechnung) {
   ASSERT_FALSE(vorher.isEmpty());
 
   // a new angle of attack changes CA, and the open report follows without another click
-  QTest::mouseClick(w.f->eingabe().Edit35, Qt::LeftButton);
-  Fenster::tippe(w.f->eingabe().Edit35, "3");
+  QTest::mouseClick(w.f->eingabe().anstellwinkelFeld, Qt::LeftButton);
+  Fenster::tippe(w.f->eingabe().anstellwinkelFeld, "3");
   EXPECT_NE(werte->berichtszeilen(), vorher);
 }
 
 TEST(HauptfensterWerte, StatikausgabeVerlangt31Wirbel) {
   Fenster w;
   w.neuerFluegel();
-  w.f->eingabe().ComboBox6->setEditText("15");
-  QTest::keyClick(w.f->eingabe().ComboBox6, Qt::Key_Return);
+  w.f->eingabe().wirbelzahlAuswahl->setEditText("15");
+  QTest::keyClick(w.f->eingabe().wirbelzahlAuswahl, Qt::Key_Return);
   w.meldungen();
   auto* aktion = w.f->findChild<QAction*>("AusgabeStatik1");
   ASSERT_NE(aktion, nullptr);

@@ -72,12 +72,12 @@ class Profilpolarenfenster : public ::testing::Test {
   }
   // Small settings that compute fast: one Reynolds number, three angles.
   void schnelleEinstellungen() {
-    for (int r = 0; r < 5; ++r) f->Stringgrid1->item(r, 0)->setText(r == 0 ? "200000" : "");
-    f->Edit1->setText("0");
-    f->Edit2->setText("2");
-    f->Edit3->setText("1");
-    f->Edit4->setText("0");
-    f->Edit5->setText("0");
+    for (int r = 0; r < 5; ++r) f->reZahlenTabelle->item(r, 0)->setText(r == 0 ? "200000" : "");
+    f->ersterWinkelFeld->setText("0");
+    f->letzterWinkelFeld->setText("2");
+    f->schrittweiteFeld->setText("1");
+    f->klappenLaengeFeld->setText("0");
+    f->klappenAusschlagFeld->setText("0");
   }
   QStringList zeilen(QListWidget* l) {
     QStringList z;
@@ -105,60 +105,60 @@ TEST_F(Profilpolarenfenster, KnickstellenModusZeigtDasProfilDerKnickstelle) {
   z.balkenPosition = 0.5f;
   z.fluegelliste.setzeZelle(FL::Profil, 3, "rand.dat");
   f->Vorbereiten(5);
-  EXPECT_TRUE(f->RadioButton5->isChecked());
-  EXPECT_TRUE(f->Button1->isEnabled());
-  EXPECT_TRUE(f->PaintBox7->isEnabled());
-  const QStringList l = zeilen(f->ListBox2);
+  EXPECT_TRUE(f->knickProfilWahl->isChecked());
+  EXPECT_TRUE(f->einbauenKnopf->isEnabled());
+  EXPECT_TRUE(f->knickProfilFlaeche->isEnabled());
+  const QStringList l = zeilen(f->knickProfilListe);
   ASSERT_EQ(l.size(), 13);
   EXPECT_EQ(l[0], "rand.dat");
   EXPECT_EQ(l[2], "Anzahl Koordinaten = 61");
   EXPECT_TRUE(l[3].startsWith("d = "));
   EXPECT_TRUE(l[12].startsWith("Ca_e = "));
-  f->PaintBox7->repaint();
-  EXPECT_TRUE(HatSchwarz(f->PaintBox7->bild));
+  f->knickProfilFlaeche->repaint();
+  EXPECT_TRUE(HatSchwarz(f->knickProfilFlaeche->bild));
   // with the Knickstelle airfoil the other pages open
-  f->PageControl1->setCurrentIndex(Polarfenster::Einstellungen);
-  EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Einstellungen);
+  f->seitenReiter->setCurrentIndex(Polarfenster::Einstellungen);
+  EXPECT_EQ(f->seitenReiter->currentIndex(), Polarfenster::Einstellungen);
   EXPECT_TRUE(meldungen().empty());
 
   f->Vorbereiten(0);
-  EXPECT_TRUE(f->RadioButton6->isChecked());
-  EXPECT_FALSE(f->Button1->isEnabled());
-  EXPECT_FALSE(f->Button2->isEnabled());
-  EXPECT_EQ(f->ListBox2->count(), 0);
-  EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Profilauswahl);
+  EXPECT_TRUE(f->neuesProfilWahl->isChecked());
+  EXPECT_FALSE(f->einbauenKnopf->isEnabled());
+  EXPECT_FALSE(f->strakEinbauenKnopf->isEnabled());
+  EXPECT_EQ(f->knickProfilListe->count(), 0);
+  EXPECT_EQ(f->seitenReiter->currentIndex(), Polarfenster::Profilauswahl);
 }
 
 // The browser lists the *.dat files of the airfoil folder; choosing one fills list and picture.
 TEST_F(Profilpolarenfenster, DateiWaehlenFuelltListeUndBild) {
   f->Vorbereiten(0);
-  QListView* liste = f->ShellListView1;
+  QListView* liste = f->dateiListe;
   auto* modell = static_cast<QFileSystemModel*>(liste->model());
   const QString pfad = QString::fromStdString((ordner / "naca2412.dat").string());
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return modell->index(pfad).isValid() && modell->rowCount(liste->rootIndex()) == 2; }, 5000));
   liste->setCurrentIndex(modell->index(pfad));
-  const QStringList l = zeilen(f->ListBox1);
+  const QStringList l = zeilen(f->neuesProfilListe);
   ASSERT_EQ(l.size(), 13);
   EXPECT_EQ(l[0], "NACA 2412");
   EXPECT_EQ(l[2], "Anzahl Koordinaten = 61");
   EXPECT_EQ(f->gewaehlteDatei, "naca2412.dat");
-  f->PaintBox1->repaint();
-  EXPECT_TRUE(HatSchwarz(f->PaintBox1->bild));
+  f->neuesProfilFlaeche->repaint();
+  EXPECT_TRUE(HatSchwarz(f->neuesProfilFlaeche->bild));
 
   // a file that cannot be read: its message, and the chosen airfoil stays
   liste->setCurrentIndex(modell->index(QString::fromStdString((ordner / "kaputt.dat").string())));
   ASSERT_EQ(ui.gezeigt.size(), 1u);
   EXPECT_NE(ui.gezeigt[0].text.find("kaputt.dat"), std::string::npos);
-  EXPECT_EQ(zeilen(f->ListBox1), l);
+  EXPECT_EQ(zeilen(f->neuesProfilListe), l);
   EXPECT_EQ(f->gewaehlteDatei, "naca2412.dat");
 }
 
 TEST_F(Profilpolarenfenster, OhneProfilKeinSeitenwechsel) {
   f->Vorbereiten(0);
   for (int seite : {Polarfenster::Einstellungen, Polarfenster::CdCa, Polarfenster::Listing}) {
-    f->PageControl1->setCurrentIndex(seite);
-    EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Profilauswahl);
+    f->seitenReiter->setCurrentIndex(seite);
+    EXPECT_EQ(f->seitenReiter->currentIndex(), Polarfenster::Profilauswahl);
     EXPECT_EQ(meldungen(), std::vector<int>{42});
   }
 }
@@ -176,23 +176,23 @@ TEST_F(Profilpolarenfenster, EinstellungenPruefungMitFokus) {
       {"Edit3", "0,05", 39, "Edit3"}, {"Edit3", "0.5", 41, "Edit3"},
   };
   f->Vorbereiten(0);
-  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  f->dateiListeSelectItem(ordner / "naca2412.dat");
   QApplication::setActiveWindow(f.get());
   for (const Fall& fall : faelle) {
     f->Vorbereiten(0);
     schnelleEinstellungen();
     const std::string feld = fall.feld;
     if (feld == "Re0") {
-      f->Stringgrid1->item(0, 0)->setText(fall.text);
+      f->reZahlenTabelle->item(0, 0)->setText(fall.text);
     } else if (feld == "Re") {
-      f->Stringgrid1->item(0, 0)->setText("");
+      f->reZahlenTabelle->item(0, 0)->setText("");
     } else {
       f->findChild<QLineEdit*>(fall.feld)->setText(fall.text);
-      if (fall.meldung == 41) f->Edit1->setText("-89"), f->Edit2->setText("89");
+      if (fall.meldung == 41) f->ersterWinkelFeld->setText("-89"), f->letzterWinkelFeld->setText("89");
     }
-    f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
+    f->seitenReiter->setCurrentIndex(Polarfenster::CdCa);
     EXPECT_EQ(meldungen(), std::vector<int>{fall.meldung}) << fall.feld << " " << fall.text;
-    EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Einstellungen) << fall.feld;
+    EXPECT_EQ(f->seitenReiter->currentIndex(), Polarfenster::Einstellungen) << fall.feld;
     QWidget* fokus = f->findChild<QWidget*>(fall.fokus);
     EXPECT_TRUE(fokus->hasFocus()) << fall.fokus;
     EXPECT_FALSE(f->polaren.ErgebnisGueltig);
@@ -203,10 +203,10 @@ TEST_F(Profilpolarenfenster, EinstellungenPruefungMitFokus) {
 // results of the last run and the wing stay. "-0" is a flap, a deflection and an angle the window takes.
 TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
   f->Vorbereiten(0);
-  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  f->dateiListeSelectItem(ordner / "naca2412.dat");
   QApplication::setActiveWindow(f.get());
   schnelleEinstellungen();
-  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
+  f->seitenReiter->setCurrentIndex(Polarfenster::CdCa);
   ASSERT_TRUE(f->polaren.ErgebnisGueltig);
   ASSERT_TRUE(meldungen().empty());
   const Zelltabelle fl = z.fluegelliste, kl = z.klappenliste;
@@ -215,22 +215,22 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
   for (const QString& feld : felder)
     for (const QString& text : skavio::app::test::SchlechteZahltexte()) {
       const std::string name = feld.toStdString() + " '" + text.left(20).toStdString() + "'";
-      f->PageControl1->setCurrentIndex(Polarfenster::Einstellungen);
+      f->seitenReiter->setCurrentIndex(Polarfenster::Einstellungen);
       schnelleEinstellungen();
       const polartype vorher = f->polaren.PolarErgebnis();
       if (feld == rezelle) {
-        f->Stringgrid1->item(0, 0)->setText(text);  // the only Reynolds number
+        f->reZahlenTabelle->item(0, 0)->setText(text);  // the only Reynolds number
       } else {
         auto* e = f->findChild<QLineEdit*>(feld);
         e->clear();
         QTest::keyClicks(e, text);
       }
       ui.gezeigt.clear();
-      f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
+      f->seitenReiter->setCurrentIndex(Polarfenster::CdCa);
       const std::vector<SkriptInteraktion::Eintrag> m = ui.gezeigt;
       if (text == "-0" && m.empty()) {  // taken as 0
         EXPECT_TRUE(f->polaren.ErgebnisGueltig) << name;
-        EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::CdCa) << name;
+        EXPECT_EQ(f->seitenReiter->currentIndex(), Polarfenster::CdCa) << name;
         continue;
       }
       ASSERT_EQ(m.size(), 1u) << name;
@@ -241,7 +241,7 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
       }
       EXPECT_LT(m[0].text.size(), 400u) << name;
       EXPECT_FALSE(f->polaren.ErgebnisGueltig) << name;
-      EXPECT_EQ(f->PageControl1->currentIndex(), Polarfenster::Einstellungen) << name;
+      EXPECT_EQ(f->seitenReiter->currentIndex(), Polarfenster::Einstellungen) << name;
       const polartype& nachher = f->polaren.PolarErgebnis();
       EXPECT_EQ(nachher.winkelAnzahl, vorher.winkelAnzahl) << name;
       EXPECT_EQ(nachher.reAnzahl, vorher.reAnzahl) << name;
@@ -253,30 +253,30 @@ TEST_F(Profilpolarenfenster, SchlechteEingabenInJederEinstellung) {
     }
   // a Reynolds number meant as one but unreadable is not dropped silently beside a good one
   for (const QString text : {"1e40", "-1e40", "1,2,3", "1e"}) {
-    f->PageControl1->setCurrentIndex(Polarfenster::Einstellungen);
+    f->seitenReiter->setCurrentIndex(Polarfenster::Einstellungen);
     schnelleEinstellungen();
-    f->Stringgrid1->item(2, 0)->setText(text);
+    f->reZahlenTabelle->item(2, 0)->setText(text);
     ui.gezeigt.clear();
-    f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
+    f->seitenReiter->setCurrentIndex(Polarfenster::CdCa);
     EXPECT_EQ(meldungen(), std::vector<int>{43}) << text.toStdString();
   }
 }
 
 TEST_F(Profilpolarenfenster, ListingUndDiagramm) {
   f->Vorbereiten(0);
-  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  f->dateiListeSelectItem(ordner / "naca2412.dat");
   schnelleEinstellungen();
-  f->PageControl1->setCurrentIndex(Polarfenster::Listing);
+  f->seitenReiter->setCurrentIndex(Polarfenster::Listing);
   EXPECT_TRUE(meldungen().empty());
   ASSERT_TRUE(f->polaren.ErgebnisGueltig);
-  const QString text = f->RichEdit1->toPlainText();
+  const QString text = f->listingFeld->toPlainText();
   EXPECT_TRUE(text.startsWith("NACA 2412\n"));
   EXPECT_TRUE(text.contains("Klappentiefe = 0 %"));
   EXPECT_TRUE(text.contains("Alfa = 2°"));
   EXPECT_EQ(f->polaren.PolarErgebnis().winkelAnzahl, 3);
 
   // the Cd-Ca page draws the polar and reads the mouse position into the status bar
-  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
+  f->seitenReiter->setCurrentIndex(Polarfenster::CdCa);
   Malflaeche* box = f->PaintBox[1];
   box->repaint();
   const QPoint p = f->polargrafik(grafik::EpplerDiagramm::CdCa).Pixel(0.01, 0.5);
@@ -284,13 +284,13 @@ TEST_F(Profilpolarenfenster, ListingUndDiagramm) {
   EXPECT_TRUE(f->StatusPanel[0]->text().startsWith("Cd =  0.0"));
   EXPECT_TRUE(f->StatusPanel[1]->text().startsWith("Ca =  0.4") ||
               f->StatusPanel[1]->text().startsWith("Ca =  0.5"));
-  // the cross appears with CheckBox2 and goes with it
-  f->CheckBox2->setChecked(true);
+  // the cross appears with kreuzHaken and goes with it
+  f->kreuzHaken->setChecked(true);
   const QImage ohne = box->bild;
   Bewege(box, p + QPoint(3, 3));
   EXPECT_TRUE(f->polargrafik(grafik::EpplerDiagramm::CdCa).polarKreuzSichtbar);
   EXPECT_NE(box->bild, ohne);
-  f->CheckBox2->setChecked(false);
+  f->kreuzHaken->setChecked(false);
   Bewege(box, p);
   EXPECT_FALSE(f->polargrafik(grafik::EpplerDiagramm::CdCa).polarKreuzSichtbar);
   EXPECT_EQ(box->bild, ohne);
@@ -306,14 +306,14 @@ TEST_F(Profilpolarenfenster, DateibrowserOeffnetAmOrdner) {
         std::pair{ordner / "gibtsnicht", ordner}}) {
     f->Vorbereiten(0, start);
     EXPECT_TRUE(fs::equivalent(f->gezeigterOrdner(), erwartet)) << start;
-    const QModelIndex aktuell = f->ShellTreeView1->currentIndex();
+    const QModelIndex aktuell = f->ordnerBaum->currentIndex();
     ASSERT_TRUE(aktuell.isValid());
     for (QModelIndex i = aktuell.parent(); i.isValid(); i = i.parent())
-      EXPECT_TRUE(f->ShellTreeView1->isExpanded(i));
+      EXPECT_TRUE(f->ordnerBaum->isExpanded(i));
   }
-  const QFontMetrics fm = f->ShellListView1->fontMetrics();
+  const QFontMetrics fm = f->dateiListe->fontMetrics();
   const int name = fm.horizontalAdvance(QStringLiteral("naca2412_61.dat"));
-  EXPECT_GE(f->ShellListView1->viewport()->width(), name + f->ShellListView1->iconSize().width());
+  EXPECT_GE(f->dateiListe->viewport()->width(), name + f->dateiListe->iconSize().width());
 }
 
 // Each chart reads the mouse with its own scale, also after another chart was drawn since: the
@@ -321,11 +321,11 @@ TEST_F(Profilpolarenfenster, DateibrowserOeffnetAmOrdner) {
 // those values after the UT/LT-Ca page.
 TEST_F(Profilpolarenfenster, AblesungJeDiagramm) {
   f->Vorbereiten(0);
-  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  f->dateiListeSelectItem(ordner / "naca2412.dat");
   schnelleEinstellungen();
   using grafik::EpplerDiagramm;
   const auto zeige = [&](Polarfenster::Seite seite, int nummer) {
-    f->PageControl1->setCurrentIndex(seite);
+    f->seitenReiter->setCurrentIndex(seite);
     f->PaintBox[nummer]->repaint();
   };
   zeige(Polarfenster::CdCa, 1);
@@ -335,11 +335,11 @@ TEST_F(Profilpolarenfenster, AblesungJeDiagramm) {
   const QPoint alfa = f->polargrafik(EpplerDiagramm::AlfaCa).Pixel(5.0, 0.0);
   zeige(Polarfenster::UtLtCa, 4);
 
-  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
+  f->seitenReiter->setCurrentIndex(Polarfenster::CdCa);
   Bewege(f->PaintBox[1], cd);
   EXPECT_NEAR(f->StatusPanel[0]->text().mid(4).toDouble(), 0.02, 0.001);
   EXPECT_NEAR(f->StatusPanel[1]->text().mid(4).toDouble(), 0.0, 0.02);
-  f->PageControl1->setCurrentIndex(Polarfenster::AlfaCa);
+  f->seitenReiter->setCurrentIndex(Polarfenster::AlfaCa);
   Bewege(f->PaintBox[2], alfa);
   EXPECT_NEAR(f->StatusPanel[0]->text().mid(7).toDouble(), 5.0, 0.2);
 }
@@ -348,10 +348,10 @@ TEST_F(Profilpolarenfenster, AblesungJeDiagramm) {
 // chart pages.
 TEST_F(Profilpolarenfenster, DiagrammAlsPng) {
   f->Vorbereiten(0);
-  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  f->dateiListeSelectItem(ordner / "naca2412.dat");
   schnelleEinstellungen();
   EXPECT_FALSE(f->DiagrammSpeichern->isEnabled());
-  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
+  f->seitenReiter->setCurrentIndex(Polarfenster::CdCa);
   f->PaintBox[1]->repaint();
   ASSERT_TRUE(f->DiagrammSpeichern->isEnabled());
   ui.dateien = {ordner / "cdca"};
@@ -362,7 +362,7 @@ TEST_F(Profilpolarenfenster, DiagrammAlsPng) {
   EXPECT_EQ(bild.convertToFormat(QImage::Format_RGB32),
             f->PaintBox[1]->bild.convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(meldungen().empty());
-  f->PageControl1->setCurrentIndex(Polarfenster::Listing);
+  f->seitenReiter->setCurrentIndex(Polarfenster::Listing);
   EXPECT_FALSE(f->DiagrammSpeichern->isEnabled());
 }
 
@@ -373,14 +373,14 @@ TEST_F(Profilpolarenfenster, Bildschirmfoto) {
   if (foto.isEmpty()) GTEST_SKIP() << "SKAVIO_BILDSCHIRMFOTO_POLAR nicht gesetzt";
   f->resize(1100, 720);
   f->Vorbereiten(0);
-  f->ShellListView1SelectItem(ordner / "naca2412.dat");
+  f->dateiListeSelectItem(ordner / "naca2412.dat");
   for (int r = 0; r < 5; ++r)
-    f->Stringgrid1->item(r, 0)->setText(r < 3 ? QString::number(100000 * (r + 1)) : "");
-  f->Edit1->setText("-4");
-  f->Edit2->setText("12");
-  f->Edit3->setText("1");
-  f->PageControl1->setCurrentIndex(Polarfenster::CdCa);
-  f->ScrollBar1->setValue(4);  // cw up to 0.04
+    f->reZahlenTabelle->item(r, 0)->setText(r < 3 ? QString::number(100000 * (r + 1)) : "");
+  f->ersterWinkelFeld->setText("-4");
+  f->letzterWinkelFeld->setText("12");
+  f->schrittweiteFeld->setText("1");
+  f->seitenReiter->setCurrentIndex(Polarfenster::CdCa);
+  f->cdMaxSchieber->setValue(4);  // cw up to 0.04
   ASSERT_TRUE(f->polaren.ErgebnisGueltig);
   QApplication::processEvents();
   EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(foto)));
@@ -394,8 +394,8 @@ TEST_F(Profilpolarenfenster, ProfilEinbauenSymmetrisch) {
     z.balkenPosition = 0.5f;
     neuberechnungen = 0;
     f->Vorbereiten(5);
-    f->ShellListView1SelectItem(ordner / "naca2412.dat");
-    f->Button1->click();
+    f->dateiListeSelectItem(ordner / "naca2412.dat");
+    f->einbauenKnopf->click();
     EXPECT_EQ(neuberechnungen, 1);
     EXPECT_FALSE(z.gespeichert);
     EXPECT_EQ(f->result(), QDialog::Accepted);
@@ -421,7 +421,7 @@ TEST_F(Profilpolarenfenster, StrakAmFluegelendeMeldung10) {
   z.balkenPosition = 0.5f;
   f->Vorbereiten(5);
   const Zelltabelle vorher = z.fluegelliste;
-  f->Button2->click();
+  f->strakEinbauenKnopf->click();
   EXPECT_EQ(meldungen(), std::vector<int>{10});
   EXPECT_EQ(z.fluegelliste, vorher);
   EXPECT_EQ(neuberechnungen, 0);
@@ -429,7 +429,7 @@ TEST_F(Profilpolarenfenster, StrakAmFluegelendeMeldung10) {
 
   z.balkenPosition = 0.0f;  // the middle station can be blended
   f->Vorbereiten(5);
-  f->Button2->click();
+  f->strakEinbauenKnopf->click();
   EXPECT_TRUE(meldungen().empty());
   EXPECT_EQ(z.fluegelliste.zelle(FL::Profil, 2), "strak");
   EXPECT_EQ(neuberechnungen, 1);

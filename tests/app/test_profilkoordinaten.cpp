@@ -86,12 +86,12 @@ TEST_F(ProfilkoordinatenTest, SteuerelementeUndVorgaben) {
   ASSERT_NE(f.findChild<QTreeView*>("ShellTreeView1"), nullptr);
 
   // the two radio groups are independent of each other
-  klicke(f.RadioButton2);
-  klicke(f.RadioButton5);
-  EXPECT_TRUE(f.RadioButton2->isChecked());
-  EXPECT_FALSE(f.RadioButton1->isChecked());
-  EXPECT_TRUE(f.RadioButton5->isChecked());
-  EXPECT_FALSE(f.RadioButton3->isChecked());
+  klicke(f.alleKnickstellenWahl);
+  klicke(f.einheitstiefeHundertWahl);
+  EXPECT_TRUE(f.alleKnickstellenWahl->isChecked());
+  EXPECT_FALSE(f.balkenProfilWahl->isChecked());
+  EXPECT_TRUE(f.einheitstiefeHundertWahl->isChecked());
+  EXPECT_FALSE(f.fluegeltiefeWahl->isChecked());
 }
 
 TEST_F(ProfilkoordinatenTest, OrdnerbaumStartetImProfilverzeichnis) {
@@ -117,7 +117,7 @@ TEST_F(ProfilkoordinatenTest, OrdnerbaumStartetImProfilverzeichnis) {
   EXPECT_EQ(ui.gezeigt[0].text, "Ordner für die Profile nicht gefunden!!");
   EXPECT_TRUE(f.isVisible());
   // saving without a folder repeats the message and writes nothing
-  klicke(f.Button2);
+  klicke(f.speichernKnopf);
   EXPECT_EQ(ui.gezeigt.size(), 2u);
   EXPECT_TRUE(f.isVisible());
 }
@@ -126,7 +126,7 @@ TEST_F(ProfilkoordinatenTest, ProfilAnDerBalkenpositionSpeichern) {
   z.balkenPosition = 0.25f;  // halfway between y = 0 and y = 0,5: chord 0,1875, half the ordinates
   app::Profilkoordinatenfenster f(z, ui);
   f.show();
-  klicke(f.Button2);
+  klicke(f.speichernKnopf);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.result(), QDialog::Accepted);
   ASSERT_EQ(dateien(ordner / "Profile"), (std::vector<std::string>{"delta_Y=0,25_T=0,1875.DAT"}));
@@ -142,13 +142,13 @@ TEST_F(ProfilkoordinatenTest, GanzerStrakInEinenAnderenOrdnerAlsDatUndDxf) {
   app::Profilkoordinatenfenster f(z, ui);
   f.show();
   // choose another folder in the tree, all stations, unit chord 0..1, both formats
-  auto* modell = qobject_cast<QFileSystemModel*>(f.ShellTreeView1->model());
+  auto* modell = qobject_cast<QFileSystemModel*>(f.ordnerBaum->model());
   ASSERT_NE(modell, nullptr);
-  f.ShellTreeView1->setCurrentIndex(modell->index(QString::fromStdString((ordner / "Ziel").string())));
-  klicke(f.RadioButton2);
-  klicke(f.RadioButton4);
-  klicke(f.CheckBox2);
-  klicke(f.Button2);
+  f.ordnerBaum->setCurrentIndex(modell->index(QString::fromStdString((ordner / "Ziel").string())));
+  klicke(f.alleKnickstellenWahl);
+  klicke(f.einheitstiefeEinsWahl);
+  klicke(f.dxfHaken);
+  klicke(f.speichernKnopf);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(dateien(ordner / "Ziel"),
             (std::vector<std::string>{"delta_Y=-0,5_T=1.DAT", "delta_Y=-0,5_T=1.DXF", "delta_Y=0,5_T=1.DAT",
@@ -163,7 +163,7 @@ TEST_F(ProfilkoordinatenTest, BalkenAnDerRechtenFlaechenspitzeSchreibtNichts) {
   z.balkenPosition = 0.5f;
   app::Profilkoordinatenfenster f(z, ui);
   f.show();
-  klicke(f.Button2);
+  klicke(f.speichernKnopf);
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(dateien(ordner / "Profile").empty());
   EXPECT_TRUE(ui.gezeigt.empty());
@@ -172,9 +172,9 @@ TEST_F(ProfilkoordinatenTest, BalkenAnDerRechtenFlaechenspitzeSchreibtNichts) {
 TEST_F(ProfilkoordinatenTest, OhneDateiformatMeldung45JeKnickstelle) {
   app::Profilkoordinatenfenster f(z, ui);
   f.show();
-  klicke(f.RadioButton2);
-  klicke(f.CheckBox1);  // clears DAT; DXF is clear already
-  klicke(f.Button2);
+  klicke(f.alleKnickstellenWahl);
+  klicke(f.datHaken);  // clears DAT; DXF is clear already
+  klicke(f.speichernKnopf);
   EXPECT_EQ(ui.nummern(), (std::vector<int>{45, 45, 45}));
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(dateien(ordner / "Profile").empty());
@@ -184,7 +184,7 @@ TEST_F(ProfilkoordinatenTest, AbbruchUndFehlerhafteTabelle) {
   {
     app::Profilkoordinatenfenster f(z, ui);
     f.show();
-    klicke(f.Button1);
+    klicke(f.abbruchKnopf);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Rejected);
   }
@@ -192,8 +192,8 @@ TEST_F(ProfilkoordinatenTest, AbbruchUndFehlerhafteTabelle) {
   z.fluegelliste.setzeZelle(40, 2, "");
   app::Profilkoordinatenfenster f(z, ui);
   f.show();
-  klicke(f.RadioButton2);
-  klicke(f.Button2);
+  klicke(f.alleKnickstellenWahl);
+  klicke(f.speichernKnopf);
   ASSERT_EQ(ui.gezeigt.size(), 1u);
   EXPECT_NE(ui.gezeigt[0].text.find("keine gültige Zahl"), std::string::npos) << ui.gezeigt[0].text;
   EXPECT_TRUE(f.isVisible());

@@ -20,13 +20,13 @@ TEST(Profilschnittfenster, ZeigtDenSchnittAmBalken) {
   EXPECT_EQ(f.windowTitle(), "Profilschnitt");
   f.show();
   QApplication::processEvents();
-  const QSize groesse = f.PaintBox1->size();
+  const QSize groesse = f.schnittFlaeche->size();
   EXPECT_EQ(groesse, QSize(625, 354));
 
   QImage erwartet(groesse, QImage::Format_RGB32);
   grafik::LoescheProfilschnitt(erwartet);
   grafik::ZeichneProfilschnitt(erwartet, z, 3.0f);
-  const QImage gezeigt = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage gezeigt = f.schnittFlaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(gezeigt, erwartet);
 
   // after a calculation the trimmed angle counts; on the left half the flap of segment 1 (none)
@@ -37,6 +37,6 @@ TEST(Profilschnittfenster, ZeigtDenSchnittAmBalken) {
   QApplication::processEvents();
   grafik::LoescheProfilschnitt(erwartet);
   grafik::ZeichneProfilschnitt(erwartet, z, -2.0f);
-  EXPECT_EQ(f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), erwartet);
+  EXPECT_EQ(f.schnittFlaeche->grab().toImage().convertToFormat(QImage::Format_RGB32), erwartet);
   EXPECT_NE(erwartet, gezeigt);
 }

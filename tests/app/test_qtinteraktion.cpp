@@ -85,16 +85,17 @@ TEST(QtInteraktion, FortschrittImHauptfenster) {
   f.show();
   Interaktion& ui = f.interaktion();
   ui.fortschritt("Flügel wird berechnet!", 3, 10);
-  EXPECT_TRUE(f.Label10->isVisible());
-  EXPECT_EQ(f.Label10->text(), QString("Flügel wird berechnet!"));
-  EXPECT_NEAR(f.Label10->x() + f.Label10->width() / 2, f.Label10->parentWidget()->width() / 2, 1);
-  EXPECT_TRUE(f.ProgressBar1->isVisible());
-  EXPECT_EQ(f.ProgressBar1->maximum(), 10);
-  EXPECT_EQ(f.ProgressBar1->value(), 3);
-  EXPECT_EQ(f.ProgressBar1->width(), f.Label10->width());
+  EXPECT_TRUE(f.berechnungText->isVisible());
+  EXPECT_EQ(f.berechnungText->text(), QString("Flügel wird berechnet!"));
+  EXPECT_NEAR(f.berechnungText->x() + f.berechnungText->width() / 2,
+              f.berechnungText->parentWidget()->width() / 2, 1);
+  EXPECT_TRUE(f.fortschrittBalken->isVisible());
+  EXPECT_EQ(f.fortschrittBalken->maximum(), 10);
+  EXPECT_EQ(f.fortschrittBalken->value(), 3);
+  EXPECT_EQ(f.fortschrittBalken->width(), f.berechnungText->width());
   ui.fortschrittEnde();
-  EXPECT_FALSE(f.Label10->isVisible());
-  EXPECT_FALSE(f.ProgressBar1->isVisible());
+  EXPECT_FALSE(f.berechnungText->isVisible());
+  EXPECT_FALSE(f.fortschrittBalken->isVisible());
 }
 
 TEST(QtInteraktion, DateifilterDerDialoge) {

@@ -76,23 +76,23 @@ class XFoilFensterTest : public ::testing::Test {
 };
 
 TEST_F(XFoilFensterTest, MarkierungenSetzenUndLoeschen) {
-  EXPECT_FALSE(f->Button3->isEnabled());  // nothing marked
-  f->Button15->click();
-  EXPECT_EQ(f->ListBox2->count(), 7);
-  EXPECT_EQ(f->ListBox2->item(0)->text(), "1,1999");  // flap of -1° on the outer panels
-  EXPECT_TRUE(f->Button3->isEnabled());
+  EXPECT_FALSE(f->startKnopf->isEnabled());  // nothing marked
+  f->knickstellenSetzenKnopf->click();
+  EXPECT_EQ(f->markierungsListe->count(), 7);
+  EXPECT_EQ(f->markierungsListe->item(0)->text(), "1,1999");  // flap of -1° on the outer panels
+  EXPECT_TRUE(f->startKnopf->isEnabled());
 
-  f->Button10->click();
-  EXPECT_EQ(f->ListBox2->count(), 0);
-  EXPECT_TRUE(f->Button7->isEnabled());
-  f->Button7->click();  // bar at 0: one marker
-  EXPECT_EQ(f->ListBox2->count(), 1);
-  EXPECT_TRUE(f->Button8->isEnabled());
-  EXPECT_FALSE(f->Button7->isEnabled());
+  f->alleLoeschenKnopf->click();
+  EXPECT_EQ(f->markierungsListe->count(), 0);
+  EXPECT_TRUE(f->markierungSetzenKnopf->isEnabled());
+  f->markierungSetzenKnopf->click();  // bar at 0: one marker
+  EXPECT_EQ(f->markierungsListe->count(), 1);
+  EXPECT_TRUE(f->markierungLoeschenKnopf->isEnabled());
+  EXPECT_FALSE(f->markierungSetzenKnopf->isEnabled());
 
-  f->Edit1->setText("0,3");
-  QTest::keyClick(f->Edit1, Qt::Key_Return);
-  f->Button7->click();
+  f->balkenFeld->setText("0,3");
+  QTest::keyClick(f->balkenFeld, Qt::Key_Return);
+  f->markierungSetzenKnopf->click();
   EXPECT_EQ(f->markierungen(), (Markierungsliste{0.3f, 0.0f, -0.3f}));
 
   // a red marker line at the column of -0.3 m in the chart's scale
@@ -100,26 +100,26 @@ TEST_F(XFoilFensterTest, MarkierungenSetzenUndLoeschen) {
   const int spalte = static_cast<int>(std::lround(-0.3f * g.massstab)) + g.nullpunktX;  // not under the bar
   auto rot = [&] {
     int n = 0;
-    for (int zeile = 0; zeile < f->Image1->bild.height(); ++zeile)
-      if (f->Image1->bild.pixelColor(spalte, zeile) == QColor(255, 0, 0)) ++n;
+    for (int zeile = 0; zeile < f->diagrammBild->bild.height(); ++zeile)
+      if (f->diagrammBild->bild.pixelColor(spalte, zeile) == QColor(255, 0, 0)) ++n;
     return n;
   };
-  EXPECT_GT(rot(), 50);      // dotted over the height
-  f->SpeedButton1->click();  // markers hidden
+  EXPECT_GT(rot(), 50);           // dotted over the height
+  f->markierungenKnopf->click();  // markers hidden
   EXPECT_EQ(rot(), 0);
 
-  f->ComboBox1->setCurrentText("2");
-  f->Button11->click();
+  f->stuetzstellenAuswahl->setCurrentText("2");
+  f->stuetzstellenSetzenKnopf->click();
   EXPECT_EQ(ui.nummern(), std::vector<int>{33});
-  EXPECT_EQ(f->ListBox2->count(), 3);
-  f->ComboBox1->setCurrentText("4");
-  f->Button11->click();
-  EXPECT_EQ(f->ListBox2->count(), 4);
+  EXPECT_EQ(f->markierungsListe->count(), 3);
+  f->stuetzstellenAuswahl->setCurrentText("4");
+  f->stuetzstellenSetzenKnopf->click();
+  EXPECT_EQ(f->markierungsListe->count(), 4);
 
-  f->Button14->click();  // bar 0 -> kink at 0.5
-  EXPECT_EQ(f->Edit1->text(), "0,5");
-  f->Button17->click();
-  EXPECT_EQ(f->Edit1->text(), "0,501");
+  f->balkenKnickRechtsKnopf->click();  // bar 0 -> kink at 0.5
+  EXPECT_EQ(f->balkenFeld->text(), "0,5");
+  f->balkenPlusKnopf->click();
+  EXPECT_EQ(f->balkenFeld->text(), "0,501");
 }
 
 // Planform, curves, markers and bar share one scale fitted to the window's own image, whatever its
@@ -127,10 +127,10 @@ TEST_F(XFoilFensterTest, MarkierungenSetzenUndLoeschen) {
 // middle of the image, none beyond the 30-pixel margin of the planform.
 TEST_F(XFoilFensterTest, EinMassstabFuerDasEigeneBild) {
   for (const QSize groesse : {QSize(880, 311), QSize(520, 240), QSize(1200, 400)}) {
-    f->Image1->groesseSetzen(QRect(f->Image1->pos(), groesse), Qt::white);
-    f->Button15->click();
+    f->diagrammBild->groesseSetzen(QRect(f->diagrammBild->pos(), groesse), Qt::white);
+    f->knickstellenSetzenKnopf->click();
     ASSERT_GE(f->markierungen().size(), 2u);
-    const QImage& b = f->Image1->bild;
+    const QImage& b = f->diagrammBild->bild;
     std::vector<int> spalten;
     for (int x = 0; x < b.width(); ++x) {
       int rot = 0;
@@ -152,17 +152,17 @@ TEST_F(XFoilFensterTest, EinMassstabFuerDasEigeneBild) {
 
 TEST_F(XFoilFensterTest, AbbruchUndSchliessenBeendenXFoil) {
   Attrappe("while :; do sleep 1; done");
-  f->Button15->click();
-  f->Button3->click();
+  f->knickstellenSetzenKnopf->click();
+  f->startKnopf->click();
   ASSERT_TRUE(f->laeuft()) << (ui.gezeigt.empty() ? "" : ui.gezeigt[0].text);
-  EXPECT_FALSE(f->Button3->isEnabled());
-  EXPECT_TRUE(f->Button18->isEnabled());
-  f->Button18->click();
+  EXPECT_FALSE(f->startKnopf->isEnabled());
+  EXPECT_TRUE(f->abbruchKnopf->isEnabled());
+  f->abbruchKnopf->click();
   EXPECT_FALSE(f->laeuft());
-  EXPECT_TRUE(f->Button3->isEnabled());
-  EXPECT_EQ(f->Label5->text(), "Die XFoil-Rechnung wurde abgebrochen.");
+  EXPECT_TRUE(f->startKnopf->isEnabled());
+  EXPECT_EQ(f->meldungText->text(), "Die XFoil-Rechnung wurde abgebrochen.");
 
-  f->Button3->click();
+  f->startKnopf->click();
   ASSERT_TRUE(f->laeuft());
   f->close();
   EXPECT_FALSE(f->laeuft());
@@ -171,23 +171,23 @@ TEST_F(XFoilFensterTest, AbbruchUndSchliessenBeendenXFoil) {
 
 TEST_F(XFoilFensterTest, XFoilOhneFertigUndZeitlimit) {
   Attrappe("exit 0");
-  f->Button15->click();
-  f->Button3->click();
+  f->knickstellenSetzenKnopf->click();
+  f->startKnopf->click();
   ASSERT_TRUE(WarteBisFertig(30));
   EXPECT_EQ(ui.nummern(), std::vector<int>{27});
-  EXPECT_TRUE(f->Button3->isEnabled());
+  EXPECT_TRUE(f->startKnopf->isEnabled());
 
   ui.gezeigt.clear();
   Attrappe("while :; do sleep 1; done");
-  f->grundeinstellungen()->Edit4->setText("1");
-  f->Button3->click();
+  f->grundeinstellungen()->zeitlimitFeld->setText("1");
+  f->startKnopf->click();
   ASSERT_TRUE(WarteBisFertig(30));
   ASSERT_EQ(ui.gezeigt.size(), 1u);
   EXPECT_NE(ui.gezeigt[0].text.find("Zeitlimit von 1 s"), std::string::npos);
 
   ui.gezeigt.clear();
-  f->grundeinstellungen()->Edit1->setText("neun");
-  f->Button3->click();
+  f->grundeinstellungen()->ncritFeld->setText("neun");
+  f->startKnopf->click();
   EXPECT_FALSE(f->laeuft());
   EXPECT_EQ(ui.gezeigt.size(), 1u);
 }
@@ -196,8 +196,8 @@ TEST_F(XFoilFensterTest, XFoilOhneFertigUndZeitlimit) {
 // confirmed as the window takes them (Enter, "Start"): one message, no run, markers, bar and wing stay.
 TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
   Attrappe("exit 0");  // should a run start by mistake, it ends at once
-  f->Button15->click();
-  f->CheckBox1->setChecked(true);  // the iteration reads "Näherung"
+  f->knickstellenSetzenKnopf->click();
+  f->iterationHaken->setChecked(true);  // the iteration reads "Näherung"
   XFoilEinstellungsfenster* grund = f->grundeinstellungen();
   grund->show();
   const Markierungsliste marken = f->markierungen();
@@ -206,10 +206,10 @@ TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
     QLineEdit* feld;
     bool start;  // taken by "Start", else by Enter
   };
-  const Feld felder[] = {{f->Edit1, false},    {f->ComboBox1->lineEdit(), false},
-                         {f->Edit3, true},     {grund->Edit1, true},
-                         {grund->Edit2, true}, {grund->Edit3, true},
-                         {grund->Edit4, true}};
+  const Feld felder[] = {{f->balkenFeld, false},      {f->stuetzstellenAuswahl->lineEdit(), false},
+                         {f->naeherungFeld, true},    {grund->ncritFeld, true},
+                         {grund->iterFeld, true},     {grund->vaccFeld, true},
+                         {grund->zeitlimitFeld, true}};
   for (const Feld& feld : felder)
     for (const QString& text : test::SchlechteZahltexte()) {
       QWidget* benannt = feld.feld->objectName().isEmpty() ? feld.feld->parentWidget() : feld.feld;
@@ -218,14 +218,16 @@ TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
       const float balken = f->xfoilBalkenPosition();
       ui.gezeigt.clear();
       // keys go to the combo box itself, which hands them to its line edit, as with a user's keyboard
-      QWidget* ziel = feld.feld == f->ComboBox1->lineEdit() ? static_cast<QWidget*>(f->ComboBox1) : feld.feld;
+      QWidget* ziel = feld.feld == f->stuetzstellenAuswahl->lineEdit()
+                          ? static_cast<QWidget*>(f->stuetzstellenAuswahl)
+                          : feld.feld;
       feld.feld->clear();
       QTest::keyClicks(ziel, text);
       QTest::keyClick(ziel, Qt::Key_Return);
-      if (feld.start) f->Button3->click();
+      if (feld.start) f->startKnopf->click();
       EXPECT_FALSE(f->laeuft()) << name;
       EXPECT_EQ(f->rechnung(), nullptr) << name;
-      if (feld.feld == f->Edit1 && text == "-0") {  // the bar at 0
+      if (feld.feld == f->balkenFeld && text == "-0") {  // the bar at 0
         EXPECT_TRUE(ui.gezeigt.empty()) << name;
         EXPECT_EQ(f->xfoilBalkenPosition(), 0.0f) << name;
       } else {
@@ -233,22 +235,22 @@ TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
         EXPECT_LT(ui.gezeigt[0].text.size(), 400u) << name;
         EXPECT_EQ(f->xfoilBalkenPosition(), balken) << name;
       }
-      if (feld.feld == f->ComboBox1->lineEdit()) {
+      if (feld.feld == f->stuetzstellenAuswahl->lineEdit()) {
         EXPECT_EQ(ui.nummern(), std::vector<int>{33}) << name;
       }
       EXPECT_EQ(f->markierungen(), marken) << name;
-      EXPECT_EQ(f->ComboBox1->count(), 5) << name;  // a typed count is no new choice
+      EXPECT_EQ(f->stuetzstellenAuswahl->count(), 5) << name;  // a typed count is no new choice
       EXPECT_EQ(z.fluegelliste, fl) << name;
       EXPECT_EQ(z.klappenliste, kl) << name;
       EXPECT_EQ(neuberechnungen, 0) << name;
       feld.feld->setText(alt);
     }
   // beyond the input limit: no Ncrit or Vacc XFoil can use
-  for (QLineEdit* feld : {grund->Edit1, grund->Edit3, f->Edit3}) {
+  for (QLineEdit* feld : {grund->ncritFeld, grund->vaccFeld, f->naeherungFeld}) {
     const QString alt = feld->text();
     ui.gezeigt.clear();
     test::Fenster::tippe(feld, "2e6");
-    f->Button3->click();
+    f->startKnopf->click();
     EXPECT_EQ(f->rechnung(), nullptr);
     ASSERT_EQ(ui.gezeigt.size(), 1u) << feld->objectName().toStdString();
     EXPECT_NE(ui.gezeigt[0].text.find("Bereichsüberschreitung"), std::string::npos) << ui.gezeigt[0].text;
@@ -257,12 +259,12 @@ TEST_F(XFoilFensterTest, SchlechteEingabenInJedemFeld) {
 
   // a count typed into the list is used on Enter
   ui.gezeigt.clear();
-  f->ComboBox1->lineEdit()->clear();
-  QTest::keyClicks(f->ComboBox1, "5");
-  QTest::keyClick(f->ComboBox1, Qt::Key_Return);
+  f->stuetzstellenAuswahl->lineEdit()->clear();
+  QTest::keyClicks(f->stuetzstellenAuswahl, "5");
+  QTest::keyClick(f->stuetzstellenAuswahl, Qt::Key_Return);
   EXPECT_TRUE(ui.gezeigt.empty());
   EXPECT_EQ(f->markierungen().size(), 5u);
-  EXPECT_EQ(f->ComboBox1->count(), 5);
+  EXPECT_EQ(f->stuetzstellenAuswahl->count(), 5);
 }
 
 // "XFoil Grundeinstellungen" checks its fields when it is closed: a field without a usable value is
@@ -274,21 +276,22 @@ TEST_F(XFoilFensterTest, GrundeinstellungenPruefenBeimSchliessen) {
     const char* text;
     const char* name;
   };
-  for (const Fall& fall : {Fall{grund->Edit1, "abc", "Ncrit"}, Fall{grund->Edit2, "1,5", "Iter"},
-                           Fall{grund->Edit3, "0", "Vacc"}, Fall{grund->Edit4, "-3", "Zeitlimit"}}) {
+  for (const Fall& fall :
+       {Fall{grund->ncritFeld, "abc", "Ncrit"}, Fall{grund->iterFeld, "1,5", "Iter"},
+        Fall{grund->vaccFeld, "0", "Vacc"}, Fall{grund->zeitlimitFeld, "-3", "Zeitlimit"}}) {
     grund->show();
     const QString alt = fall.feld->text();
     fall.feld->setText(fall.text);
     ui.gezeigt.clear();
-    grund->Button1->click();
+    grund->schliessenKnopf->click();
     EXPECT_TRUE(grund->isVisible()) << fall.name;
     ASSERT_EQ(ui.gezeigt.size(), 1u) << fall.name;
     EXPECT_EQ(ui.gezeigt[0].text.rfind(fall.name, 0), 0u) << ui.gezeigt[0].text;
     EXPECT_EQ(fall.feld->selectedText(), fall.feld->text()) << fall.name;
 
     ui.gezeigt.clear();
-    f->Button15->click();
-    f->Button3->click();  // "Start"
+    f->knickstellenSetzenKnopf->click();
+    f->startKnopf->click();  // "Start"
     EXPECT_FALSE(f->laeuft());
     ASSERT_EQ(ui.gezeigt.size(), 1u) << fall.name;
     EXPECT_EQ(ui.gezeigt[0].text.rfind(fall.name, 0), 0u) << ui.gezeigt[0].text;
@@ -304,7 +307,7 @@ TEST_F(XFoilFensterTest, GrundeinstellungenPruefenBeimSchliessen) {
 
     fall.feld->setText(alt);
     ui.gezeigt.clear();
-    grund->Button1->click();
+    grund->schliessenKnopf->click();
     EXPECT_FALSE(grund->isVisible()) << fall.name;
     EXPECT_TRUE(ui.gezeigt.empty()) << fall.name;
   }
@@ -314,23 +317,23 @@ TEST_F(XFoilFensterTest, GrundeinstellungenPruefenBeimSchliessen) {
 
 TEST_F(XFoilFensterTest, EchtesXFoilFuelltDieTabelle) {
   if (FindeProgramm("xfoil").empty()) GTEST_SKIP() << "xfoil ist nicht installiert";
-  f->Button15->click();
-  f->Button3->click();
+  f->knickstellenSetzenKnopf->click();
+  f->startKnopf->click();
   ASSERT_TRUE(WarteBisFertig(120));
   ASSERT_TRUE(ui.gezeigt.empty()) << ui.gezeigt[0].text;
-  ASSERT_EQ(f->StringGrid1->rowCount(), 7);
+  ASSERT_EQ(f->ergebnisTabelle->rowCount(), 7);
   for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(f->StringGrid1->item(i, 9)->text(),
+    EXPECT_EQ(f->ergebnisTabelle->item(i, 9)->text(),
               QString("Berechnung Nullauftriebswinkel möglich%1").arg(i + 1));
-  EXPECT_EQ(f->StringGrid1->item(3, 1)->text(), "0");
-  EXPECT_TRUE(f->ListBox1->count() > 100);
+  EXPECT_EQ(f->ergebnisTabelle->item(3, 1)->text(), "0");
+  EXPECT_TRUE(f->protokollListe->count() > 100);
   EXPECT_EQ(neuberechnungen, 0);  // a plain run changes nothing of the wing
 
   // SKAVIO_BILDSCHIRMFOTO=<png>: the window after the run, with gamma and ca of the wing
   const QByteArray foto = qgetenv("SKAVIO_BILDSCHIRMFOTO");
   if (!foto.isEmpty()) {
-    f->SpeedButton7->click();
-    f->SpeedButton11->click();
+    f->gammaKurveKnopf->click();
+    f->caKurveKnopf->click();
     f->resize(1280, 900);  // wide enough for the whole row of controls
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(foto)));

@@ -51,8 +51,8 @@ struct Fenster3D : ::testing::Test {
     std::filesystem::remove_all(ordner);
   }
   void Maus(QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons gedrueckt) {
-    QMouseEvent e(art, p, f->OpenGLControl1->mapToGlobal(p), knopf, gedrueckt, Qt::NoModifier);
-    QApplication::sendEvent(f->OpenGLControl1, &e);
+    QMouseEvent e(art, p, f->ansichtFlaeche->mapToGlobal(p), knopf, gedrueckt, Qt::NoModifier);
+    QApplication::sendEvent(f->ansichtFlaeche, &e);
   }
 };
 
@@ -78,7 +78,7 @@ TEST_F(Fenster3D, MenueUndStart) {
   EXPECT_FLOAT_EQ(szene.ansicht.drehungY, 20.0f);
   // the grey wing in the middle of the white view
   const QImage b = f->Bild();
-  EXPECT_EQ(b.size(), f->OpenGLControl1->size() * f->OpenGLControl1->devicePixelRatio());
+  EXPECT_EQ(b.size(), f->ansichtFlaeche->size() * f->ansichtFlaeche->devicePixelRatio());
   EXPECT_EQ(b.pixel(0, 0), qRgb(255, 255, 255));
   EXPECT_NE(b.pixel(b.width() / 2, b.height() / 2), qRgb(255, 255, 255));
 }
@@ -100,15 +100,15 @@ TEST_F(Fenster3D, Maus) {
   // right drag: the wing follows the mouse; at 1.5 m the view's height spans 2 x 1.5 x tan 15 degrees
   Maus(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
   Maus(QEvent::MouseMove, {150, 80}, Qt::NoButton, Qt::RightButton);
-  const double proPixel = 2 * 1.5 * std::tan(15.0 * 3.14159265358979 / 180.0) / f->OpenGLControl1->height();
+  const double proPixel = 2 * 1.5 * std::tan(15.0 * 3.14159265358979 / 180.0) / f->ansichtFlaeche->height();
   EXPECT_NEAR(szene.ansicht.verschiebungX, 50 * proPixel, 1e-5);
   EXPECT_NEAR(szene.ansicht.verschiebungY, 20 * proPixel, 1e-5);
 
   const float vorher = szene.ansicht.abstandZ;
   const QPoint mitte(100, 100);
-  QWheelEvent rad(mitte, f->OpenGLControl1->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton,
+  QWheelEvent rad(mitte, f->ansichtFlaeche->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton,
                   Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(f->OpenGLControl1, &rad);
+  QApplication::sendEvent(f->ansichtFlaeche, &rad);
   EXPECT_FLOAT_EQ(szene.ansicht.abstandZ, vorher + 0.24f);
 }
 
@@ -161,19 +161,19 @@ TEST_F(Fenster3D, Bildgroesse) {
   Bildgroessenfenster d(f.get(), ui);
   d.show();
   EXPECT_EQ(d.windowTitle(), "Bildgröße einstellen");
-  EXPECT_EQ(d.Edit1->text(), QString::number(f->OpenGLControl1->width()));
-  EXPECT_EQ(d.Edit2->text(), QString::number(f->OpenGLControl1->height()));
-  d.Edit1->setText("abc");
-  d.Button1->click();
+  EXPECT_EQ(d.breiteFeld->text(), QString::number(f->ansichtFlaeche->width()));
+  EXPECT_EQ(d.hoeheFeld->text(), QString::number(f->ansichtFlaeche->height()));
+  d.breiteFeld->setText("abc");
+  d.okKnopf->click();
   ASSERT_FALSE(ui.gezeigt.empty());
   EXPECT_NE(ui.gezeigt.back().text.find("ganze Zahlen"), std::string::npos);
   EXPECT_TRUE(d.isVisible());
-  d.Edit1->setText("320");
-  d.Edit2->setText("240");
-  d.Button1->click();
+  d.breiteFeld->setText("320");
+  d.hoeheFeld->setText("240");
+  d.okKnopf->click();
   EXPECT_FALSE(d.isVisible());
   QTest::qWait(50);
-  EXPECT_EQ(f->OpenGLControl1->size(), QSize(320, 240));
+  EXPECT_EQ(f->ansichtFlaeche->size(), QSize(320, 240));
   EXPECT_LE((f->frameGeometry().center() - mitte).manhattanLength(), 2);
   EXPECT_EQ(f->Bild().size(), QSize(320, 240));
 }
@@ -188,7 +188,7 @@ TEST_F(Fenster3D, GrossesBildBleibtAufDemBildschirm) {
   const QRect frei = f->screen()->availableGeometry();
   EXPECT_GE(f->frameGeometry().left(), frei.left());
   EXPECT_GE(f->frameGeometry().top(), frei.top());
-  EXPECT_EQ(f->OpenGLControl1->size(), QSize(800, 600));
+  EXPECT_EQ(f->ansichtFlaeche->size(), QSize(800, 600));
 }
 
 // Width and height with the texts users get wrong, confirmed with "OK": one message, the dialog stays
@@ -196,10 +196,10 @@ TEST_F(Fenster3D, GrossesBildBleibtAufDemBildschirm) {
 TEST_F(Fenster3D, BildgroesseSchlechteEingaben) {
   f->SetzeBildgroesse(400, 300);
   QTest::qWait(50);
-  const QSize groesse = f->OpenGLControl1->size();
+  const QSize groesse = f->ansichtFlaeche->size();
   Bildgroessenfenster d(f.get(), ui);
   d.show();
-  for (QLineEdit* feld : {d.Edit1, d.Edit2})
+  for (QLineEdit* feld : {d.breiteFeld, d.hoeheFeld})
     for (const std::string& t : skavio::test::SchlechteZahltexte()) {
       const QString text = QString::fromStdString(t);
       const std::string name = feld->objectName().toStdString() + " '" + text.left(20).toStdString() + "'";
@@ -207,12 +207,12 @@ TEST_F(Fenster3D, BildgroesseSchlechteEingaben) {
       ui.gezeigt.clear();
       feld->clear();
       QTest::keyClicks(feld, text);
-      d.Button1->click();
+      d.okKnopf->click();
       ASSERT_EQ(ui.gezeigt.size(), 1u) << name;
       EXPECT_NE(ui.gezeigt[0].text.find("ganze Zahlen"), std::string::npos) << name;
       EXPECT_TRUE(d.isVisible()) << name;
       QTest::qWait(10);
-      EXPECT_EQ(f->OpenGLControl1->size(), groesse) << name;
+      EXPECT_EQ(f->ansichtFlaeche->size(), groesse) << name;
       feld->setText(alt);
     }
 }
@@ -294,7 +294,7 @@ TEST(Fenster3DFoto, Beispielfluegel) {
   szene.ansicht.drehungX = 35;
   szene.ansicht.drehungY = 30;
   szene.ansicht.abstandZ *= 0.9f;
-  f.OpenGLControl1->update();
+  f.ansichtFlaeche->update();
   QTest::qWait(200);
   EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(foto)));
 }
