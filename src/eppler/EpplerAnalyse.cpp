@@ -116,16 +116,15 @@ bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* in
   auto arbeit = std::make_unique<Arbeitsfeld>();
   Arbeitsfeld& af = *arbeit;
 
-  std::shared_ptr<const Panelsatz> loesung;
-  std::string schluessel;
-  if (vorrat) {
-    schluessel = Konturschluessel(ein);
-    loesung = std::static_pointer_cast<const Panelsatz>(vorrat->suche(schluessel));
-  }
-  if (!loesung) {
-    loesung = PotentialstroemungLoesen(ein, af.gleichungen, interaktion);
-    if (vorrat) vorrat->lege(schluessel, loesung);
-  }
+  // a contour another thread is solving right now is waited for, not solved twice
+  const std::shared_ptr<const Panelsatz> loesung =
+      vorrat ? std::static_pointer_cast<const Panelsatz>(
+                   vorrat->hole(Konturschluessel(ein),
+                                [&] {
+                                  return std::shared_ptr<const void>(
+                                      PotentialstroemungLoesen(ein, af.gleichungen, interaktion));
+                                }))
+             : PotentialstroemungLoesen(ein, af.gleichungen, interaktion);
   const Panelsatz& pl = *loesung;
 
   // contour without flap
