@@ -81,7 +81,8 @@ float Luftdichte(float h, float vorher) {
   return vorher;
 }
 
-MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui) {
+MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui,
+                                 Rechenvorrat* vorrat) {
   MulthoppStatus status;
   if (!z.fluegelVorhanden) return status;
   const Fluegelgeometrie geometrie = LeseGeometrie(z);  // may throw; nothing changed yet
@@ -108,7 +109,7 @@ MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interakt
   MulthoppErgebnis loesung;
   loesung.gamma = e.gamma;  // each solve starts from the previous solution
   loesung.mue = e.mue;
-  status = MulthoppLoeser(MulthoppEingabeAus(e, t.modus, t.ziel), loesung, ui);
+  status = MulthoppLoeser(MulthoppEingabeAus(e, t.modus, t.ziel), loesung, ui, vorrat);
   Uebernehme(loesung, e);
 
   for (int nu = 1; nu <= N; ++nu) e.xd[nu] = e.xViertel[nu] - e.tiefe[nu] * e.mue[nu] / e.gamma[nu];

@@ -2,7 +2,7 @@
 // drag and polar estimate.
 //
 // API for the main window and the command line
-//   Fluegelberechnung(z, e, ui)
+//   Fluegelberechnung(z, e, ui, vorrat)
 //     Does nothing unless z.fluegelVorhanden. Reads both tables, Wirbelzahl, masse, flughoehe, the
 //     design target z.ziel and its value (anstellwinkel, CA, SM, XD or v_einsatz). Fills the whole
 //     record e except the profile drags (e.profilwiderstaendeVorhanden and
@@ -12,7 +12,8 @@
 //     A cell that is not a number throws KonvertierungsFehler before anything is changed.
 //     With CA = 0 the speed keeps its previous value and the estimates (CWR_geschaetzt,
 //     CWG_geschaetzt, gleitzahl_, steigzahl_, vs_, gleitwinkel_geschaetzt) are NaN: not available.
-//     Returns the solver status (failures were already shown through ui).
+//     Returns the solver status (failures were already shown through ui). vorrat: passed on to
+//     MulthoppLoeser, which shares its untrimmed solves through it.
 //
 //   ZielfeldTexte(z)    the texts of the five target fields after a calculation (anstellwinkelFeld, caFeld,
 //                       stabilitaetsmassFeld, schwerpunktFeld, geschwindigkeitFeld) with their display
@@ -40,7 +41,8 @@ constexpr float Erdbeschleunigung = 9.81f;
 constexpr float ReynoldsFaktor = 70000.0f;
 inline constexpr const char* InstabilText = "   //Instabiler Flug";
 
-MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui);
+MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interaktion& ui,
+                                 Rechenvorrat* vorrat = nullptr);
 
 float Luftdichte(float flughoehe, float vorher);
 

@@ -25,10 +25,17 @@ KlappentrimmVorgaben Trimmvorgaben(const Polartrimmung& t, const Polarvorgaben& 
   return k;
 }
 
-// One point: a copy of the wing trimmed to the value, then the profile drag on this thread. The
-// station contours are the same at every point, so the points share their panel solutions.
-Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, float stelle,
-                        Panelvorrat& vorrat) {
+// What the points share: the panel solutions of the station contours (the same at every point)
+// and the untrimmed lifting-line solves (every point starts from a fresh result).
+struct Geteilt {
+  Panelvorrat& panele;
+  Rechenvorrat& auftrieb;
+};
+
+// One point: a copy of the wing trimmed to the value, then the profile drag of its stations on
+// `faeden` threads.
+Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, float stelle, const Geteilt& g,
+                        int faeden) {
   Fluegelzustand z = basis;
   Neuberechnungsvorgaben n;
   if (v.masse) n.flugwerte.emplace_back(Flugfeld::Masse, *v.masse);
@@ -39,8 +46,9 @@ Polarpunkt PunktRechnen(const Fluegelzustand& basis, const Polarvorgaben& v, flo
   n.profilwiderstand = true;
   n.nurGetrimmt = true;
   n.widerstand.blasenKorrektur = v.blasenKorrektur;
-  n.widerstand.faeden = 1;  // the points already share the cores
-  n.widerstand.vorrat = &vorrat;
+  n.widerstand.faeden = faeden;
+  n.widerstand.vorrat = &g.panele;
+  n.auftrieb = &g.auftrieb;
 
   auto e = std::make_unique<Fluegelergebnis>();
   SkriptInteraktion still;
@@ -156,17 +164,28 @@ Geschwindigkeitspolare GeschwindigkeitspolareBerechnen(const Fluegelzustand& z, 
   const int n = static_cast<int>(v.stellen.size());
   p.punkte.resize(static_cast<size_t>(n));
   std::atomic<int> fertig{0};
-  Panelvorrat vorrat;
-  const int gelaufen = ParallelAusfuehren(
-      n, v.faeden,
-      [&](int i) {
-        p.punkte[static_cast<size_t>(i)] = PunktRechnen(z, v, v.stellen[static_cast<size_t>(i)], vorrat);
-        fertig.fetch_add(1);
-      },
-      [&](int) {
-        if (fortschritt) fortschritt(fertig.load(), n);
-      },
-      v.abbruch);
+  Panelvorrat eigener;
+  Rechenvorrat auftrieb(4);
+  const Geteilt geteilt{v.vorrat ? *v.vorrat : eigener, auftrieb};
+  // The first point alone, its stations spread over the cores: it lays down what the others
+  // share. Then the points share the cores, one thread each.
+  int gelaufen = 0;
+  if (n > 0 && !(v.abbruch && v.abbruch->load())) {
+    if (fortschritt) fortschritt(0, n);
+    p.punkte[0] = PunktRechnen(z, v, v.stellen[0], geteilt, v.faeden);
+    fertig = 1;
+    gelaufen = 1 + ParallelAusfuehren(
+                       n - 1, v.faeden,
+                       [&](int i) {
+                         const size_t k = static_cast<size_t>(i) + 1;
+                         p.punkte[k] = PunktRechnen(z, v, v.stellen[k], geteilt, 1);
+                         fertig.fetch_add(1);
+                       },
+                       [&](int) {
+                         if (fortschritt) fortschritt(fertig.load(), n);
+                       },
+                       v.abbruch);
+  }
   p.abgebrochen = gelaufen < n;
   if (fortschritt) fortschritt(gelaufen, n);
   MarkenSetzen(p);

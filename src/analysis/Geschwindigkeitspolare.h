@@ -8,8 +8,11 @@
 //   PolarvorgabenFehler(z, v)   why the input cannot be computed (empty text when it can).
 //   GeschwindigkeitspolareBerechnen(z, v, fortschritt)
 //     For every value of v.stellen a copy of the wing is trimmed (target CA, or the speed, with
-//     mass and altitude of v or of z) and its profile drag computed. The points run on v.faeden
-//     threads (0: one per core); the result does not depend on the thread count. fortschritt(fertig,
+//     mass and altitude of v or of z) and its profile drag computed. The first point runs alone
+//     with its stations on v.faeden threads, the others then on v.faeden threads (0: one per core)
+//     a point each; they share the panel solutions of the station contours (in v.vorrat when
+//     given) and the untrimmed lifting-line solves. The result does not depend on the thread count
+//     nor on what the store held. fortschritt(fertig,
 //     gesamt) is called from the calling thread only. When *v.abbruch becomes true no new point is
 //     started; the polar is then marked abgebrochen and the points not reached keep status
 //     NichtBerechnet. The best glide ratio and the least sink are picked among the points with
@@ -33,6 +36,7 @@
 #include <vector>
 
 #include "analysis/Klappentrimm.h"
+#include "eppler/EpplerAnalyse.h"
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {
@@ -73,6 +77,10 @@ struct Polarvorgaben {
   int faeden = 0;
   const std::atomic<bool>* abbruch = nullptr;
   std::optional<Polartrimmung> klappentrimm;  // none: the cg moves to trim each point
+  // The station contours are the same at every point: their panel solutions are taken from and
+  // kept in this store (the main window's, which already holds those of the wing it shows);
+  // none: a store for this polar only.
+  Panelvorrat* vorrat = nullptr;
 };
 
 struct Geschwindigkeitspolare {

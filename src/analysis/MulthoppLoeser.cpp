@@ -28,11 +28,6 @@ struct Iteration {
   bool abgebrochen = false;
 };
 
-struct Arbeit {
-  MulthoppSystem sys;
-  Iteration it;
-};
-
 // Where a station is kept in the parity arrays.
 int paritaet(int n) {
   return Ungerade(n) ? 0 : 1;
@@ -194,10 +189,64 @@ void Endwerte(const MulthoppSystem& sys, const MulthoppEingabe& ein, MulthoppErg
   aus.CNI = Pi * AR / (4.0f * n1) * summeCNI;
 }
 
+// What the system and the first two solves leave for the trimmed solve.
+struct Vorlauf {
+  MulthoppSystem sys;
+  Stationswerte gamma{}, mue{};
+  float dCA = 0, dCM = 0, XN = 0, A0 = 0, CM0 = 0;
+  int rombergFehler = 0;
+  int fortschritt = 0, sweeps = 0;
+  bool abgebrochen = false;
+};
+
+std::shared_ptr<const Vorlauf> VorlaufRechnen(const MulthoppEingabe& ein, const MulthoppErgebnis& start,
+                                              Interaktion& ui) {
+  auto v = std::make_shared<Vorlauf>();
+  auto it = std::make_unique<Iteration>();
+  MulthoppErgebnis aus;
+  aus.gamma = start.gamma;
+  aus.mue = start.mue;
+  SystemAufbauen(ein, v->sys, v->rombergFehler);
+  Einheitsloesung(v->sys, ein, *it, aus, ui);
+  Nullauftriebsloesung(v->sys, ein, *it, aus, ui);
+  v->gamma = aus.gamma;
+  v->mue = aus.mue;
+  v->dCA = aus.dCA;
+  v->dCM = aus.dCM;
+  v->XN = aus.XN;
+  v->A0 = aus.A0;
+  v->CM0 = aus.CM0;
+  v->fortschritt = it->fortschritt;
+  v->sweeps = it->sweeps;
+  v->abgebrochen = it->abgebrochen;
+  return v;
+}
+
+// The bytes of everything the system and the first two solves read.
+std::string Vorlaufschluessel(const MulthoppEingabe& ein, const MulthoppErgebnis& start) {
+  std::string s = "Multhopp";
+  const auto feld = [&s](const Stationswerte& w) {
+    s.append(reinterpret_cast<const char*>(w.data()), sizeof(Stationswerte));
+  };
+  const auto zahl = [&s](const auto& x) { s.append(reinterpret_cast<const char*>(&x), sizeof(x)); };
+  zahl(ein.N);
+  zahl(ein.AR);
+  zahl(ein.b);
+  zahl(ein.XC);
+  zahl(ein.lu);
+  feld(ein.xNase);
+  feld(ein.xEnde);
+  feld(ein.epsEff);
+  feld(ein.cm0);
+  feld(start.gamma);
+  feld(start.mue);
+  return s;
+}
+
 }  // namespace
 
 std::size_t MulthoppArbeitsspeicher() {
-  return sizeof(Arbeit);
+  return sizeof(Vorlauf) + sizeof(Iteration);
 }
 
 float MulthoppKoeffizient(int N, int nu, int n) {
@@ -231,21 +280,36 @@ float Trimmwinkel(const MulthoppEingabe& ein, const MulthoppErgebnis& aus) {
   return alpha;
 }
 
-MulthoppStatus MulthoppLoeser(const MulthoppEingabe& eingabe, MulthoppErgebnis& aus, Interaktion& ui) {
+MulthoppStatus MulthoppLoeser(const MulthoppEingabe& eingabe, MulthoppErgebnis& aus, Interaktion& ui,
+                              Rechenvorrat* vorrat) {
   MulthoppEingabe ein = eingabe;
   ein.N = std::clamp(ein.N, 3, MaxWirbelzahl);
   const int N = ein.N;
   MulthoppStatus status;
-  auto arbeit = std::make_unique<Arbeit>();
-  MulthoppSystem& sys = arbeit->sys;
-  Iteration& it = arbeit->it;
   ui.fortschritt(FortschrittsText, 0, 3 * N);
   for (int nu = 1; nu <= N; ++nu)
     if (!std::isfinite(aus.gamma[nu]) || !std::isfinite(aus.mue[nu])) aus.gamma[nu] = aus.mue[nu] = 0.0f;
 
-  SystemAufbauen(ein, sys, status.rombergFehler);
-  Einheitsloesung(sys, ein, it, aus, ui);
-  Nullauftriebsloesung(sys, ein, it, aus, ui);
+  const std::shared_ptr<const Vorlauf> vorlauf =
+      vorrat ? std::static_pointer_cast<const Vorlauf>(
+                   vorrat->hole(Vorlaufschluessel(ein, aus),
+                                [&] { return std::shared_ptr<const void>(VorlaufRechnen(ein, aus, ui)); }))
+             : VorlaufRechnen(ein, aus, ui);
+  const MulthoppSystem& sys = vorlauf->sys;
+  status.rombergFehler = vorlauf->rombergFehler;
+  aus.gamma = vorlauf->gamma;
+  aus.mue = vorlauf->mue;
+  aus.dCA = vorlauf->dCA;
+  aus.dCM = vorlauf->dCM;
+  aus.XN = vorlauf->XN;
+  aus.A0 = vorlauf->A0;
+  aus.CM0 = vorlauf->CM0;
+  auto iteration = std::make_unique<Iteration>();
+  Iteration& it = *iteration;
+  it.fortschritt = vorlauf->fortschritt;
+  it.sweeps = vorlauf->sweeps;
+  it.abgebrochen = vorlauf->abgebrochen;
+
   aus.anstellwinkel = Trimmwinkel(ein, aus);
   RechteSeiten(ein, aus.anstellwinkel / GradProRad, it);
   Loese(sys, it, aus, ui);

@@ -18,6 +18,10 @@
 //     Failures: an elliptic integral that does not converge shows "Kovergenzproblem!" (once per call)
 //     and counts as 0; a solve that has not settled after MaxSweeps sweeps stops with a message
 //     (once per call) and keeps its last values. Both are also flagged in the return value.
+//     vorrat: the system and the first two solves depend on the planform, twist, airfoil moments
+//     and start values only, not on the trim target; calls that agree in all of these (the points
+//     of a speed polar, each started from nothing) take them from the store, bit for bit what they
+//     would compute, and run only the trimmed solve. Progress then starts at the trimmed solve.
 //   MulthoppEingabeAus(e, modus, ziel)   the input from the station geometry in a results record
 //   Uebernehme(aus, e)                   the solution into the results record
 //   Trimmwinkel(ein, aus)                the angle of attack that meets the trim target, from the
@@ -28,6 +32,7 @@
 
 #include "analysis/Fluegelergebnis.h"
 #include "basis/Interaktion.h"
+#include "basis/Rechenvorrat.h"
 
 namespace skavio {
 
@@ -72,7 +77,8 @@ struct MulthoppStatus {
   int sweeps = 0;            // sweeps of all three solves
 };
 
-MulthoppStatus MulthoppLoeser(const MulthoppEingabe& ein, MulthoppErgebnis& aus, Interaktion& ui);
+MulthoppStatus MulthoppLoeser(const MulthoppEingabe& ein, MulthoppErgebnis& aus, Interaktion& ui,
+                              Rechenvorrat* vorrat = nullptr);
 
 MulthoppEingabe MulthoppEingabeAus(const Fluegelergebnis& e, TrimModus modus, float ziel);
 void Uebernehme(const MulthoppErgebnis& aus, Fluegelergebnis& e);

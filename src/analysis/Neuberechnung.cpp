@@ -26,7 +26,7 @@ Neuberechnungsstatus Neuberechnen(Fluegelzustand& z, Fluegelergebnis& e, const N
   e.profilwiderstaendeVorhanden = false;
   if (!z.fluegelVorhanden) return s;
   SpannweiteAusTabelle(z);
-  s.fluegel = Fluegelberechnung(z, e, ui);
+  s.fluegel = Fluegelberechnung(z, e, ui, v.auftrieb);
   if (!v.profilwiderstand || !e.berechnet) return s;
   if (v.nurGetrimmt && !Getrimmt(s.fluegel, e)) return s;
   s.widerstand = Profilwiderstaende(z, e, v.widerstand, ui);

@@ -6,8 +6,8 @@
 //     1. The overrides of v (flight values and design target, stations, surface) go into z, in the
 //        order given; a design-target field also makes it the design target.
 //     2. Nothing more without a wing (z.fluegelVorhanden false): the old drags are marked gone.
-//     3. The span from the kink table, then the wing calculation (Fluegelberechnung), which fills e
-//        and writes the trimmed state back into z.
+//     3. The span from the kink table, then the wing calculation (Fluegelberechnung, with the store
+//        v.auftrieb), which fills e and writes the trimmed state back into z.
 //     4. With v.profilwiderstand the profile drags of all stations (Profilwiderstaende), unless the
 //        calculation was stopped, or, with v.nurGetrimmt, the wing could not be trimmed (Getrimmt).
 //        z.profilwiderstaendeVorhanden follows e.
@@ -41,6 +41,7 @@ struct Neuberechnungsvorgaben {
   bool profilwiderstand = false;                      // profile drags of the stations as well
   bool nurGetrimmt = false;                           // ... only when the wing is trimmed
   ProfilwiderstandsVorgaben widerstand;               // bubbles, threads, stop, shared panels
+  Rechenvorrat* auftrieb = nullptr;                   // shared untrimmed lifting-line solves
 };
 
 struct Neuberechnungsstatus {

@@ -84,11 +84,6 @@ bool SpiegelgleicherFluegel(const Fluegelzustand& z) {
   return true;
 }
 
-Panelvorrat& StationsPanelvorrat() {
-  static Panelvorrat vorrat;
-  return vorrat;
-}
-
 std::string ProfilwiderstandStationsText(int nu) {
   return "Profilwiderstand Wirbelstelle " + std::to_string(nu) + " wird berechnet !";
 }
@@ -202,7 +197,7 @@ ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergeb
   }
   const float oberflaeche = OberflaechenWert(z.oberflaeche);
 
-  Panelvorrat* vorrat = v.vorrat ? v.vorrat : &StationsPanelvorrat();
+  Panelvorrat* vorrat = v.vorrat;
 
   ui.fortschritt(ProfilwiderstandStartText, 0, N);
   std::vector<Stationsergebnis> ergebnisse(static_cast<size_t>(N) + 1);

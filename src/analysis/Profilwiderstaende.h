@@ -50,8 +50,10 @@ struct ProfilwiderstandsVorgaben {
   bool blasenKorrektur = true;                 // blasenKorrekturHaken "mit Blasenber."
   int faeden = 0;                              // threads: 0 one per core, 1 serial
   const std::atomic<bool>* abbruch = nullptr;  // set from outside to stop
-  // Panel solutions to share with other calls; without one StationsPanelvorrat() is used, so that
-  // a recalculation at another angle or speed solves no station contour again.
+  // Panel solutions of station contours kept from one calculation to the next by whoever holds
+  // the wing (the main window): a mass, speed or CA edit changes only angles and Reynolds numbers,
+  // so a recalculation solves no contour again. Whatever it holds, the results are bit for bit
+  // those of a fresh solution. None: every contour is solved for this call.
   Panelvorrat* vorrat = nullptr;
 };
 
@@ -68,11 +70,6 @@ struct Stationsprofil {
 };
 
 Stationsprofil StationsProfil(const Zelltabelle& fluegelliste, float y);
-
-// The panel solutions of station contours kept from one calculation to the next (a mass, speed or
-// CA edit changes only angles and Reynolds numbers). Holds results only: whatever it holds, the
-// results are bit for bit those of a fresh solution.
-Panelvorrat& StationsPanelvorrat();
 
 bool SpiegelgleicherFluegel(const Fluegelzustand& z);
 

@@ -166,8 +166,13 @@ void Geschwindigkeitspolarenfenster::TrimmungFreigeben() {
 }
 
 Geschwindigkeitspolarenfenster::Geschwindigkeitspolarenfenster(const Fluegelzustand& z, Interaktion& ui,
+                                                               std::shared_ptr<Panelvorrat> vorrat,
                                                                QWidget* parent)
-    : QWidget(parent, Qt::Window), z_(z), ui_(ui, this), polare_(std::make_unique<Geschwindigkeitspolare>()) {
+    : QWidget(parent, Qt::Window),
+      z_(z),
+      vorrat_(std::move(vorrat)),
+      ui_(ui, this),
+      polare_(std::make_unique<Geschwindigkeitspolare>()) {
   setWindowTitle(QStringLiteral("Geschwindigkeitspolare"));
   setObjectName("Geschwindigkeitspolarenfenster");
 
@@ -282,7 +287,8 @@ void Geschwindigkeitspolarenfenster::BerechnenClick() {
   Fortschritt->setRange(0, static_cast<int>(v.stellen.size()));
   Fortschritt->setValue(0);
   Zustand->setText(QStringLiteral("wird berechnet ..."));
-  arbeiter_ = QThread::create([this, z = z_, v]() {
+  arbeiter_ = QThread::create([this, z = z_, v, vorrat = vorrat_]() mutable {
+    v.vorrat = vorrat.get();
     Geschwindigkeitspolare p = GeschwindigkeitspolareBerechnen(z, v, [this](int fertig, int) {
       QMetaObject::invokeMethod(Fortschritt, "setValue", Qt::QueuedConnection, Q_ARG(int, fertig));
     });

@@ -55,7 +55,10 @@ class Polarflaeche : public QWidget {
 class Geschwindigkeitspolarenfenster : public QWidget {
   Q_OBJECT
  public:
-  Geschwindigkeitspolarenfenster(const Fluegelzustand& z, Interaktion& ui, QWidget* parent = nullptr);
+  // vorrat: the panel solutions of the main window's station contours, for the points to share
+  // (none: each polar keeps its own)
+  Geschwindigkeitspolarenfenster(const Fluegelzustand& z, Interaktion& ui,
+                                 std::shared_ptr<Panelvorrat> vorrat = nullptr, QWidget* parent = nullptr);
   ~Geschwindigkeitspolarenfenster() override;
 
   // Takes mass, altitude, stations, surface, cg and flap groups of the wing into the fields (when the
@@ -98,6 +101,7 @@ class Geschwindigkeitspolarenfenster : public QWidget {
   void SchalterSetzen();
 
   const Fluegelzustand& z_;
+  std::shared_ptr<Panelvorrat> vorrat_;  // held by the worker too, so it outlives a closed window
   Fensterdialoge ui_;
   std::unique_ptr<Geschwindigkeitspolare> polare_;
   std::atomic<bool> abbruch_{false};

@@ -374,6 +374,7 @@ void Hauptfenster::Neuberechnung(bool berechnen) {
     Neuberechnungsvorgaben v;
     v.profilwiderstand = eingabe_->widerstandAutomatischHaken->isChecked();
     v.widerstand.blasenKorrektur = eingabe_->blasenKorrekturHaken->isChecked();
+    v.widerstand.vorrat = stationsPanele_.get();
     if (v.profilwiderstand && z_.fluegelVorhanden) grafikbereich_->leeren();
     try {
       Neuberechnen(z_, ergebnis_, v, *ui_);

@@ -10,6 +10,7 @@
 #include "app/Freischaltung.h"
 #include "basis/IniDatei.h"
 #include "basis/Interaktion.h"
+#include "eppler/EpplerAnalyse.h"
 #include "graphics/Ansicht3D.h"
 #include "graphics/Hauptgrafik.h"
 #include "wing/Bearbeitung.h"
@@ -226,7 +227,10 @@ class Hauptfenster : public QMainWindow {
   XFoilfenster* xfoil_ = nullptr;             // "XFOIL-Fenster", made when first opened
   Verwindungsfenster* verwindung_ = nullptr;  // "Verwindung entwerfen", made when first opened
   Verlauf verlauf_;                           // the undo stack of the wing
-  bool stellt_ = false;                       // an undo or redo is being shown: no new step
+  // Panel solutions of the station contours, kept across recalculations of the wing and shared
+  // with the speed polar (whose worker holds it as long as it runs).
+  std::shared_ptr<Panelvorrat> stationsPanele_ = std::make_shared<Panelvorrat>();
+  bool stellt_ = false;  // an undo or redo is being shown: no new step
   std::vector<std::filesystem::path> zuletzt_;
   std::filesystem::path polarOrdner_;  // the folder the polar window showed last
 };

@@ -35,6 +35,7 @@ void Hauptfenster::ProfilwiderstaendeRechnen() {
   grafikbereich_->leeren();
   ProfilwiderstandsVorgaben v;
   v.blasenKorrektur = eingabe_->blasenKorrekturHaken->isChecked();
+  v.vorrat = stationsPanele_.get();
   try {
     Profilwiderstaende(z_, ergebnis_, v, *ui_);
   } catch (const KonvertierungsFehler& f) {
@@ -50,7 +51,8 @@ void Hauptfenster::widerstandManuellKnopfClick() {
 }
 
 void Hauptfenster::Geschwindigkeitspolare1Click() {
-  if (!geschwindigkeitspolare_) geschwindigkeitspolare_ = new Geschwindigkeitspolarenfenster(z_, *ui_, this);
+  if (!geschwindigkeitspolare_)
+    geschwindigkeitspolare_ = new Geschwindigkeitspolarenfenster(z_, *ui_, stationsPanele_, this);
   if (!geschwindigkeitspolare_->rechnetGerade()) geschwindigkeitspolare_->FelderVomFluegel();
   geschwindigkeitspolare_->show();
   geschwindigkeitspolare_->raise();

@@ -7,6 +7,7 @@
 
 #include "Rechteckfluegel.h"
 #include "analysis/Geschwindigkeitspolare.h"
+#include "analysis/Neuberechnung.h"
 
 using namespace skavio;
 
@@ -95,6 +96,38 @@ TEST(Geschwindigkeitspolare, PunkteSindGetrimmteFluege) {
     EXPECT_EQ(std::memcmp(&s.punkte[i], &p.punkte[i], sizeof(Polarpunkt)), 0) << i;
   }
   EXPECT_EQ(s.besteGleitzahl, p.besteGleitzahl);
+}
+
+// Each point is the wing recomputed on its own at that lift, bit for bit, whatever the points
+// share: the panel solutions of a store given from outside (here one already filled, as the main
+// window's) and the untrimmed lifting-line solves.
+TEST(Geschwindigkeitspolare, PunktGleichEinzelnerNeuberechnung) {
+  const Fluegelzustand z = Fluegel();
+  Polarvorgaben v = NachCA(0.2f, 0.8f, 0.3f);
+  Panelvorrat fenster;
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    if (lauf == 1) v.vorrat = &fenster;
+    const Geschwindigkeitspolare p = GeschwindigkeitspolareBerechnen(z, v);
+    ASSERT_EQ(p.punkte.size(), 3u);
+    for (size_t i = 0; i < p.punkte.size(); ++i) {
+      Fluegelzustand einzeln = z;
+      Fluegelergebnis e;
+      Neuberechnungsvorgaben n;
+      n.flugwerte.emplace_back(Flugfeld::CA, v.stellen[i]);
+      n.profilwiderstand = true;
+      SkriptInteraktion ui;
+      Neuberechnen(einzeln, e, n, ui);
+      ASSERT_TRUE(e.profilwiderstaendeVorhanden);
+      const Polarpunkt& q = p.punkte[i];
+      EXPECT_EQ(std::memcmp(&q.anstellwinkel, &e.anstellwinkel, sizeof(float)), 0) << lauf << i;
+      EXPECT_EQ(std::memcmp(&q.CWI, &e.CWI, sizeof(float)), 0) << lauf << i;
+      EXPECT_EQ(std::memcmp(&q.CWP, &e.CWP, sizeof(float)), 0) << lauf << i;
+      EXPECT_EQ(std::memcmp(&q.CWG, &e.CWG, sizeof(float)), 0) << lauf << i;
+    }
+    if (lauf == 1) {
+      EXPECT_GT(fenster.groesse(), 0u);  // the contours are kept for the window
+    }
+  }
 }
 
 TEST(Geschwindigkeitspolare, NichtTrimmbarUndAbbruch) {

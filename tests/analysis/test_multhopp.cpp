@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -360,6 +361,57 @@ TEST(Multhopp, FortschrittUndStartwerte) {
   EXPECT_LT(zweiter.sweeps, erster.sweeps);
   EXPECT_LT(2 * zweiter.sweeps, erster.sweeps);
   EXPECT_NEAR(e.CA, ca, 1e-5f);
+}
+
+// The system and the untrimmed solves taken from a store: every trim target and mode gets bit for
+// bit what a call without the store gets, sweeps included; other start values are another entry.
+TEST(Multhopp, VorlaufAusDemVorratBitGleich) {
+  Planform p = Rechteck(31, 2.0f, 0.25f, 25.0f);
+  for (int nu = 1; nu <= p.N; ++nu) {
+    p.epsEff[nu] = -4.0f * std::fabs(StationsY(p.N, nu, 1.0f));
+    p.cm0[nu] = 0.01f;
+  }
+  Rechenvorrat vorrat;
+  struct Fall {
+    TrimModus modus;
+    float ziel;
+  };
+  for (Fall f : {Fall{TrimModus::CA, 0.2f}, Fall{TrimModus::CA, 0.9f}, Fall{TrimModus::Anstellwinkel, 4.0f},
+                 Fall{TrimModus::Schwerpunkt, 0.6f}}) {
+    MulthoppEingabe ein;
+    ein.N = p.N;
+    ein.xNase = p.xNase;
+    ein.xEnde = p.xEnde;
+    ein.epsEff = p.epsEff;
+    ein.cm0 = p.cm0;
+    ein.AR = p.AR;
+    ein.b = p.b;
+    ein.XC = p.XC;
+    ein.lu = p.lu;
+    ein.trimModus = f.modus;
+    ein.ziel = f.ziel;
+    SkriptInteraktion ui;
+    MulthoppErgebnis ohne, mit;
+    const MulthoppStatus a = MulthoppLoeser(ein, ohne, ui);
+    const MulthoppStatus b = MulthoppLoeser(ein, mit, ui, &vorrat);
+    EXPECT_EQ(a.sweeps, b.sweeps);
+    EXPECT_EQ(std::memcmp(&ohne, &mit, sizeof(MulthoppErgebnis)), 0) << f.ziel;
+  }
+  EXPECT_EQ(vorrat.groesse(), 1u);
+
+  MulthoppEingabe ein;
+  ein.N = p.N;
+  ein.xNase = p.xNase;
+  ein.xEnde = p.xEnde;
+  ein.AR = p.AR;
+  ein.b = p.b;
+  ein.XC = p.XC;
+  ein.lu = p.lu;
+  MulthoppErgebnis e;
+  e.gamma[3] = 0.01f;  // another start
+  SkriptInteraktion ui;
+  MulthoppLoeser(ein, e, ui, &vorrat);
+  EXPECT_EQ(vorrat.groesse(), 2u);
 }
 
 // A degenerate planform must not hang: the integrals report "Kovergenzproblem!" and the
