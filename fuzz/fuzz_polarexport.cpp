@@ -71,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   for (polartype::Tabelle* t : {&p.ca, &p.cw, &p.cm, &p.UT, &p.LT}) *t = {};
   p.blaseOben = {};
   p.blaseUnten = {};
+  p.abriss = {};
   Leser l{daten, groesse};
 
   for (int n = l.byte() % 40; n > 0; --n) {  // the airfoil's name: one line of its file
@@ -93,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
       p.LT[i][j] = l.wert(0.0f, 1.0f);
       p.blaseOben[i][j] = l.byte() & 1;
       p.blaseUnten[i][j] = l.byte() & 1;
+      p.abriss[i][j] = l.byte() & 1;
     }
   static const float codes[4] = {0, 5, 7, 9};
   const float oberflaeche = codes[l.byte() % 4];
@@ -107,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     std::filesystem::remove(dateien[i], ec);
     size_t k = 0;
     for (int j = 0; j < p.winkelAnzahl; ++j) {
-      if (!Vollstaendig(p, i, j)) continue;
+      if (!Vollstaendig(p, i, j) || p.abriss[i][j]) continue;  // a stalled point is left out
       FUZZ_PRUEFE(k < polare.size());
       const XFoilPolarpunkt& q = polare[k++];
       FUZZ_PRUEFE(Gedruckt(q.alpha, p.winkel[j], 3));
@@ -126,11 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
       if (!Vollstaendig(p, i, j)) continue;
       FUZZ_PRUEFE(zeile < zeilen.size());
       const auto f = Felder(zeilen[zeile++]);
-      FUZZ_PRUEFE(f.size() == 9);
+      FUZZ_PRUEFE(f.size() == 10);
       const float erwartet[7] = {std::trunc(p.re[i]), p.winkel[j],       p.ca[i][j],       p.cw[i][j],
                                  p.cm[i][j],          1.0f - p.UT[i][j], 1.0f - p.LT[i][j]};
       for (int s = 0; s < 7; ++s) FUZZ_PRUEFE(KommaZahl(f[s]) == erwartet[s]);
       FUZZ_PRUEFE(GanzZahl(f[7]) == p.blaseOben[i][j] && GanzZahl(f[8]) == p.blaseUnten[i][j]);
+      FUZZ_PRUEFE(GanzZahl(f[9]) == p.abriss[i][j]);  // kept in the table, marked
     }
   FUZZ_PRUEFE(zeile == zeilen.size());
   return 0;
