@@ -68,8 +68,7 @@ Planform Ellipse(int N, float b, float AR, float f) {
   return p;
 }
 
-MulthoppStatus Rechne(const Planform& p, MulthoppErgebnis& e, Interaktion& ui,
-                      TrimModus modus = TrimModus::Anstellwinkel, float ziel = 5.0f) {
+MulthoppEingabe Eingabe(const Planform& p, TrimModus modus = TrimModus::Anstellwinkel, float ziel = 5.0f) {
   MulthoppEingabe ein;
   ein.N = p.N;
   ein.xNase = p.xNase;
@@ -82,7 +81,12 @@ MulthoppStatus Rechne(const Planform& p, MulthoppErgebnis& e, Interaktion& ui,
   ein.lu = p.lu;
   ein.trimModus = modus;
   ein.ziel = ziel;
-  return MulthoppLoeser(ein, e, ui);
+  return ein;
+}
+
+MulthoppStatus Rechne(const Planform& p, MulthoppErgebnis& e, Interaktion& ui,
+                      TrimModus modus = TrimModus::Anstellwinkel, float ziel = 5.0f) {
+  return MulthoppLoeser(Eingabe(p, modus, ziel), e, ui);
 }
 
 struct Protokoll : SkriptInteraktion {
@@ -378,18 +382,7 @@ TEST(Multhopp, VorlaufAusDemVorratBitGleich) {
   };
   for (Fall f : {Fall{TrimModus::CA, 0.2f}, Fall{TrimModus::CA, 0.9f}, Fall{TrimModus::Anstellwinkel, 4.0f},
                  Fall{TrimModus::Schwerpunkt, 0.6f}}) {
-    MulthoppEingabe ein;
-    ein.N = p.N;
-    ein.xNase = p.xNase;
-    ein.xEnde = p.xEnde;
-    ein.epsEff = p.epsEff;
-    ein.cm0 = p.cm0;
-    ein.AR = p.AR;
-    ein.b = p.b;
-    ein.XC = p.XC;
-    ein.lu = p.lu;
-    ein.trimModus = f.modus;
-    ein.ziel = f.ziel;
+    const MulthoppEingabe ein = Eingabe(p, f.modus, f.ziel);
     SkriptInteraktion ui;
     MulthoppErgebnis ohne, mit;
     const MulthoppStatus a = MulthoppLoeser(ein, ohne, ui);
@@ -399,16 +392,9 @@ TEST(Multhopp, VorlaufAusDemVorratBitGleich) {
   }
   EXPECT_EQ(vorrat.groesse(), 1u);
 
-  MulthoppEingabe ein;
-  ein.N = p.N;
-  ein.xNase = p.xNase;
-  ein.xEnde = p.xEnde;
-  ein.AR = p.AR;
-  ein.b = p.b;
-  ein.XC = p.XC;
-  ein.lu = p.lu;
+  const MulthoppEingabe ein = Eingabe(p);  // the same wing as above ...
   MulthoppErgebnis e;
-  e.gamma[3] = 0.01f;  // another start
+  e.gamma[3] = 0.01f;  // ... from another start
   SkriptInteraktion ui;
   MulthoppLoeser(ein, e, ui, &vorrat);
   EXPECT_EQ(vorrat.groesse(), 2u);
