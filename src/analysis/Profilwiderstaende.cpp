@@ -11,6 +11,7 @@
 #include "basis/Winkel.h"
 #include "eppler/EpplerAnalyse.h"
 #include "eppler/Polare.h"
+#include "wing/Knickfeld.h"
 
 namespace skavio {
 
@@ -109,18 +110,19 @@ std::optional<int> OberflaechenIndexVonWert(float code) {
 
 Stationsprofil StationsProfil(const Zelltabelle& fl, float y) {
   Stationsprofil p;
-  const int zeilen = fl.zeilenzahl();
-  // the last match wins, as the rows are walked from the left tip to the right
-  for (int k = 1; k <= zeilen - 2; ++k) {
-    const float yk = fl.zahl(FL::Y, k), yk1 = fl.zahl(FL::Y, k + 1);
-    if (yk == y) p.zeileA = p.zeileB = k;
-    if (yk1 == y) p.zeileA = p.zeileB = k + 1;
-    if (yk < y && y < yk1) {
-      p.zeileA = k;
-      p.zeileB = k + 1;
-    }
+  // on a kink station its own row alone; outside the table: keep to the first row
+  const Knickfeld feld = KnickfeldUm(fl.zeilenzahl() - 1, y, [&](int r) { return fl.zahl(FL::Y, r); });
+  const float yl = fl.zahl(FL::Y, feld.links), yr = fl.zahl(FL::Y, feld.rechts);
+  if (yr == y) {
+    p.zeileA = p.zeileB = feld.rechts;
+  } else if (yl == y) {
+    p.zeileA = p.zeileB = feld.links;
+  } else if (yl < y && y < yr) {
+    p.zeileA = feld.links;
+    p.zeileB = feld.rechts;
+  } else {
+    p.zeileA = p.zeileB = 1;
   }
-  if (p.zeileA == 0) p.zeileA = p.zeileB = 1;  // outside the table: keep to the first row
   const float yA = fl.zahl(FL::Y, p.zeileA), yB = fl.zahl(FL::Y, p.zeileB);
   for (int j = 0; j < FL::Punkte; ++j) {
     const int spalte = FL::ErsterPunkt + j;

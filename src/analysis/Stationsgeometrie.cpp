@@ -1,5 +1,6 @@
 #include "analysis/Stationsgeometrie.h"
 #include "basis/Winkel.h"
+#include "wing/Knickfeld.h"
 
 #include <cmath>
 #include <numbers>
@@ -114,8 +115,7 @@ void Stationsgeometrie(const Fluegelgeometrie& g, int N, float masse, Fluegelerg
     const float eta = nu == mitte ? 0.0f : s * std::cos(phi);
     e.eta[nu] = eta;
 
-    int i = 2;  // eta lies inside the span, so row 1 never brackets from above
-    while (i < n && k[i].y < eta) ++i;
+    const int i = KnickfeldUm(n, eta, [&](int r) { return k[static_cast<size_t>(r)].y; }).rechts;
     const Fluegelgeometrie::Knick &a = k[i - 1], &b = k[i];
     const float f = (eta - a.y) / (b.y - a.y);
     e.xNase[nu] = Linear(a.x, b.x, f);

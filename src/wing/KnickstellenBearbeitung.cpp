@@ -7,6 +7,7 @@
 #include "wing/Bearbeitung.h"
 #include "wing/BearbeitungIntern.h"
 #include "wing/Eingabegrenzen.h"
+#include "wing/Knickfeld.h"
 #include "wing/Standardprofil.h"
 
 namespace skavio {
@@ -14,16 +15,9 @@ namespace skavio {
 namespace bearbeitung {
 
 bool KnickstelleEinfuegen(Zelltabelle& fl, Zelltabelle& kl, float Y) {
-  const int n = fl.zeilenzahl() - 1;
-  int L = 0;
-  for (int i = 1; i < n; ++i) {
-    if (fl.zahl(FL::Y, i) < Y && Y < fl.zahl(FL::Y, i + 1)) {
-      L = i;
-      break;
-    }
-  }
-  if (L == 0) return false;
-  const int R = L + 1;
+  // only strictly inside a field: not on a station, not beyond the tips
+  const auto [L, R] = KnickfeldUm(fl.zeilenzahl() - 1, Y, [&](int r) { return fl.zahl(FL::Y, r); });
+  if (L == R || !(fl.zahl(FL::Y, L) < Y && Y < fl.zahl(FL::Y, R))) return false;
 
   // Interpolation between the neighbours; the trailing edge is interpolated, not the chord.
   const float yL = fl.zahl(FL::Y, L), yR = fl.zahl(FL::Y, R);

@@ -11,6 +11,7 @@
 #include "basis/Winkel.h"
 #include "basis/Zahltext.h"
 #include "wing/Fluegeldatei.h"
+#include "wing/Knickfeld.h"
 
 namespace skavio {
 
@@ -212,10 +213,7 @@ namespace {
 void Planform(const Zelltabelle& fl, float yM, Markierungsdaten& d) {
   const int n = fl.zeilenzahl() - 1;
   if (n < 1) return;
-  int b = 2;
-  while (b < n && fl.zahl(FL::Y, b) < yM) ++b;
-  const int a = n >= 2 ? b - 1 : 1;
-  b = std::min(b, n);
+  const auto [a, b] = KnickfeldUm(n, yM, [&](int r) { return fl.zahl(FL::Y, r); });
   const float ya = fl.zahl(FL::Y, a), yb = fl.zahl(FL::Y, b);
   const float f = yb != ya ? std::clamp((yM - ya) / (yb - ya), 0.0f, 1.0f) : 0.0f;
   d.tiefe = Linear(fl.zahl(FL::Tiefe, a), fl.zahl(FL::Tiefe, b), f);
