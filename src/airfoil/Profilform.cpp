@@ -64,4 +64,16 @@ std::vector<std::string> Beiwertliste(const TAirfoil& p) {
           "Ca_e = " + v(Kennwert::CaE)};
 }
 
+EpplerProfilkontur EpplerKontur(const TAirfoil& profil, bool glaetten) {
+  TAirfoil arbeit = (glaetten && profil.Count() > 1) ? profil.Smooth(60) : profil.Clone();
+  arbeit.InsertLeadingEdge();
+  EpplerProfilkontur k;
+  k.name = arbeit.Name;
+  for (const TCoord& c : arbeit.Coords()) {
+    k.x.push_back(static_cast<float>(c.X));
+    k.y.push_back(static_cast<float>(c.Y));
+  }
+  return k;
+}
+
 }  // namespace skavio

@@ -23,4 +23,12 @@ TAirfoil ProfilLinearInterpolieren61(const TAirfoil& gelesen);
 // characteristics ("d = 12 %" ... "Ca_e = 0,25"), values as GleitText.
 std::vector<std::string> Beiwertliste(const TAirfoil& profil);
 
+// The contour an Eppler analysis takes: the airfoil smoothed by Smooth(60) when asked (and it has
+// at least two points), then the nose point inserted, the coordinates as floats.
+struct EpplerProfilkontur {
+  std::string name;
+  std::vector<float> x, y;
+};
+EpplerProfilkontur EpplerKontur(const TAirfoil& profil, bool glaetten);
+
 }  // namespace skavio

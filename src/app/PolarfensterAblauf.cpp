@@ -223,13 +223,7 @@ bool Polarfenster::Berechnen() {
     return false;
   }
   const TAirfoil& quelle = KnickstelleBerechnen() ? knickstellenProfil : gewaehltesProfil;
-  TAirfoil arbeit = (glaettenHaken->isChecked() && quelle.Count() > 1) ? quelle.Smooth(60) : quelle.Clone();
-  arbeit.InsertLeadingEdge();
-  std::vector<float> x, y;
-  for (const TCoord& c : arbeit.Coords()) {
-    x.push_back(static_cast<float>(c.X));
-    y.push_back(static_cast<float>(c.Y));
-  }
+  const EpplerProfilkontur kontur = EpplerKontur(quelle, glaettenHaken->isChecked());
   const auto zuEinstellungen = [this](QWidget* fokus) {
     seitenwechsel_ = true;
     seitenReiter->setCurrentIndex(Einstellungen);
@@ -240,7 +234,7 @@ bool Polarfenster::Berechnen() {
   };
   EpplerPolare::Lauf lauf;
   try {
-    lauf = polaren.Berechnen(arbeit.Name, x, y, EinstellungenLesen(), ui_);
+    lauf = polaren.Berechnen(kontur.name, kontur.x, kontur.y, EinstellungenLesen(), ui_);
   } catch (const KonvertierungsFehler& e) {
     ui_.hinweis(e.what(), MeldungsArt::Warnung, Knoepfe::Ok);
     QWidget* fokus = nullptr;

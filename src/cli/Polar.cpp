@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
-#include "airfoil/Airfoils.h"
+#include "airfoil/Profilform.h"
 #include "basis/Interaktion.h"
 #include "basis/Meldungen.h"
 #include "basis/Textdatei.h"
@@ -191,18 +191,12 @@ void Ausfuehren(const Optionen& o) {
   if (!o.png.empty()) skavio::cli::GrafikWeitergeben();
   const skavio::PolarEinstellungen einstellungen = Einstellungen(o);
   if (!o.csv.empty()) skavio::cli::AusgabeNichtEingabe(o.csv, {o.datei});
-  skavio::TAirfoil gelesen = skavio::cli::ProfilLesen(o.datei);
-  skavio::TAirfoil arbeit = (o.ohneGlaetten || gelesen.Count() < 2) ? gelesen.Clone() : gelesen.Smooth(60);
-  arbeit.InsertLeadingEdge();
-  std::vector<float> x, y;
-  for (const skavio::TCoord& c : arbeit.Coords()) {
-    x.push_back(static_cast<float>(c.X));
-    y.push_back(static_cast<float>(c.Y));
-  }
+  const skavio::EpplerProfilkontur kontur =
+      skavio::EpplerKontur(skavio::cli::ProfilLesen(o.datei), !o.ohneGlaetten);
 
   skavio::EpplerPolare polare;
   skavio::SkriptInteraktion interaktion;
-  const auto lauf = polare.Berechnen(arbeit.Name, x, y, einstellungen, interaktion);
+  const auto lauf = polare.Berechnen(kontur.name, kontur.x, kontur.y, einstellungen, interaktion);
   std::string meldungen;
   for (const auto& m : interaktion.gezeigt) meldungen += (meldungen.empty() ? "" : "\r") + m.text;
   if (!lauf.berechnet) throw skavio::cli::Fehler(meldungen);

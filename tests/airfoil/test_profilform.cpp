@@ -103,3 +103,34 @@ TEST(Profilform, MitgeliefertesStandardprofilIstDieEbenePlatte) {
     EXPECT_NEAR(a.Coord(k)->Y, Standardprofil()[k].y, 1e-7) << k;
   }
 }
+
+TEST(Profilform, EpplerKonturMitNasenpunkt) {
+  // unsmoothed: the points as read, as floats, with one nose point (0, 0) added
+  EpplerProfilkontur roh = EpplerKontur(Doppelkeil(), false);
+  EXPECT_EQ(roh.name, "Keil");
+  ASSERT_EQ(roh.x.size(), 6u);
+  ASSERT_EQ(roh.y.size(), 6u);
+  size_t nase = 0;
+  while (nase < roh.x.size() && !(roh.x[nase] == 0 && roh.y[nase] == 0)) ++nase;
+  ASSERT_LT(nase, roh.x.size());
+  roh.x.erase(roh.x.begin() + static_cast<std::ptrdiff_t>(nase));
+  roh.y.erase(roh.y.begin() + static_cast<std::ptrdiff_t>(nase));
+  EXPECT_EQ(roh.x, (std::vector<float>{1, 0.5f, 0, 0.5f, 1}));
+  EXPECT_EQ(roh.y, (std::vector<float>{0, 0.1f, 0.001f, -0.05f, 0}));
+
+  // smoothed: the 61 cosine stations, whose nose (0, 0) needs no second nose point
+  const EpplerProfilkontur glatt = EpplerKontur(Doppelkeil(), true);
+  ASSERT_EQ(glatt.x.size(), 61u);
+  ASSERT_EQ(glatt.y.size(), 61u);
+  for (size_t k = 0; k <= 60; ++k)
+    EXPECT_FLOAT_EQ(glatt.x[k], static_cast<float>(Station(static_cast<int>(k)))) << k;
+  EXPECT_EQ(glatt.y[30], 0.0f);
+
+  // a single point is not smoothed
+  TAirfoil eins;
+  eins.Add({0.5, 0.25});
+  const EpplerProfilkontur punkt = EpplerKontur(eins, true);
+  ASSERT_FALSE(punkt.x.empty());
+  EXPECT_EQ(punkt.x[0], 0.5f);
+  EXPECT_EQ(punkt.y[0], 0.25f);
+}
