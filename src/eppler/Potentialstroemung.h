@@ -1,5 +1,6 @@
 // Inviscid half of the Eppler analysis: contour slopes, flap, panel system with curved panels
-// and a quadratic vortex distribution, least squares, Gauss-Jordan, basic flows.
+// and a quadratic vortex distribution, least squares, Gauss-Jordan, basic flows. The panel system
+// (PanelsystemLoesen, GaussJordan) lives in Panelsystem.cpp, split there into its steps.
 // All arrays are 1-based (index 0 unused) and sized for the largest contour.
 #pragma once
 
