@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "basis/Zahltext.h"
 #include "werkstatt/Rippen.h"
+#include "werkstatt/Zahlformat.h"
 
 namespace skavio::werkstatt {
 
 namespace {
 
 std::string Zahl(double v) {
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.3f", v);
-  std::string s(puffer);
-  if (s == "-0.000") s = "0.000";
-  return s;
+  return FestText(v, 3);
 }
 
 // One face: sheeting off, resampled side by side with the nose kept, turned, placed at its leading

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "basis/Winkel.h"
 #include "basis/Zahltext.h"
+#include "werkstatt/Zahlformat.h"
 
 namespace skavio::werkstatt {
 
@@ -191,10 +191,7 @@ void BeplankteSeiten(const Fluegelschnitt& s, double beplankung, Linie& oben, Li
 }
 
 std::string MmText(double wert) {
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.1f", wert);
-  std::string s(puffer);
-  if (s == "-0.0") s = "0.0";
+  std::string s = FestText(wert, 1);
   std::replace(s.begin(), s.end(), '.', ',');
   return s;
 }

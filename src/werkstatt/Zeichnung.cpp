@@ -1,19 +1,16 @@
 #include "werkstatt/Zeichnung.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
+
+#include "werkstatt/Zahlformat.h"
 
 namespace skavio::werkstatt {
 
 namespace {
 
 std::string Zahl(double v) {
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.4f", v);
-  std::string s(puffer);
-  if (s == "-0.0000") s = "0.0000";
-  return s;
+  return FestText(v, 4);
 }
 
 // Text for a DXF R12 reader without a code page: plain ASCII.
