@@ -16,6 +16,7 @@
 #include "cli/Json.h"
 #include "cli/Profildatei.h"
 #include "cli/Rechenoptionen.h"
+#include "cli/Teile.h"
 #include "eppler/Polare.h"
 #include "eppler/Polarexport.h"
 #ifdef SKAVIO_CLI_GRAFIK
@@ -25,6 +26,7 @@
 namespace {
 
 using skavio::cli::JsonZahl;
+using skavio::cli::Teile;
 
 struct Optionen {
   std::string datei;
@@ -76,21 +78,6 @@ void Ausgaben(const Optionen& o, const skavio::EpplerPolare& polare, int breite,
   (void)hoehe;
   (void)cdMax;
 #endif
-}
-
-std::vector<std::string> Teile(const std::string& text, char trenner) {
-  std::vector<std::string> teile;
-  std::string teil;
-  for (char c : text) {
-    if (c == trenner) {
-      teile.push_back(teil);
-      teil.clear();
-    } else {
-      teil += c;
-    }
-  }
-  teile.push_back(teil);
-  return teile;
 }
 
 skavio::PolarEinstellungen Einstellungen(const Optionen& o) {

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "basis/Interaktion.h"
 #include "basis/Meldungen.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "cli/Befehle.h"
+#include "cli/Teile.h"
 #include "werkstatt/Heissdraht.h"
 #include "werkstatt/Rippen.h"
 #include "wing/Fluegeldatei.h"
@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace ws = skavio::werkstatt;
 using skavio::cli::Fehler;
+using skavio::cli::Teile;
 
 std::string Endung(const std::string& datei) {
   std::string e = fs::path(datei).extension().string();
@@ -43,17 +44,8 @@ double Zahl(const std::string& text, const std::string& option) {
                ": erwartet wird eine Zahl.");
 }
 
-std::vector<std::string> Teile(const std::string& text) {
-  std::vector<std::string> t;
-  std::stringstream s(text);
-  std::string teil;
-  while (std::getline(s, teil, ',')) t.push_back(teil);
-  if (!text.empty() && text.back() == ',') t.emplace_back();
-  return t;
-}
-
 ws::Holmschlitz Holm(const std::string& text) {
-  const auto t = Teile(text);
+  const auto t = Teile(text, ',');
   if (t.size() != 3 && t.size() != 4)
     throw Fehler("Ungültiger Holmschlitz \"" + skavio::Druckbar(text) +
                  "\" für --spar: erwartet wird LAGE,BREITE,TIEFE[,top|bottom|both], z. B. 30,5,6,top.");
@@ -116,8 +108,8 @@ void Rippen(const RippenOptionen& o) {
   v.helling = o.helling;
   for (const auto& h : o.holme) v.holme.push_back(Holm(h));
   std::vector<float> stellen;
-  if (o.an)
-    for (const auto& t : Teile(*o.an)) stellen.push_back(static_cast<float>(Zahl(t, "--at") / 1000.0));
+  if (o.an && !o.an->empty())  // an empty list leaves no rib, as RippenErzeugen says
+    for (const auto& t : Teile(*o.an, ',')) stellen.push_back(static_cast<float>(Zahl(t, "--at") / 1000.0));
   if (endung == ".pdf") skavio::cli::GrafikWeitergeben();
 
   const skavio::Fluegelzustand z = Laden(o.datei, o.profile);
