@@ -1,6 +1,7 @@
 // Numbers in the JSON output of the commands.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,20 @@ inline nlohmann::ordered_json JsonZahl(float x) {
   double d = 0.0;
   std::from_chars(puffer, ende, d);
   return d;
+}
+
+// Writes the text JsonZahl(x).dump() gives, without building a JSON value, and returns the end.
+// The buffer holds at least 32 characters.
+inline char* JsonZahlSchreiben(char* puffer, float x) {
+  if (!std::isfinite(x)) {
+    const char null[] = "null";
+    return std::copy(null, null + 4, puffer);
+  }
+  char kurz[32];
+  const auto ende = std::to_chars(kurz, kurz + sizeof kurz, x).ptr;
+  double d = 0.0;
+  std::from_chars(kurz, ende, d);
+  return nlohmann::detail::to_chars(puffer, puffer + 32, d);
 }
 
 }  // namespace skavio::cli

@@ -6,10 +6,12 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <tuple>
+#include <type_traits>
 
 #include "airfoil/Profilform.h"
 #include "basis/Interaktion.h"
 #include "basis/Meldungen.h"
+#include "basis/Parallel.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "cli/Befehle.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-using skavio::cli::JsonZahl;
 using skavio::cli::Teile;
 
 struct Optionen {
@@ -112,64 +113,131 @@ skavio::PolarEinstellungen Einstellungen(const Optionen& o) {
   return e;
 }
 
-nlohmann::ordered_json Tabelle(const skavio::polartype::Tabelle& t, const skavio::polartype& p) {
-  auto j = nlohmann::ordered_json::array();
-  for (int r = 0; r < p.reAnzahl; ++r) {
-    auto zeile = nlohmann::ordered_json::array();
-    for (int w = 0; w < p.winkelAnzahl; ++w) zeile.push_back(JsonZahl(t[r][w]));
-    j.push_back(zeile);
-  }
-  return j;
+// The JSON text of all results, laid out as nlohmann's dump(2) lays out the same values (two
+// spaces a level), written straight from the numbers.
+void Einzug(std::string& s, int ebene) {
+  s.append(static_cast<size_t>(2 * ebene), ' ');
 }
 
-void AlsJson(const skavio::EpplerPolare& polare) {
+void Zahl(std::string& s, float x) {
+  char puffer[32];
+  s.append(puffer, skavio::cli::JsonZahlSchreiben(puffer, x));
+}
+
+// An array of n elements at level ebene; element(i) writes element i.
+template <class Element>
+void Feld(std::string& s, int n, int ebene, const Element& element) {
+  if (n == 0) {
+    s += "[]";
+    return;
+  }
+  s += "[\n";
+  for (int i = 0; i < n; ++i) {
+    Einzug(s, ebene + 1);
+    element(i);
+    s += i + 1 < n ? ",\n" : "\n";
+  }
+  Einzug(s, ebene);
+  s += ']';
+}
+
+void Schluessel(std::string& s, const char* name) {
+  s += ",\n";
+  Einzug(s, 1);
+  s += '"';
+  s += name;
+  s += "\": ";
+}
+
+template <class Wert>
+void Tabelle(std::string& s, const Wert& t, const skavio::polartype& p) {
+  Feld(s, p.reAnzahl, 1, [&](int r) {
+    Feld(s, p.winkelAnzahl, 2, [&](int w) {
+      if constexpr (std::is_same_v<Wert, skavio::polartype::Tabelle>)
+        Zahl(s, t[r][w]);
+      else
+        s += t[r][w] ? '1' : '0';
+    });
+  });
+}
+
+// Everything before the velocity rows.
+std::string JsonKopf(const skavio::EpplerPolare& polare, const std::string& name) {
   const skavio::polartype& p = polare.PolarErgebnis();
   const skavio::PolarKennwerte& k = polare.kennwerte;
-  nlohmann::ordered_json j;
-  j["name"] = p.name;
-  j["nullauftriebswinkel"] = JsonZahl(k.nullauftriebswinkel);
-  j["ca0"] = JsonZahl(k.ca0);
-  j["auftriebsanstieg"] = JsonZahl(k.auftriebsanstieg);
-  j["nullauftriebswinkel_ohne_klappe"] = JsonZahl(k.nullauftriebswinkelOhneKlappe);
-  j["ca0_ohne_klappe"] = JsonZahl(k.ca0OhneKlappe);
-  j["auftriebsanstieg_ohne_klappe"] = JsonZahl(k.auftriebsanstiegOhneKlappe);
-  auto& re = j["re"] = nlohmann::ordered_json::array();
-  for (int r = 0; r < p.reAnzahl; ++r) re.push_back(JsonZahl(p.re[r]));
-  auto& alpha = j["alpha"] = nlohmann::ordered_json::array();
-  for (int w = 0; w < p.winkelAnzahl; ++w) alpha.push_back(JsonZahl(p.winkel[w]));
-  j["ca"] = Tabelle(p.ca, p);
-  j["cw"] = Tabelle(p.cw, p);
-  j["cw_listing"] = Tabelle(polare.cwListing, p);
-  j["cm"] = Tabelle(p.cm, p);
-  j["AC"] = Tabelle(p.AC, p);
-  j["UT"] = Tabelle(p.UT, p);
-  j["US"] = Tabelle(p.US, p);
-  j["LT"] = Tabelle(p.LT, p);
-  j["LS"] = Tabelle(p.LS, p);
-  j["blasen_groesse_oben"] = Tabelle(p.blasenGroesseOben, p);
-  j["blasen_groesse_unten"] = Tabelle(p.blasenGroesseUnten, p);
-  for (auto [name, flags] : {std::pair{"blase_oben", &p.blaseOben}, std::pair{"blase_unten", &p.blaseUnten},
-                             std::pair{"abriss", &p.abriss}}) {
-    auto& t = j[name] = nlohmann::ordered_json::array();
-    for (int r = 0; r < p.reAnzahl; ++r) {
-      auto zeile = nlohmann::ordered_json::array();
-      for (int w = 0; w < p.winkelAnzahl; ++w) zeile.push_back(static_cast<int>((*flags)[r][w]));
-      t.push_back(zeile);
-    }
+  std::string s = "{\n";
+  Einzug(s, 1);
+  s += "\"name\": " + name;
+  for (auto [schluessel, wert] :
+       {std::pair{"nullauftriebswinkel", k.nullauftriebswinkel}, std::pair{"ca0", k.ca0},
+        std::pair{"auftriebsanstieg", k.auftriebsanstieg},
+        std::pair{"nullauftriebswinkel_ohne_klappe", k.nullauftriebswinkelOhneKlappe},
+        std::pair{"ca0_ohne_klappe", k.ca0OhneKlappe},
+        std::pair{"auftriebsanstieg_ohne_klappe", k.auftriebsanstiegOhneKlappe}}) {
+    Schluessel(s, schluessel);
+    Zahl(s, wert);
   }
-  auto& x = j["x"] = nlohmann::ordered_json::array();
-  auto& y = j["y"] = nlohmann::ordered_json::array();
-  for (int i = 0; i < p.punktAnzahl; ++i) {
-    x.push_back(JsonZahl(p.punktX[i]));
-    y.push_back(JsonZahl(p.punktY[i]));
+  Schluessel(s, "re");
+  Feld(s, p.reAnzahl, 1, [&](int r) { Zahl(s, p.re[r]); });
+  Schluessel(s, "alpha");
+  Feld(s, p.winkelAnzahl, 1, [&](int w) { Zahl(s, p.winkel[w]); });
+  for (auto [schluessel, tabelle] :
+       {std::pair{"ca", &p.ca}, std::pair{"cw", &p.cw}, std::pair{"cw_listing", &polare.cwListing},
+        std::pair{"cm", &p.cm}, std::pair{"AC", &p.AC}, std::pair{"UT", &p.UT}, std::pair{"US", &p.US},
+        std::pair{"LT", &p.LT}, std::pair{"LS", &p.LS},
+        std::pair{"blasen_groesse_oben", &p.blasenGroesseOben},
+        std::pair{"blasen_groesse_unten", &p.blasenGroesseUnten}}) {
+    Schluessel(s, schluessel);
+    Tabelle(s, *tabelle, p);
   }
-  auto& v = j["v"] = nlohmann::ordered_json::array();
-  for (int w = 0; w < p.winkelAnzahl; ++w) {
-    auto zeile = nlohmann::ordered_json::array();
-    for (int i = 0; i < p.punktAnzahl; ++i) zeile.push_back(JsonZahl(p.geschwindigkeit[w][i]));
-    v.push_back(zeile);
+  for (auto [schluessel, merker] :
+       {std::pair{"blase_oben", &p.blaseOben}, std::pair{"blase_unten", &p.blaseUnten},
+        std::pair{"abriss", &p.abriss}}) {
+    Schluessel(s, schluessel);
+    Tabelle(s, *merker, p);
   }
-  std::cout << j.dump(2) << '\n';
+  Schluessel(s, "x");
+  Feld(s, p.punktAnzahl, 1, [&](int i) { Zahl(s, p.punktX[i]); });
+  Schluessel(s, "y");
+  Feld(s, p.punktAnzahl, 1, [&](int i) { Zahl(s, p.punktY[i]); });
+  Schluessel(s, "v");
+  return s;
+}
+
+// The velocities at the contour points for one angle, as an element of "v".
+std::string JsonGeschwindigkeiten(const skavio::polartype& p, int w) {
+  std::string s;
+  Einzug(s, 2);
+  Feld(s, p.punktAnzahl, 2, [&](int i) { Zahl(s, p.geschwindigkeit[w][i]); });
+  s += w + 1 < p.winkelAnzahl ? ",\n" : "\n";
+  return s;
+}
+
+// The text is written on the cores, the head and each velocity row a piece of its own, and put
+// together in order.
+void AlsJson(const skavio::EpplerPolare& polare) {
+  const skavio::polartype& p = polare.PolarErgebnis();
+  // the name first: a name that is no UTF-8 is refused here, before anything is written
+  const std::string name = nlohmann::ordered_json(p.name).dump();
+  std::vector<std::string> teile(static_cast<size_t>(p.winkelAnzahl) + 1);
+  skavio::ParallelAusfuehren(static_cast<int>(teile.size()), 0, [&](int t) {
+    teile[static_cast<size_t>(t)] = t == 0 ? JsonKopf(polare, name) : JsonGeschwindigkeiten(p, t - 1);
+  });
+  std::string text;
+  size_t laenge = 0;
+  for (const std::string& teil : teile) laenge += teil.size();
+  text.reserve(laenge + 16);
+  text += teile[0];
+  if (p.winkelAnzahl == 0) {
+    text += "[]";
+  } else {
+    text += "[\n";
+    for (size_t t = 1; t < teile.size(); ++t) text += teile[t];
+    Einzug(text, 1);
+    text += ']';
+  }
+  text += "\n}\n";
+  std::cout << text;
 }
 
 void Ausfuehren(const Optionen& o) {
@@ -182,6 +250,7 @@ void Ausfuehren(const Optionen& o) {
       skavio::EpplerKontur(skavio::cli::ProfilLesen(o.datei), !o.ohneGlaetten);
 
   skavio::EpplerPolare polare;
+  polare.listingBauen = !o.json && o.png.empty() && o.polarPraefix.empty() && o.csv.empty();
   skavio::SkriptInteraktion interaktion;
   const auto lauf = polare.Berechnen(kontur.name, kontur.x, kontur.y, einstellungen, interaktion);
   std::string meldungen;

@@ -316,7 +316,7 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     }
   }
 
-  listing = EpplerListing(p, kennwerte);
+  listing = listingBauen ? EpplerListing(p, kennwerte) : std::vector<std::string>{};
   cwListing = p.cw;
   if (einstellungen.blasen) BlasenKorrektur(p, einstellungen.oberflaeche);
   ErgebnisGueltig = true;

@@ -123,6 +123,7 @@ class EpplerPolare {
   bool ErgebnisGueltig = false;  // results in PolarErgebnis are current
   float oberflaechenCode = 0;    // surface code of the last computation
   PolarKennwerte kennwerte;      // from the last analysis call
+  bool listingBauen = true;      // the listing is built (not needed where it is not shown)
   std::vector<std::string> listing;
   polartype::Tabelle cwListing{};   // cw before the bubble correction
   std::vector<int> stapelGroessen;  // angles per analysis call of the last computation

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "airfoil/Airfoils.h"
 #include "basis/Interaktion.h"
 #include "basis/Meldungen.h"
+#include "cli/Json.h"
 #include "eppler/Polare.h"
 
 using namespace skavio;
@@ -128,6 +130,29 @@ TEST(EpplerCli, JsonMitUndOhneBlasenkorrektur) {
   const auto k = nlohmann::json::parse(b.aus);
   EXPECT_EQ(k["cw"], k["cw_listing"]);
   EXPECT_EQ(k["cw"], j["cw_listing"]);
+}
+
+// The JSON text is written straight from the numbers: it is the text the JSON library lays out
+// for the same values, with one angle (one velocity row) and with several.
+TEST(EpplerCli, JsonTextWieVonDerBibliothekGesetzt) {
+  const std::string datei = eppler_test::Datenpfad("eppler_naca2412_61.dat");
+  for (const std::string alpha : {"--alpha=3:3:1", "--alpha=-4:16:4 --flap 20,10"}) {
+    Aufruf a = Cli(datei + " --re 60000,1000000 " + alpha + " --json");
+    ASSERT_EQ(a.code, 0) << a.fehler;
+    EXPECT_EQ(a.aus, nlohmann::ordered_json::parse(a.aus).dump(2) + "\n") << alpha;
+  }
+}
+
+// Each number as the JSON library writes the value JsonZahl gives: plain, with ".0", with
+// exponent, a double longer than the shortest float text, negative zero, and null.
+TEST(EpplerCli, JsonZahlTextWieVonDerBibliothek) {
+  const float faelle[] = {0.0f,       -0.0f,  1.0f,    -3.0f,        150000.0f, 0.2f,     1e-5f,    1.5e16f,
+                          1.1843418f, 1e-40f, 3.4e38f, 0.017593928f, NAN,       INFINITY, -INFINITY};
+  for (const float x : faelle) {
+    char puffer[32];
+    const std::string text(puffer, cli::JsonZahlSchreiben(puffer, x));
+    EXPECT_EQ(text, cli::JsonZahl(x).dump()) << x;
+  }
 }
 
 TEST(EpplerCli, FalscheEinstellungen) {
