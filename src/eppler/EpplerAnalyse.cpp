@@ -105,6 +105,8 @@ std::string EpplerEingabeFehler(const EpplerEingabe& ein) {
       return "Die Profilkontur enthält ungültige Zahlen.";
   for (int r = 0; r < ein.reAnzahl; ++r)
     if (!(ein.re[r] > 0.0f) || !std::isfinite(ein.re[r])) return "Die Re-Zahlen müssen größer als 0 sein.";
+  if (ein.schrittgrund > static_cast<std::uint8_t>(Grund::H32Ende))
+    return "Die Schrittsteuerung kennt diesen Grund nicht.";
   return {};
 }
 
@@ -169,6 +171,11 @@ bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* in
     aus.y[i - 1] = k->y[i];
   }
 
+  // The memory of the march goes from one angle to the next; of it only the reason of the last
+  // rejected sub-step reaches past the first segment of an angle, which starts at the stagnation
+  // point and sets everything else.
+  af.gedaechtnis.grund = static_cast<Grund>(ein.schrittgrund);
+  af.gedaechtnis.grundUebernommen = true;
   for (int w = 0; w < ein.winkelAnzahl; ++w) {
     const float alpha = ein.winkel[w];
     Geschwindigkeiten(*p, alpha, af.v);
@@ -194,6 +201,8 @@ bool EpplerAnalyse(const EpplerEingabe& ein, EpplerAusgabe& aus, Interaktion* in
       aus.AC[w][r] = alphaNull;
     }
   }
+  aus.schrittgrund = static_cast<std::uint8_t>(af.gedaechtnis.grund);
+  aus.schrittgrundGebraucht = af.gedaechtnis.grundGebraucht;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "basis/Rechenvorrat.h"
@@ -34,6 +35,11 @@ struct EpplerEingabe {
   // false: the caller has no use for the lift values without the flap (ca0, auftriebsanstieg,
   // nullauftriebswinkel), which then cost no second panel solution; with a flap they are left 0
   bool werteOhneKlappe = true;
+  // The step control of the boundary layer carries the reason of the last rejected sub-step from
+  // one angle to the next. A call that goes on with the angles after another call's hands in that
+  // call's EpplerAusgabe::schrittgrund; its results are then those of one call over all the angles,
+  // bit for bit. 0 starts afresh.
+  std::uint8_t schrittgrund = 0;
 };
 
 // Boundary-layer result of one surface for one angle and one Reynolds number.
@@ -64,6 +70,12 @@ struct EpplerAusgabe {
 
   std::array<std::array<Oberflaechenwerte, eppler::MaxRe>, eppler::MaxWinkel> oben{}, unten{};
   std::array<std::array<float, eppler::MaxRe>, eppler::MaxWinkel> ca{}, cw{}, cm{}, AC{};
+
+  // The reason the step control ended on, to hand to a call that goes on with the next angles,
+  // and whether the results depended on the reason handed in: where not, any reason handed in gives
+  // the same results.
+  std::uint8_t schrittgrund = 0;
+  bool schrittgrundGebraucht = false;
 
   // What the solution ran into; for tests and diagnostics.
   bool hinterkanteOffen = false;  // two trailing-edge rows instead of the Kutta row

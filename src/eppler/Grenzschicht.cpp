@@ -362,6 +362,7 @@ Versuch Versuchen(const Teilschrittanfang& a, const Segment& s, float c) {
 // ends instead (true).
 bool Verwerfen(Grund grund, Schrittsteuerung& st, Schrittgedaechtnis& g) {
   g.grund = grund;
+  g.grundUebernommen = false;
   if (st.zaehler > ZaehlerGrenze) return true;
   ++st.zaehler;
   st.c *= 0.5f;
@@ -521,6 +522,7 @@ void Integrieren(const Segment& s, Zustand& z, Schrittgedaechtnis& g, Schritterg
     }
     st.x += st.c;
     if (st.letzter) return;
+    if (g.grundUebernommen) g.grundGebraucht = true;
     SchrittweiteAnpassen(g.grund, h0, *v, st);
   }
 }

@@ -67,6 +67,10 @@ struct Schrittgedaechtnis {
   int angefacht = 0, ruhig = 0;  // sub-steps with and without amplification
   bool laminarEnde = false;
   long teilschritte = 0;  // accepted and rejected sub-steps of the whole call (diagnostics)
+  // The reason may be handed in from an earlier call: uebernommen until a sub-step of this call is
+  // rejected, gebraucht once the step control went by the reason handed in.
+  bool grundUebernommen = false;
+  bool grundGebraucht = false;
 };
 
 struct Zustand {

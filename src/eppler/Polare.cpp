@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "basis/Interaktion.h"
 #include "basis/Parallel.h"
@@ -239,82 +240,104 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
   p.winkelAnzahl = 0;
   stapelGroessen.clear();
 
-  // The batches of angles are calls of their own and independent of each other: they run on the
-  // cores, take the one panel solution of the contour from the store and are taken into the results
-  // in order.
+  // The angles go in batches of 14 (polare::Stapel); within a batch the step control of the
+  // boundary layer carries on from one angle to the next (EpplerEingabe::schrittgrund). Each angle
+  // is a call of its own, all of them on the cores, computed with the reason a batch starts with;
+  // then, in order, an angle whose results depended on the reason is computed again where the angle
+  // before it in its batch ended on another one. The results are those of one call per batch.
   const int anzahl = static_cast<int>(v.winkel.size());
-  const int stapelAnzahl = (anzahl + polare::Stapel - 1) / polare::Stapel;
-  std::vector<std::unique_ptr<EpplerEingabe>> eingaben(static_cast<size_t>(stapelAnzahl));
-  std::vector<std::unique_ptr<EpplerAusgabe>> ausgaben(static_cast<size_t>(stapelAnzahl));
-  std::vector<char> gerechnet(static_cast<size_t>(stapelAnzahl), 0);
+  auto erst = std::make_unique<EpplerAusgabe>();
   Panelvorrat vorrat(1);
   {
     // the panel solution first, in this thread: what it reports is shown from here, once
-    auto erst = std::make_unique<EpplerEingabe>(*ein);
-    erst->winkelAnzahl = 1;
-    erst->winkel[0] = v.winkel[0];
-    erst->reAnzahl = 1;
-    auto aus = std::make_unique<EpplerAusgabe>();
-    if (!EpplerAnalyse(*erst, *aus, &interaktion, &vorrat)) {
-      // refused (a flap that cannot be placed on this contour): no results, the old ones stay
-      interaktion.hinweis(aus->fehler, MeldungsArt::Information, Knoepfe::Ok);
-      *ergebnis_ = *vorher;
-      return lauf;
-    }
-  }
-  ParallelAusfuehren(stapelAnzahl, 0, [&](int b) {
-    const int anfang = b * polare::Stapel;
-    const int stapel = std::min(polare::Stapel, anzahl - anfang);
     auto e = std::make_unique<EpplerEingabe>(*ein);
-    e->winkelAnzahl = stapel;
-    for (int w = 0; w < stapel; ++w) e->winkel[w] = v.winkel[anfang + w];
-    auto a = std::make_unique<EpplerAusgabe>();
-    gerechnet[static_cast<size_t>(b)] = EpplerAnalyse(*e, *a, nullptr, &vorrat) ? 1 : 0;
-    eingaben[static_cast<size_t>(b)] = std::move(e);
-    ausgaben[static_cast<size_t>(b)] = std::move(a);
-  });
-
-  for (int b = 0; b < stapelAnzahl; ++b) {
-    const EpplerEingabe& e = *eingaben[static_cast<size_t>(b)];
-    const EpplerAusgabe& aus = *ausgaben[static_cast<size_t>(b)];
-    if (!gerechnet[static_cast<size_t>(b)]) {
-      interaktion.hinweis(aus.fehler, MeldungsArt::Information, Knoepfe::Ok);
+    e->winkelAnzahl = 1;
+    e->winkel[0] = v.winkel[0];
+    e->reAnzahl = 1;
+    if (!EpplerAnalyse(*e, *erst, &interaktion, &vorrat)) {
+      // refused (a flap that cannot be placed on this contour): no results, the old ones stay
+      interaktion.hinweis(erst->fehler, MeldungsArt::Information, Knoepfe::Ok);
       *ergebnis_ = *vorher;
       return lauf;
     }
-    const int stapel = e.winkelAnzahl;
-    stapelGroessen.push_back(stapel);
-
-    p.nullauftriebswinkel = aus.nullauftriebswinkelKlappe;
-    p.punktAnzahl = aus.m;
-    kennwerte = {aus.ca0Klappe, aus.auftriebsanstiegKlappe, aus.nullauftriebswinkelKlappe,
-                 aus.ca0,       aus.auftriebsanstieg,       aus.nullauftriebswinkel};
-    for (int w = 0; w < stapel; ++w) {
-      const int j = p.winkelAnzahl++;
-      p.winkel[j] = e.winkel[w];
-      for (int i = 0; i < aus.m; ++i) {
-        p.punktX[i] = aus.x[i];
-        p.punktY[i] = aus.y[i];
-        p.geschwindigkeit[j][i] = aus.v[i][w];
-      }
-      for (int r = 0; r < p.reAnzahl; ++r) {
-        p.ca[r][j] = aus.ca[w][r];
-        p.cw[r][j] = aus.cw[w][r];
-        p.cm[r][j] = aus.cm[w][r];
-        p.AC[r][j] = aus.AC[w][r];
-        p.UT[r][j] = aus.oben[w][r].turbulenteLaenge;
-        p.US[r][j] = aus.oben[w][r].abgeloesteLaenge;
-        p.LT[r][j] = aus.unten[w][r].turbulenteLaenge;
-        p.LS[r][j] = aus.unten[w][r].abgeloesteLaenge;
-        p.blaseOben[r][j] = aus.oben[w][r].blase == 1.0f ? 1 : 0;
-        p.blaseUnten[r][j] = aus.unten[w][r].blase == 1.0f ? 1 : 0;
-        p.blasenGroesseOben[r][j] = aus.oben[w][r].blasenGroesse;
-        p.blasenGroesseUnten[r][j] = aus.unten[w][r].blasenGroesse;
-        p.abriss[r][j] =
-            (Stroemungsabriss(p.UT[r][j], p.US[r][j]) || Stroemungsabriss(p.LT[r][j], p.LS[r][j])) ? 1 : 0;
-      }
-    }
   }
+
+  struct Winkelrechnung {
+    bool gerechnet = false;
+    std::string fehler;
+    std::uint8_t grundVorher = 0, grund = 0;
+    bool grundGebraucht = false;
+  };
+  std::vector<Winkelrechnung> rechnungen(static_cast<size_t>(anzahl));
+  // one angle into its column of the store
+  auto rechnen = [&](int j, std::uint8_t grundVorher) {
+    thread_local std::unique_ptr<EpplerEingabe> e;
+    thread_local std::unique_ptr<EpplerAusgabe> a;
+    if (!e) e = std::make_unique<EpplerEingabe>();
+    if (!a) a = std::make_unique<EpplerAusgabe>();
+    *e = *ein;
+    e->winkelAnzahl = 1;
+    e->winkel[0] = v.winkel[static_cast<size_t>(j)];
+    e->schrittgrund = grundVorher;
+    Winkelrechnung& r = rechnungen[static_cast<size_t>(j)];
+    r.gerechnet = EpplerAnalyse(*e, *a, nullptr, &vorrat);
+    r.grundVorher = grundVorher;
+    if (!r.gerechnet) {
+      r.fehler = a->fehler;
+      return;
+    }
+    r.grund = a->schrittgrund;
+    r.grundGebraucht = a->schrittgrundGebraucht;
+    const EpplerAusgabe& aus = *a;
+    p.winkel[j] = v.winkel[static_cast<size_t>(j)];
+    for (int i = 0; i < aus.m; ++i) p.geschwindigkeit[j][i] = aus.v[i][0];
+    for (int re = 0; re < p.reAnzahl; ++re) {
+      const Oberflaechenwerte& o = aus.oben[0][re];
+      const Oberflaechenwerte& u = aus.unten[0][re];
+      p.ca[re][j] = aus.ca[0][re];
+      p.cw[re][j] = aus.cw[0][re];
+      p.cm[re][j] = aus.cm[0][re];
+      p.AC[re][j] = aus.AC[0][re];
+      p.UT[re][j] = o.turbulenteLaenge;
+      p.US[re][j] = o.abgeloesteLaenge;
+      p.LT[re][j] = u.turbulenteLaenge;
+      p.LS[re][j] = u.abgeloesteLaenge;
+      p.blaseOben[re][j] = o.blase == 1.0f ? 1 : 0;
+      p.blaseUnten[re][j] = u.blase == 1.0f ? 1 : 0;
+      p.blasenGroesseOben[re][j] = o.blasenGroesse;
+      p.blasenGroesseUnten[re][j] = u.blasenGroesse;
+      p.abriss[re][j] =
+          (Stroemungsabriss(p.UT[re][j], p.US[re][j]) || Stroemungsabriss(p.LT[re][j], p.LS[re][j])) ? 1 : 0;
+    }
+  };
+  ParallelAusfuehren(anzahl, 0, [&](int j) { rechnen(j, 0); });
+
+  for (int anfang = 0; anfang < anzahl; anfang += polare::Stapel) {
+    const int stapel = std::min(polare::Stapel, anzahl - anfang);
+    std::uint8_t grund = 0;
+    for (int j = anfang; j < anfang + stapel; ++j) {
+      const Winkelrechnung& r = rechnungen[static_cast<size_t>(j)];
+      if (r.gerechnet && r.grundGebraucht && r.grundVorher != grund) rechnen(j, grund);
+      if (!r.gerechnet) {
+        interaktion.hinweis(r.fehler, MeldungsArt::Information, Knoepfe::Ok);
+        *ergebnis_ = *vorher;
+        return lauf;
+      }
+      grund = r.grund;
+    }
+    stapelGroessen.push_back(stapel);
+  }
+
+  const EpplerAusgabe& aus = *erst;  // what does not depend on the angle
+  p.winkelAnzahl = anzahl;
+  p.nullauftriebswinkel = aus.nullauftriebswinkelKlappe;
+  p.punktAnzahl = aus.m;
+  for (int i = 0; i < aus.m; ++i) {
+    p.punktX[i] = aus.x[i];
+    p.punktY[i] = aus.y[i];
+  }
+  kennwerte = {aus.ca0Klappe, aus.auftriebsanstiegKlappe, aus.nullauftriebswinkelKlappe,
+               aus.ca0,       aus.auftriebsanstieg,       aus.nullauftriebswinkel};
 
   listing = listingBauen ? EpplerListing(p, kennwerte) : std::vector<std::string>{};
   cwListing = p.cw;

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "EpplerTesthilfe.h"
 #include "eppler/EpplerAnalyse.h"
@@ -297,4 +302,65 @@ TEST(EpplerGrenzschicht, AuftriebUndMomentAusAbloesung) {
   EXPECT_GT(ohne, 0);
   pruefe(eppler_test::LiesDat("eppler_naca2412_61.dat"), ohne, mit);
   EXPECT_GT(mit, 0);
+}
+
+// The angles of one call, analysed as calls of one angle each that hand the step control on, give
+// the results of the one call bit for bit; a call whose results did not depend on the reason handed
+// in gives them for any reason handed in. Clean and rough surfaces, with and without a flap, up to
+// stall and beyond.
+TEST(EpplerGrenzschicht, SchrittsteuerungUeberAufrufeWeitergegeben) {
+  struct Fall {
+    const char* datei;
+    float klappenLaenge, klappenAusschlag, oberflaeche;
+  };
+  const Fall faelle[] = {{"eppler_naca2412_61.dat", 0, 0, 0},
+                         {"eppler_naca4412.dat", 20, 10, 0},
+                         {"eppler_naca0012_61.dat", 0, 0, 9}};
+  const std::vector<float> winkel{-12, -7, -3, 0, 2, 5, 8, 11, 14, 17, 20, 24};
+  auto bitgleich = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const Fall& f : faelle) {
+    auto e = eppler_test::Eingabe(eppler_test::LiesDat(f.datei), winkel, {6e4f, 2e5f, 1e6f}, f.oberflaeche);
+    e.klappenLaenge = f.klappenLaenge;
+    e.klappenAusschlag = f.klappenAusschlag;
+    auto ganz = std::make_unique<EpplerAusgabe>();
+    ASSERT_TRUE(EpplerAnalyse(e, *ganz));
+    std::uint8_t grund = 0;
+    for (size_t w = 0; w < winkel.size(); ++w) {
+      std::uint8_t weiter = 0;
+      for (std::uint8_t angenommen = 0; angenommen <= 5; ++angenommen) {
+        auto einzeln = e;
+        einzeln.winkelAnzahl = 1;
+        einzeln.winkel[0] = winkel[w];
+        einzeln.schrittgrund = angenommen;
+        auto a = std::make_unique<EpplerAusgabe>();
+        ASSERT_TRUE(EpplerAnalyse(einzeln, *a));
+        if (angenommen == grund) weiter = a->schrittgrund;
+        if (angenommen != grund && a->schrittgrundGebraucht) continue;
+        for (int i = 0; i < a->m; ++i) EXPECT_TRUE(bitgleich(a->v[i][0], ganz->v[i][w]));
+        for (int r = 0; r < e.reAnzahl; ++r) {
+          const std::string wo = std::string(f.datei) + " alpha " + std::to_string(winkel[w]) + " Re " +
+                                 std::to_string(r) + " Grund " + std::to_string(angenommen);
+          EXPECT_TRUE(bitgleich(a->ca[0][r], ganz->ca[w][r])) << wo;
+          EXPECT_TRUE(bitgleich(a->cw[0][r], ganz->cw[w][r])) << wo;
+          EXPECT_TRUE(bitgleich(a->cm[0][r], ganz->cm[w][r])) << wo;
+          for (auto [x, y] : {std::pair{&a->oben[0][r], &ganz->oben[w][r]},
+                              std::pair{&a->unten[0][r], &ganz->unten[w][r]}}) {
+            EXPECT_TRUE(bitgleich(x->turbulenteLaenge, y->turbulenteLaenge)) << wo;
+            EXPECT_TRUE(bitgleich(x->abgeloesteLaenge, y->abgeloesteLaenge)) << wo;
+            EXPECT_TRUE(bitgleich(x->widerstand, y->widerstand)) << wo;
+            EXPECT_TRUE(bitgleich(x->blase, y->blase)) << wo;
+            EXPECT_TRUE(bitgleich(x->blasenGroesse, y->blasenGroesse)) << wo;
+          }
+        }
+      }
+      grund = weiter;
+    }
+    EXPECT_EQ(grund, ganz->schrittgrund) << f.datei;
+  }
+  // a reason the step control does not know is refused
+  auto e = eppler_test::Eingabe(eppler_test::LiesDat("eppler_naca2412_61.dat"), {2.0f});
+  e.schrittgrund = 6;
+  auto a = std::make_unique<EpplerAusgabe>();
+  EXPECT_FALSE(EpplerAnalyse(e, *a));
+  EXPECT_FALSE(a->fehler.empty());
 }
