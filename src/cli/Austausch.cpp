@@ -27,7 +27,7 @@ std::string Endung(const fs::path& p) {
   return e;
 }
 
-skavio::cli::Befehl exportieren([](CLI::App& app) {
+skavio::cli::Befehl exportieren("export", [](CLI::App& app) {
   struct Optionen {
     skavio::cli::Rechenoptionen rechnung;
     std::string ziel;
@@ -61,7 +61,7 @@ skavio::cli::Befehl exportieren([](CLI::App& app) {
   });
 });
 
-skavio::cli::Befehl importieren([](CLI::App& app) {
+skavio::cli::Befehl importieren("import", [](CLI::App& app) {
   struct Optionen {
     std::string quelle, ziel, profile;
     bool ueberschreiben = false;

@@ -141,7 +141,7 @@ bool Anwenden(const std::string& op, Fluegelzustand& z, SkriptInteraktion& ui, B
   return true;
 }
 
-Befehl bearbeiten([](CLI::App& app) {
+Befehl bearbeiten("edit", [](CLI::App& app) {
   struct Optionen {
     std::string ein, aus;
     std::vector<std::string> operationen;

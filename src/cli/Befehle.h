@@ -17,7 +17,18 @@ class Fehler : public std::runtime_error {
 
 using Einrichtung = std::function<void(CLI::App&)>;
 
-std::vector<Einrichtung>& Befehlsliste();
+// A command: the name of the subcommand it sets up, and how.
+struct Befehlseintrag {
+  std::string name;
+  Einrichtung einrichten;
+};
+
+std::vector<Befehlseintrag>& Befehlsliste();
+
+// The commands to set up for a command line: the one it names, when it names one and no other
+// (setting up every subcommand costs more than the work of many a command), else all of them in
+// the order they registered, so that the help lists them and a line with two is refused as ever.
+std::vector<const Befehlseintrag*> EinzurichtendeBefehle(int argc, const char* const* argv);
 
 // A command that is going to draw (picture output) calls this before it writes anything. In
 // skavio-cli, which loads no Qt, the whole command line goes on to skavio-cli-grafik beside it and
@@ -33,7 +44,7 @@ void BefehlszeileMerken(int argc, char** argv);
 void AusgabeNichtEingabe(const std::string& ausgabe, const std::vector<std::string>& eingaben);
 
 struct Befehl {
-  explicit Befehl(Einrichtung e) { Befehlsliste().push_back(std::move(e)); }
+  Befehl(std::string name, Einrichtung e) { Befehlsliste().push_back({std::move(name), std::move(e)}); }
 };
 
 }  // namespace skavio::cli

@@ -175,7 +175,7 @@ std::string TrimmZeile(const skavio::Klappentrimm& k, const std::string& gruppe,
   return zeile;
 }
 
-skavio::cli::Befehl bericht([](CLI::App& app) {
+skavio::cli::Befehl bericht("report", [](CLI::App& app) {
   struct Optionen {
     skavio::cli::Rechenoptionen rechnung;
     bool json = false;

@@ -85,7 +85,7 @@ skavio::cli::DreiDAuftrag Auftrag(const Optionen& o) {
   return a;
 }
 
-skavio::cli::Befehl dreiD([](CLI::App& app) {
+skavio::cli::Befehl dreiD("3d", [](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand(
       "3d", "Zeichnet den Flügel wie die 3D-Grafik als PNG-, JPEG- oder BMP-Bild (braucht OpenGL)");

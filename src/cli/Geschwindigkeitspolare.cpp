@@ -139,7 +139,7 @@ void Ausfuehren(const Optionen& o) {
   }
 }
 
-skavio::cli::Befehl geschwindigkeitspolare([](CLI::App& app) {
+skavio::cli::Befehl geschwindigkeitspolare("speedpolar", [](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand(
       "speedpolar", "Geschwindigkeitspolare des getrimmten Flügels mit den Profilwiderständen nach Eppler");

@@ -77,7 +77,7 @@ fs::path Programmordner() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-skavio::cli::Befehl grafik([](CLI::App& app) {
+skavio::cli::Befehl grafik("chart", [](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand("chart", "Zeichnet die Flügelgrafik einer Flügeldatei als PNG-Bild");
   sub->add_option("FILE", o->datei, "Flügeldatei (*.flg)")->required();

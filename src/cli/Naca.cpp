@@ -32,7 +32,7 @@ void Ausfuehren(const Optionen& o) {
   std::cout << profil.Name << ": " << profil.Count() << " Punkte -> " << o.datei << '\n';
 }
 
-skavio::cli::Befehl naca([](CLI::App& app) {
+skavio::cli::Befehl naca("naca", [](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand(
       "naca", "NACA-Profil (4- oder 5-stellig, auch reflex wie 23112) als DAT-Datei erzeugen");

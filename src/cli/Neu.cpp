@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-skavio::cli::Befehl neu([](CLI::App& app) {
+skavio::cli::Befehl neu("new", [](CLI::App& app) {
   struct Optionen {
     std::string datei;
     bool ueberschreiben = false;

@@ -266,7 +266,7 @@ void Ausfuehren(const Optionen& o) {
   }
 }
 
-skavio::cli::Befehl polar([](CLI::App& app) {
+skavio::cli::Befehl polar("polar", [](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand("polar", "Polaren eines Profils nach Eppler berechnen");
   sub->add_option("datei", o->datei, "Profildatei (*.dat)")->required();

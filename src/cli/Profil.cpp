@@ -49,7 +49,7 @@ void Ausfuehren(const Optionen& o) {
   }
 }
 
-skavio::cli::Befehl profil([](CLI::App& app) {
+skavio::cli::Befehl profil("airfoil", [](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand("airfoil", "Profil auf 61 Koordinaten bringen und seine Beiwerte zeigen");
   sub->add_option("datei", o->datei, "Profildatei (*.dat)")->required();

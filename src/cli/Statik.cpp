@@ -22,7 +22,7 @@ char SystemDezimaltrenner() {
   return trenner;
 }
 
-skavio::cli::Befehl statik([](CLI::App& app) {
+skavio::cli::Befehl statik("static", [](CLI::App& app) {
   struct Optionen {
     skavio::cli::Rechenoptionen rechnung;
     std::string ziel;

@@ -8,7 +8,7 @@
 
 namespace {
 
-skavio::cli::Befehl tabelle([](CLI::App& app) {
+skavio::cli::Befehl tabelle("table", [](CLI::App& app) {
   struct Optionen {
     skavio::cli::Rechenoptionen rechnung;
     std::string ziel;

@@ -156,7 +156,7 @@ void Ausfuehren(const Optionen& o) {
     AlsText(r);
 }
 
-Befehl verwindung([](CLI::App& app) {
+Befehl verwindung("twist", [](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand(
       "twist",

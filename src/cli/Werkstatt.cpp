@@ -167,7 +167,7 @@ void Heissdraht(const DrahtOptionen& o) {
             << '\n';
 }
 
-skavio::cli::Befehl rippen([](CLI::App& app) {
+skavio::cli::Befehl rippen("ribs", [](CLI::App& app) {
   auto o = std::make_shared<RippenOptionen>();
   auto* sub = app.add_subcommand("ribs", "Rippen-Schablonen einer Flügeldatei als DXF, SVG oder PDF (1:1)");
   sub->add_option("FILE", o->datei, "Flügeldatei (*.flg)")->required();
@@ -186,7 +186,7 @@ skavio::cli::Befehl rippen([](CLI::App& app) {
   sub->callback([o] { Rippen(*o); });
 });
 
-skavio::cli::Befehl heissdraht([](CLI::App& app) {
+skavio::cli::Befehl heissdraht("hotwire", [](CLI::App& app) {
   auto o = std::make_shared<DrahtOptionen>();
   auto* sub = app.add_subcommand("hotwire",
                                  "Schneidedaten für einen Styroporkern eines Feldes (G-Code oder x y u v)");

@@ -175,7 +175,7 @@ void Ausfuehren(const Optionen& o) {
     AlsText(r, x.iteration);
 }
 
-const skavio::cli::Befehl befehl([](CLI::App& app) {
+const skavio::cli::Befehl befehl("xfoil", [](CLI::App& app) {
   auto o = std::make_shared<Optionen>();
   auto* sub = app.add_subcommand("xfoil", "Flügelschnitte an den Markierungen mit XFoil berechnen");
   skavio::cli::RechenoptionenAnmelden(sub, o->rechnung);

@@ -15,9 +15,28 @@
 
 namespace skavio::cli {
 
-std::vector<Einrichtung>& Befehlsliste() {
-  static std::vector<Einrichtung> liste;
+std::vector<Befehlseintrag>& Befehlsliste() {
+  static std::vector<Befehlseintrag> liste;
   return liste;
+}
+
+std::vector<const Befehlseintrag*> EinzurichtendeBefehle(int argc, const char* const* argv) {
+  const std::vector<Befehlseintrag>& liste = Befehlsliste();
+  auto befehl = [&](const char* wort) -> const Befehlseintrag* {
+    for (const Befehlseintrag& b : liste)
+      if (b.name == wort) return &b;
+    return nullptr;
+  };
+  const Befehlseintrag* genannt = argc > 1 ? befehl(argv[1]) : nullptr;
+  bool allein = genannt != nullptr;
+  for (int i = 2; allein && i < argc; ++i) allein = befehl(argv[i]) == nullptr;
+  std::vector<const Befehlseintrag*> auswahl;
+  if (allein) {
+    auswahl.push_back(genannt);
+  } else {
+    for (const Befehlseintrag& b : liste) auswahl.push_back(&b);
+  }
+  return auswahl;
 }
 
 void AusgabeNichtEingabe(const std::string& ausgabe, const std::vector<std::string>& eingaben) {
@@ -69,7 +88,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   bool version = false;
   app.add_flag("--version", version, "Version anzeigen");
-  for (auto& einrichten : skavio::cli::Befehlsliste()) einrichten(app);
+  for (const auto* befehl : skavio::cli::EinzurichtendeBefehle(argc, argv)) befehl->einrichten(app);
   try {
     app.parse(argc, argv);
     if (version) {
