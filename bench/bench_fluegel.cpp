@@ -4,6 +4,7 @@
 #include "basis/Interaktion.h"
 
 #include "analysis/Fluegelberechnung.h"
+#include "analysis/MulthoppLoeser.h"
 #include "basis/Zahltext.h"
 #include "wing/NeuerFluegel.h"
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "analysis/MulthoppLoeser.h"
 #include "analysis/Stationsgeometrie.h"
 #include "analysis/ViskoseKorrektur.h"
 #include "basis/Zahltext.h"

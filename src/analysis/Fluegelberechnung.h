@@ -30,8 +30,9 @@
 #include <string>
 
 #include "analysis/Fluegelergebnis.h"
-#include "analysis/MulthoppLoeser.h"
+#include "analysis/MulthoppDaten.h"
 #include "basis/Interaktion.h"
+#include "basis/Rechenvorrat.h"
 #include "basis/Zahltext.h"
 #include "wing/Fluegelzustand.h"
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "analysis/Fluegelberechnung.h"
+#include "analysis/MulthoppLoeser.h"
 #include "basis/Zahltext.h"
 #include "wing/Eingabegrenzen.h"
 

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "analysis/Fluegelergebnis.h"
-#include "analysis/MulthoppLoeser.h"
+#include "analysis/MulthoppDaten.h"
 #include "basis/Interaktion.h"
 #include "wing/Fluegelzustand.h"
 

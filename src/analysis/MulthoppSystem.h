@@ -9,7 +9,7 @@
 // side by side.
 #pragma once
 
-#include "analysis/MulthoppLoeser.h"
+#include "analysis/MulthoppDaten.h"
 
 namespace skavio {
 

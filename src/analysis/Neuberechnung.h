@@ -26,9 +26,10 @@
 #include <vector>
 
 #include "analysis/Fluegelergebnis.h"
-#include "analysis/MulthoppLoeser.h"
+#include "analysis/MulthoppDaten.h"
 #include "analysis/Profilwiderstaende.h"
 #include "basis/Interaktion.h"
+#include "basis/Rechenvorrat.h"
 #include "wing/Fluegelzustand.h"
 #include "wing/Flugeingaben.h"
 
