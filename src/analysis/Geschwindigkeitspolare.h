@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "analysis/Klappentrimm.h"
-#include "eppler/EpplerAnalyse.h"
+#include "eppler/EpplerDaten.h"
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {

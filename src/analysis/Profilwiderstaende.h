@@ -36,7 +36,7 @@
 
 #include "analysis/Fluegelergebnis.h"
 #include "basis/Interaktion.h"
-#include "eppler/EpplerAnalyse.h"
+#include "eppler/EpplerDaten.h"
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {

@@ -10,7 +10,7 @@
 #include "app/Freischaltung.h"
 #include "basis/IniDatei.h"
 #include "basis/Interaktion.h"
-#include "eppler/EpplerAnalyse.h"
+#include "eppler/EpplerDaten.h"
 #include "graphics/Ansicht3D.h"
 #include "graphics/Hauptgrafik.h"
 #include "wing/Bearbeitung.h"

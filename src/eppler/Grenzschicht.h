@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "eppler/EpplerAnalyse.h"
+#include "eppler/EpplerDaten.h"
 #include "eppler/Potentialstroemung.h"
 
 namespace skavio::eppler {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "basis/Winkel.h"
-#include "eppler/EpplerAnalyse.h"
+#include "eppler/EpplerDaten.h"
 
 namespace skavio {
 class Interaktion;
