@@ -96,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
       p.blaseUnten[i][j] = l.byte() & 1;
       p.abriss[i][j] = l.byte() & 1;
     }
-  static const float codes[4] = {0, 5, 7, 9};
-  const float oberflaeche = codes[l.byte() % 4];
+  const Oberflaeche oberflaeche = Oberflaechenarten[static_cast<size_t>(l.byte() % 4)].art;
 
   // the polar files, each read back as the XFoil coupling reads its own
   const auto dateien = XfoilPolarenSpeichern(p, oberflaeche, praefix);

@@ -149,7 +149,6 @@ std::string PolarvorgabenFehler(const Fluegelzustand& z, const Polarvorgaben& v)
   if (int m = FlugwertFehler(Flugfeld::Flughoehe, hoehe)) return MeldungZeilen(MeldungText(m)->text);
   const int N = v.Wirbelzahl.value_or(z.Wirbelzahl);
   if (int m = WirbelzahlFehler(N)) return MeldungZeilen(MeldungText(m)->text);
-  if (v.oberflaeche < 0 || v.oberflaeche > 3) return "Die Oberfläche ist 0, 5, 7 oder 9.";
   if (v.klappentrimm) return KlappentrimmFehler(z, Trimmvorgaben(*v.klappentrimm, v, v.stellen.front()));
   return {};
 }

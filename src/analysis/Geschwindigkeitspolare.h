@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "analysis/Klappentrimm.h"
+#include "basis/Oberflaeche.h"
 #include "eppler/EpplerDaten.h"
 #include "wing/Fluegelzustand.h"
 
@@ -72,7 +73,7 @@ struct Polarvorgaben {
   std::vector<float> stellen;
   std::optional<float> masse, flughoehe;  // override the wing's values
   std::optional<int> Wirbelzahl;
-  int oberflaeche = 0;  // index of the surface list (0 clean .. 3 heavy icing)
+  Oberflaeche oberflaeche = Oberflaeche::Sauber;
   bool blasenKorrektur = true;
   int faeden = 0;
   const std::atomic<bool>* abbruch = nullptr;

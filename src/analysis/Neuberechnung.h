@@ -29,6 +29,7 @@
 #include "analysis/MulthoppDaten.h"
 #include "analysis/Profilwiderstaende.h"
 #include "basis/Interaktion.h"
+#include "basis/Oberflaeche.h"
 #include "basis/Rechenvorrat.h"
 #include "wing/Fluegelzustand.h"
 #include "wing/Flugeingaben.h"
@@ -38,11 +39,11 @@ namespace skavio {
 struct Neuberechnungsvorgaben {
   std::vector<std::pair<Flugfeld, float>> flugwerte;  // accepted values (FlugwertFehler is 0)
   std::optional<int> Wirbelzahl;                      // accepted count (WirbelzahlFehler is 0)
-  std::optional<int> oberflaeche;                     // index of the surface list
-  bool profilwiderstand = false;                      // profile drags of the stations as well
-  bool nurGetrimmt = false;                           // ... only when the wing is trimmed
-  ProfilwiderstandsVorgaben widerstand;               // bubbles, threads, stop, shared panels
-  Rechenvorrat* auftrieb = nullptr;                   // shared untrimmed lifting-line solves
+  std::optional<Oberflaeche> oberflaeche;
+  bool profilwiderstand = false;         // profile drags of the stations as well
+  bool nurGetrimmt = false;              // ... only when the wing is trimmed
+  ProfilwiderstandsVorgaben widerstand;  // bubbles, threads, stop, shared panels
+  Rechenvorrat* auftrieb = nullptr;      // shared untrimmed lifting-line solves
 };
 
 struct Neuberechnungsstatus {

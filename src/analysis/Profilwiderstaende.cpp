@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Fluegelberechnung.h"
+#include "basis/Oberflaeche.h"
 #include "basis/Parallel.h"
 #include "basis/Winkel.h"
 #include "eppler/EpplerAnalyse.h"
@@ -87,25 +88,6 @@ bool SpiegelgleicherFluegel(const Fluegelzustand& z) {
 
 std::string ProfilwiderstandStationsText(int nu) {
   return "Profilwiderstand Wirbelstelle " + std::to_string(nu) + " wird berechnet !";
-}
-
-float OberflaechenWert(int index) {
-  switch (index) {
-    case 1:
-      return 5.0f;
-    case 2:
-      return 7.0f;
-    case 3:
-      return 9.0f;
-    default:
-      return 0.0f;
-  }
-}
-
-std::optional<int> OberflaechenIndexVonWert(float code) {
-  for (int i = 0; i < 4; ++i)
-    if (OberflaechenWert(i) == code) return i;
-  return std::nullopt;
 }
 
 Stationsprofil StationsProfil(const Zelltabelle& fl, float y) {
@@ -197,7 +179,7 @@ ProfilwiderstandsStatus Profilwiderstaende(const Fluegelzustand& z, Fluegelergeb
     a.klappenTiefe = e.klappenTiefe[nu];
     a.klappenAusschlag = e.beta[nu];
   }
-  const float oberflaeche = OberflaechenWert(z.oberflaeche);
+  const float oberflaeche = EpplerOberflaechenCode(z.oberflaeche);
 
   Panelvorrat* vorrat = v.vorrat;
 

@@ -22,8 +22,6 @@
 //
 // Building blocks, exposed for tests and the speed polar
 //   StationsProfil(fluegelliste, y)   the 61-point airfoil at span position y
-//   OberflaechenWert(index)           oberflaecheAuswahl index -> surface code 0, 5, 7, 9
-//   OberflaechenIndexVonWert(code)    and back
 //   StationsWiderstand(...)           one station: drag, bubble flags, total separation
 //   SpiegelgleicherFluegel(z)         kink rows, flap fields (and a viscous correction in force)
 //                                     mirror each other exactly about y = 0
@@ -72,10 +70,6 @@ struct Stationsprofil {
 Stationsprofil StationsProfil(const Zelltabelle& fluegelliste, float y);
 
 bool SpiegelgleicherFluegel(const Fluegelzustand& z);
-
-float OberflaechenWert(int index);
-// The index of a surface code (0, 5, 7, 9); none for any other value.
-std::optional<int> OberflaechenIndexVonWert(float code);
 
 struct Stationsergebnis {
   float cw = 0;  // with the bubble increments when asked for

@@ -18,6 +18,7 @@
 #include "analysis/Fluegelberechnung.h"
 #include "analysis/Neuberechnung.h"
 #include "app/Freischaltung.h"
+#include "basis/Oberflaeche.h"
 #include "basis/Zahltext.h"
 
 namespace skavio::app {
@@ -43,9 +44,6 @@ std::string text(const QLineEdit* e) {
 std::string text(const QComboBox* c) {
   return c->currentText().toStdString();
 }
-
-const char* const Oberflaechen[4] = {"Sauberer Flügel", "Verschmutzter Flügel", "Leichte Vereisung",
-                                     "Starke Vereisung"};
 
 QLineEdit* zahlenfeld(const char* name, const QString& hinweis = {}, int breite = 72) {
   auto* e = new QLineEdit;
@@ -284,7 +282,8 @@ void Eingabebereich::spalteSpannweite(QVBoxLayout* s) {
     s->addWidget(g);
   }
   QGroupBox* o = gruppe(QStringLiteral("Oberfläche"), "oberflaechenbeschaffenheit.html");
-  oberflaecheAuswahl = auswahl("ComboBox8", Oberflaechen);
+  oberflaecheAuswahl = auswahl("ComboBox8", {}, false);
+  for (const Oberflaechenart& a : Oberflaechenarten) oberflaecheAuswahl->addItem(QString::fromUtf8(a.name));
   raster(o)->addWidget(oberflaecheAuswahl, 0, 0);
   s->addWidget(o);
   auto* zeile = new QHBoxLayout;
@@ -416,7 +415,9 @@ void Eingabebereich::eingabenAnschliessen() {
   });
   connect(loeschBedingungAuswahl, &QComboBox::currentIndexChanged, this,
           [this](int i) { z_.loeschBedingung = i; });
-  connect(oberflaecheAuswahl, &QComboBox::currentIndexChanged, this, [this](int i) { z_.oberflaeche = i; });
+  connect(oberflaecheAuswahl, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (auto o = OberflaecheAusIndex(i)) z_.oberflaeche = *o;
+  });
   connect(eingabemodusAuswahl, &QComboBox::currentIndexChanged, this,
           [this](int i) { z_.symmetrisch = i == 0; });
 
@@ -583,7 +584,7 @@ void Eingabebereich::zustandZeigen() {
         b9(eingabemodusAuswahl);
     spannBedingungAuswahl->setCurrentIndex(z_.spannBedingung);
     loeschBedingungAuswahl->setCurrentIndex(z_.loeschBedingung);
-    oberflaecheAuswahl->setCurrentIndex(z_.oberflaeche);
+    oberflaecheAuswahl->setCurrentIndex(OberflaechenIndex(z_.oberflaeche));
     eingabemodusAuswahl->setCurrentIndex(z_.symmetrisch ? 0 : 1);
   }
   QRadioButton* ziel = anstellwinkelWahl;

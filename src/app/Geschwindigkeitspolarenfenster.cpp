@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/Fenstergroesse.h"
+#include "basis/Oberflaeche.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "graphics/Bildexport.h"
@@ -28,9 +29,6 @@ T* Benannt(T* w, const char* name) {
   w->setObjectName(name);
   return w;
 }
-
-const char* const OberflaechenTexte[] = {"Sauberer Flügel", "Verschmutzter Flügel", "Leichte Vereisung",
-                                         "Starke Vereisung"};
 
 std::string Text(const QLineEdit* e) {
   return e->text().trimmed().toStdString();
@@ -106,7 +104,7 @@ QWidget* Geschwindigkeitspolarenfenster::FlugzustandGruppe() {
   EditHoehe = Benannt(new QLineEdit, "EditHoehe");
   EditWirbelzahl = Benannt(new QLineEdit, "EditWirbelzahl");
   ComboOberflaeche = Benannt(new QComboBox, "ComboOberflaeche");
-  for (const char* t : OberflaechenTexte) ComboOberflaeche->addItem(QString::fromUtf8(t));
+  for (const Oberflaechenart& a : Oberflaechenarten) ComboOberflaeche->addItem(QString::fromUtf8(a.name));
   CheckBlasen = Benannt(new QCheckBox(QStringLiteral("mit Blasenber.")), "CheckBlasen");
   CheckBlasen->setChecked(true);
   f->addWidget(new QLabel(QStringLiteral("Masse in kg")), 0, 0);
@@ -230,7 +228,7 @@ void Geschwindigkeitspolarenfenster::FelderVomFluegel() {
   EditMasse->setText(QString::fromStdString(GleitText(z_.masse)));
   EditHoehe->setText(QString::fromStdString(GleitText(z_.flughoehe)));
   EditWirbelzahl->setText(QString::number(z_.Wirbelzahl));
-  ComboOberflaeche->setCurrentIndex(std::clamp(z_.oberflaeche, 0, 3));
+  ComboOberflaeche->setCurrentIndex(OberflaechenIndex(z_.oberflaeche));
   EditXD->setText(QString::fromStdString(KommaText(RundeAufStellen(z_.XD, 4))));
   const QString vorher = ComboGruppe->currentText();
   ComboGruppe->clear();
@@ -273,7 +271,7 @@ void Geschwindigkeitspolarenfenster::BerechnenClick() {
     ui_.hinweis(f.what(), MeldungsArt::Warnung);
     return;
   }
-  v.oberflaeche = ComboOberflaeche->currentIndex();
+  v.oberflaeche = OberflaecheAusIndex(ComboOberflaeche->currentIndex()).value_or(Oberflaeche::Sauber);
   v.blasenKorrektur = CheckBlasen->isChecked();
   const std::string fehler = PolarvorgabenFehler(z_, v);
   if (!fehler.empty()) {

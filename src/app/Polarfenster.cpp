@@ -306,10 +306,13 @@ QWidget* Polarfenster::EinstellungenSeite() {
   rl->addWidget(reZahlenTabelle);
   auto* oberflaeche = Benannt(new QGroupBox("Oberflächen-Beschaffenheit", seite), "GroupBox5");
   auto* ol = new QVBoxLayout(oberflaeche);
-  sauberWahl = Benannt(new QRadioButton("Sauberer Flügel", oberflaeche), "RadioButton1");
-  verschmutztWahl = Benannt(new QRadioButton("Verschmutzter Flügel", oberflaeche), "RadioButton2");
-  leichteVereisungWahl = Benannt(new QRadioButton("Leichte Vereisung", oberflaeche), "RadioButton3");
-  starkeVereisungWahl = Benannt(new QRadioButton("Starke Vereisung", oberflaeche), "RadioButton4");
+  const auto name = [](Oberflaeche o) { return QString::fromUtf8(Art(o).name); };
+  sauberWahl = Benannt(new QRadioButton(name(Oberflaeche::Sauber), oberflaeche), "RadioButton1");
+  verschmutztWahl = Benannt(new QRadioButton(name(Oberflaeche::Verschmutzt), oberflaeche), "RadioButton2");
+  leichteVereisungWahl =
+      Benannt(new QRadioButton(name(Oberflaeche::LeichteVereisung), oberflaeche), "RadioButton3");
+  starkeVereisungWahl =
+      Benannt(new QRadioButton(name(Oberflaeche::StarkeVereisung), oberflaeche), "RadioButton4");
   sauberWahl->setChecked(true);
   for (QRadioButton* r : {sauberWahl, verschmutztWahl, leichteVereisungWahl, starkeVereisungWahl})
     ol->addWidget(r);

@@ -148,7 +148,7 @@ class Polarfenster : public QDialog {
   void Beiwerteliste(QListWidget* liste, const TAirfoil& a);
   grafik::PolarAnzeige Anzeige() const;
   PolarEinstellungen EinstellungenLesen() const;
-  int Oberflaeche() const;
+  Oberflaeche GewaehlteOberflaeche() const;
 
   Fluegelzustand& z_;
   Fensterdialoge ui_;

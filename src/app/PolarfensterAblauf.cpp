@@ -194,11 +194,11 @@ bool Polarfenster::KnickstelleBerechnen() const {
   return knickProfilWahl->isEnabled() && neuesProfilWahl->isEnabled() && knickProfilWahl->isChecked();
 }
 
-int Polarfenster::Oberflaeche() const {
-  if (verschmutztWahl->isChecked()) return 5;
-  if (leichteVereisungWahl->isChecked()) return 7;
-  if (starkeVereisungWahl->isChecked()) return 9;
-  return 0;
+Oberflaeche Polarfenster::GewaehlteOberflaeche() const {
+  if (verschmutztWahl->isChecked()) return Oberflaeche::Verschmutzt;
+  if (leichteVereisungWahl->isChecked()) return Oberflaeche::LeichteVereisung;
+  if (starkeVereisungWahl->isChecked()) return Oberflaeche::StarkeVereisung;
+  return Oberflaeche::Sauber;
 }
 
 PolarEinstellungen Polarfenster::EinstellungenLesen() const {
@@ -212,7 +212,7 @@ PolarEinstellungen Polarfenster::EinstellungenLesen() const {
   e.ersterWinkel = ersterWinkelFeld->text().toStdString();
   e.letzterWinkel = letzterWinkelFeld->text().toStdString();
   e.schrittweite = schrittweiteFeld->text().toStdString();
-  e.oberflaeche = static_cast<float>(Oberflaeche());
+  e.oberflaeche = GewaehlteOberflaeche();
   e.blasen = blasenHaken->isChecked();
   return e;
 }
@@ -269,7 +269,7 @@ grafik::PolarAnzeige Polarfenster::Anzeige() const {
   a.ausblenden = totalabloesungHaken->isChecked();
   a.cdMax = cdMaxSchieber->value();
   a.blasen = blasenHaken->isChecked();
-  a.oberflaechenCode = polaren.oberflaechenCode;
+  a.oberflaeche = polaren.oberflaeche;
   return a;
 }
 
@@ -352,7 +352,7 @@ void Polarfenster::PolareSpeichernClick() {
   fs::path praefix = *ziel;
   if (praefix.extension() == ".pol" || praefix.extension() == ".csv") praefix.replace_extension();
   try {
-    XfoilPolarenSpeichern(p, polaren.oberflaechenCode, praefix.string());
+    XfoilPolarenSpeichern(p, polaren.oberflaeche, praefix.string());
     SchreibeZeilen(praefix.string() + ".csv", PolarCsvZeilen(p));
   } catch (const DateiFehler& e) {
     ui_.hinweis(e.what(), MeldungsArt::Warnung, Knoepfe::Ok);

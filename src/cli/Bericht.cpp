@@ -196,10 +196,7 @@ skavio::cli::Befehl bericht("report", [](CLI::App& app) {
       ->excludes(json);
   auto* profil = sub->add_flag("--profile-drag", o->profilwiderstand,
                                "Profilwiderstände der Stützstellen nach Eppler berechnen");
-  sub->add_option("--surface", o->oberflaeche,
-                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung "
-                  "(ohne: die im Flügel gespeicherte)")
-      ->needs(profil);
+  sub->add_option("--surface", o->oberflaeche, skavio::cli::OberflaechenHilfetext(true))->needs(profil);
   sub->add_flag("--no-bubbles", o->ohneBlasen, "ohne Blasenberücksichtigung")->needs(profil);
   // with a trim group --xd is the fixed cg and --ca or --speed the target: they go together
   auto* gruppe = skavio::cli::KlappentrimmoptionenAnmelden(sub, o->trimm);
@@ -216,7 +213,7 @@ skavio::cli::Befehl bericht("report", [](CLI::App& app) {
       throw Fehler("--trim-group braucht die Schwerpunktlage --xd und das Ziel --ca oder --speed.");
     const skavio::Berichtsauswahl auswahl =
         o->abschnitte ? Abschnitte(*o->abschnitte) : skavio::VolleAuswahl();
-    if (o->oberflaeche) skavio::cli::OberflaechenCode(*o->oberflaeche);  // checked before loading
+    if (o->oberflaeche) skavio::cli::OberflaecheLesen(*o->oberflaeche);  // checked before loading
     skavio::Fluegelzustand z;
     skavio::Fluegelergebnis e;
     std::optional<skavio::Klappentrimm> trimm;

@@ -102,7 +102,7 @@ void Ausfuehren(const Optionen& o) {
   skavio::Polarvorgaben v;
   v.nachGeschwindigkeit = o.speed.has_value();
   v.stellen = o.speed ? Folge(*o.speed, "--speed") : Folge(*o.ca, "--ca");
-  if (o.oberflaeche) skavio::cli::OberflaechenCode(*o.oberflaeche);  // checked before loading
+  if (o.oberflaeche) skavio::cli::OberflaecheLesen(*o.oberflaeche);  // checked before loading
   v.blasenKorrektur = !o.ohneBlasen;
   if (o.trimm.gruppe) {
     skavio::Polartrimmung t;
@@ -117,7 +117,7 @@ void Ausfuehren(const Optionen& o) {
   skavio::Fluegelzustand z;
   skavio::Fluegelergebnis e;
   skavio::cli::FluegelRechnen(o.rechnung, z, e);  // loads and applies --stations, --mass, --altitude
-  v.oberflaeche = skavio::cli::OberflaechenIndex(skavio::cli::OberflaechenWahl(o.oberflaeche, z));
+  v.oberflaeche = skavio::cli::OberflaechenWahl(o.oberflaeche, z);
   const std::string fehler = skavio::PolarvorgabenFehler(z, v);
   if (!fehler.empty()) throw Fehler(fehler);
 
@@ -152,9 +152,7 @@ skavio::cli::Befehl geschwindigkeitspolare("speedpolar", [](CLI::App& app) {
   sub->add_option("--altitude", o->rechnung.hoehe,
                   skavio::cli::FlugwertHilfe(skavio::Flugfeld::Flughoehe, "Flughöhe in m"));
   sub->add_option("--stations", o->rechnung.stationen, skavio::cli::WirbelzahlHilfe());
-  sub->add_option("--surface", o->oberflaeche,
-                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung "
-                  "(ohne: die im Flügel gespeicherte)");
+  sub->add_option("--surface", o->oberflaeche, skavio::cli::OberflaechenHilfetext(true));
   sub->add_flag("--no-bubbles", o->ohneBlasen, "ohne Blasenberücksichtigung");
   auto* gruppe = skavio::cli::KlappentrimmoptionenAnmelden(sub, o->trimm);
   auto* xd = sub->add_option("--xd", o->xd, "feste Schwerpunktlage in m für --trim-group");

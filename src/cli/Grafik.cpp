@@ -106,8 +106,7 @@ skavio::cli::Befehl grafik("chart", [](CLI::App& app) {
     z.balkenPosition = 0.0f;
     if (z.anzeige[skavio::Schalter::Profilwiderstand] || z.anzeige[skavio::Schalter::Gesamtwiderstand] ||
         z.anzeige[skavio::Schalter::Blasenwarnung])
-      skavio::cli::ProfilwiderstaendeRechnen(static_cast<int>(skavio::OberflaechenWert(z.oberflaeche)), true,
-                                             z, e);
+      skavio::cli::ProfilwiderstaendeRechnen(z.oberflaeche, true, z, e);
 
 #ifdef SKAVIO_CLI_GRAFIK
     skavio::cli::QtBereit();

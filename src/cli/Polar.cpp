@@ -67,7 +67,7 @@ void BildoptionenPruefen(const Optionen& o, int& breite, int& hoehe, int& cdMax)
 void Ausgaben(const Optionen& o, const skavio::EpplerPolare& polare, int breite, int hoehe, int cdMax) {
   const skavio::polartype& p = polare.PolarErgebnis();
   if (!o.polarPraefix.empty())
-    for (const auto& datei : skavio::XfoilPolarenSpeichern(p, polare.oberflaechenCode, o.polarPraefix))
+    for (const auto& datei : skavio::XfoilPolarenSpeichern(p, polare.oberflaeche, o.polarPraefix))
       std::cout << datei.string() << '\n';
   if (!o.csv.empty()) skavio::SchreibeZeilen(o.csv, skavio::PolarCsvZeilen(p));
   if (o.png.empty()) return;
@@ -101,14 +101,7 @@ skavio::PolarEinstellungen Einstellungen(const Optionen& o) {
   e.klappenLaenge = klappe[0];
   e.klappenAusschlag = klappe[1];
 
-  int oberflaeche = -1;
-  try {
-    oberflaeche = skavio::GanzZahl(o.oberflaeche);
-  } catch (const skavio::KonvertierungsFehler&) {
-  }
-  if (oberflaeche != 0 && oberflaeche != 5 && oberflaeche != 7 && oberflaeche != 9)
-    throw skavio::cli::Fehler("Die Oberflächen-Beschaffenheit ist 0, 5, 7 oder 9.");
-  e.oberflaeche = static_cast<float>(oberflaeche);
+  e.oberflaeche = skavio::cli::OberflaecheLesen(o.oberflaeche);
   e.blasen = !o.ohneBlasen;
   return e;
 }
@@ -273,8 +266,7 @@ skavio::cli::Befehl polar("polar", [](CLI::App& app) {
   sub->add_option("--re", o->re, "bis zu fünf Re-Zahlen, durch Kommas getrennt")->required();
   sub->add_option("--alpha", o->alpha, "erster:letzter:Schrittweite der Anstellwinkel (Grad)")->required();
   sub->add_option("--flap", o->klappe, "Klappenlänge (%),Ausschlagwinkel (Grad)");
-  sub->add_option("--surface", o->oberflaeche,
-                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung");
+  sub->add_option("--surface", o->oberflaeche, skavio::cli::OberflaechenHilfetext(false));
   sub->add_flag("--no-smooth", o->ohneGlaetten, "Profil nicht auf 61 Stellen glätten");
   sub->add_flag("--no-bubbles", o->ohneBlasen, "Ablösungen (Blasen) nicht berücksichtigen");
   sub->add_flag("--json", o->json, "alle Ergebnisse als JSON");

@@ -138,27 +138,26 @@ std::pair<int, int> Bildgroesse(const std::string& text, int kleinste, int groes
   return {w, h};
 }
 
-int OberflaechenIndex(int code) {
-  if (auto index = OberflaechenIndexVonWert(static_cast<float>(code))) return *index;
-  throw Fehler("Die Oberflächen-Beschaffenheit ist 0, 5, 7 oder 9.");
-}
-
-int OberflaechenCode(const std::string& text) {
-  int code = -1;
+Oberflaeche OberflaecheLesen(const std::string& text) {
+  std::optional<Oberflaeche> o;
   try {
-    code = GanzZahl(text);
+    o = OberflaecheAusCode(GanzZahl(text));
   } catch (const KonvertierungsFehler&) {
   }
-  OberflaechenIndex(code);
-  return code;
+  if (!o) throw Fehler("Die Oberflächen-Beschaffenheit ist " + OberflaechenCodeListe() + ".");
+  return *o;
 }
 
-int OberflaechenWahl(const std::optional<std::string>& text, const Fluegelzustand& z) {
-  return text ? OberflaechenCode(*text) : static_cast<int>(OberflaechenWert(z.oberflaeche));
+Oberflaeche OberflaechenWahl(const std::optional<std::string>& text, const Fluegelzustand& z) {
+  return text ? OberflaecheLesen(*text) : z.oberflaeche;
 }
 
-void ProfilwiderstaendeRechnen(int oberflaechenCode, bool blasen, Fluegelzustand& z, Fluegelergebnis& e) {
-  z.oberflaeche = OberflaechenIndex(oberflaechenCode);
+std::string OberflaechenHilfetext(bool gespeicherte) {
+  return "Oberfläche: " + OberflaechenHilfe() + (gespeicherte ? " (ohne: die im Flügel gespeicherte)" : "");
+}
+
+void ProfilwiderstaendeRechnen(Oberflaeche oberflaeche, bool blasen, Fluegelzustand& z, Fluegelergebnis& e) {
+  z.oberflaeche = oberflaeche;
   SkriptInteraktion ui;
   ProfilwiderstandsVorgaben v;
   v.blasenKorrektur = blasen;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "analysis/Fluegelergebnis.h"
+#include "basis/Oberflaeche.h"
 #include "cli/Befehle.h"
 #include "wing/Fluegelzustand.h"
 #include "wing/Flugeingaben.h"
@@ -40,16 +41,18 @@ float Flugwert(const std::string& text, Flugfeld feld);
 std::pair<int, int> Bildgroesse(const std::string& text, int kleinste = 100, int groesste = 10000,
                                 const char* beispiel = "1000x500");
 
-// --surface 0|5|7|9 -> the index of the surface list; anything else throws Fehler.
-int OberflaechenIndex(int code);
-// The text of --surface as its code 0, 5, 7 or 9; anything else throws Fehler.
-int OberflaechenCode(const std::string& text);
+// The text of --surface, an Eppler surface code (0, 5, 7 or 9), as the surface state; anything else
+// throws Fehler.
+Oberflaeche OberflaecheLesen(const std::string& text);
 
-// The surface code of --surface when it is given, else the surface state stored in the loaded wing.
-int OberflaechenWahl(const std::optional<std::string>& text, const Fluegelzustand& z);
+// The surface of --surface when it is given, else the surface state stored in the loaded wing.
+Oberflaeche OberflaechenWahl(const std::optional<std::string>& text, const Fluegelzustand& z);
 
-// Profile drag at the stations of the calculated wing (surface code 0, 5, 7 or 9); a warning of
-// the analysis goes to standard error.
-void ProfilwiderstaendeRechnen(int oberflaechenCode, bool blasen, Fluegelzustand& z, Fluegelergebnis& e);
+// Help text of --surface; `gespeicherte`: without the option the wing's own surface is taken.
+std::string OberflaechenHilfetext(bool gespeicherte);
+
+// Profile drag at the stations of the calculated wing with the surface; a warning of the analysis
+// goes to standard error.
+void ProfilwiderstaendeRechnen(Oberflaeche oberflaeche, bool blasen, Fluegelzustand& z, Fluegelergebnis& e);
 
 }  // namespace skavio::cli

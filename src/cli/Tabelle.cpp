@@ -23,14 +23,11 @@ skavio::cli::Befehl tabelle("table", [](CLI::App& app) {
   auto* profil = sub->add_flag("--profile-drag", o->profilwiderstand,
                                "Profilwiderstände der Stützstellen nach Eppler berechnen (füllt die "
                                "Widerstandsspalten)");
-  sub->add_option("--surface", o->oberflaeche,
-                  "Oberfläche: 0 sauber, 5 verschmutzt, 7 leichte Vereisung, 9 starke Vereisung "
-                  "(ohne: die im Flügel gespeicherte)")
-      ->needs(profil);
+  sub->add_option("--surface", o->oberflaeche, skavio::cli::OberflaechenHilfetext(true))->needs(profil);
   sub->add_flag("--no-bubbles", o->ohneBlasen, "ohne Blasenberücksichtigung")->needs(profil);
   sub->callback([o] {
     skavio::cli::AusgabeNichtEingabe(o->ziel, {o->rechnung.datei});
-    if (o->oberflaeche) skavio::cli::OberflaechenCode(*o->oberflaeche);  // checked before loading
+    if (o->oberflaeche) skavio::cli::OberflaecheLesen(*o->oberflaeche);  // checked before loading
     skavio::Fluegelzustand z;
     skavio::Fluegelergebnis e;
     skavio::cli::FluegelRechnen(o->rechnung, z, e);

@@ -217,9 +217,10 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
   ein->klappenAusschlag = v.klappenAusschlag;
   ein->winkelBezug = 1;
   ein->reAnzahl = v.reAnzahl;
+  const float oberflaechenCode = EpplerOberflaechenCode(einstellungen.oberflaeche);
   for (int r = 0; r < v.reAnzahl; ++r) {
     ein->re[r] = v.re[r];
-    ein->oberflaeche[r] = einstellungen.oberflaeche;
+    ein->oberflaeche[r] = oberflaechenCode;
   }
   {
     // a contour the analysis refuses leaves the store as it was
@@ -232,7 +233,7 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     }
   }
 
-  oberflaechenCode = einstellungen.oberflaeche;
+  oberflaeche = einstellungen.oberflaeche;
   p.klappenLaenge = v.klappenLaenge;
   p.klappenAusschlag = v.klappenAusschlag;
   p.reAnzahl = v.reAnzahl;
@@ -341,7 +342,7 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
 
   listing = listingBauen ? EpplerListing(p, kennwerte) : std::vector<std::string>{};
   cwListing = p.cw;
-  if (einstellungen.blasen) BlasenKorrektur(p, einstellungen.oberflaeche);
+  if (einstellungen.blasen) BlasenKorrektur(p, oberflaechenCode);
   ErgebnisGueltig = true;
   lauf.berechnet = true;
   return lauf;

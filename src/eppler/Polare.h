@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "basis/Oberflaeche.h"
+
 namespace skavio {
 
 class Interaktion;
@@ -48,11 +50,11 @@ struct PolarEinstellungen {
   std::string klappenLaenge = "0";     // klappenLaengeFeld "Klappenlänge (%)"
   std::string klappenAusschlag = "0";  // klappenAusschlagFeld "Ausschlagwinkel (°)"
   std::array<std::string, polare::MaxRe> reZellen{"60000", "100000", "200000", "400000", "800000"};
-  std::string ersterWinkel = "-5";   // ersterWinkelFeld
-  std::string letzterWinkel = "15";  // letzterWinkelFeld
-  std::string schrittweite = "1";    // schrittweiteFeld
-  float oberflaeche = 0;             // GroupBox5: 0, 5, 7 or 9
-  bool blasen = true;                // blasenHaken "Ablösungen (Blasen) berücksichtigen"
+  std::string ersterWinkel = "-5";                // ersterWinkelFeld
+  std::string letzterWinkel = "15";               // letzterWinkelFeld
+  std::string schrittweite = "1";                 // schrittweiteFeld
+  Oberflaeche oberflaeche = Oberflaeche::Sauber;  // GroupBox5
+  bool blasen = true;                             // blasenHaken "Ablösungen (Blasen) berücksichtigen"
 };
 
 // Settings after the checks.
@@ -120,10 +122,10 @@ class EpplerPolare {
   polartype& PolarErgebnis() { return *ergebnis_; }
   const polartype& PolarErgebnis() const { return *ergebnis_; }
 
-  bool ErgebnisGueltig = false;  // results in PolarErgebnis are current
-  float oberflaechenCode = 0;    // surface code of the last computation
-  PolarKennwerte kennwerte;      // from the last analysis call
-  bool listingBauen = true;      // the listing is built (not needed where it is not shown)
+  bool ErgebnisGueltig = false;                   // results in PolarErgebnis are current
+  Oberflaeche oberflaeche = Oberflaeche::Sauber;  // surface of the last computation
+  PolarKennwerte kennwerte;                       // from the last analysis call
+  bool listingBauen = true;                       // the listing is built (not needed where it is not shown)
   std::vector<std::string> listing;
   polartype::Tabelle cwListing{};   // cw before the bubble correction
   std::vector<int> stapelGroessen;  // angles per analysis call of the last computation

@@ -25,21 +25,8 @@ std::string Format(const char* format, auto... werte) {
 
 }  // namespace
 
-float NcritFuerOberflaeche(float oberflaechenCode) {
-  switch (static_cast<int>(oberflaechenCode)) {
-    case 5:
-      return 6.0f;
-    case 7:
-      return 4.0f;
-    case 9:
-      return 2.0f;
-    default:
-      return 9.0f;
-  }
-}
-
-std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, float oberflaechenCode) {
-  const float ncrit = NcritFuerOberflaeche(oberflaechenCode);
+std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, Oberflaeche oberflaeche) {
+  const float ncrit = Art(oberflaeche).ncrit;
   std::vector<std::string> z{
       "  ",
       Format("       %-13s Version %s", "Skavio", SKAVIO_VERSION),
@@ -66,7 +53,7 @@ std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, float ober
   return z;
 }
 
-std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, float oberflaechenCode,
+std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, Oberflaeche oberflaeche,
                                                          const std::string& praefix) {
   std::vector<std::filesystem::path> dateien;
   for (int i = 0; i < p.reAnzahl; ++i) {
@@ -75,7 +62,7 @@ std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, flo
     if (std::find(dateien.begin(), dateien.end(), name + ".pol") != dateien.end())
       name += "_" + std::to_string(i + 1);
     const std::filesystem::path datei = name + ".pol";
-    SchreibeZeilen(datei, XfoilPolarZeilen(p, i, oberflaechenCode));
+    SchreibeZeilen(datei, XfoilPolarZeilen(p, i, oberflaeche));
     dateien.push_back(datei);
   }
   return dateien;

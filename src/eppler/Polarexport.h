@@ -11,16 +11,13 @@
 namespace skavio {
 
 // Lines of the polar file of the Reynolds number with the 0-based index: header with name, Re and
-// an Ncrit of the same transition sensitivity as the surface code, then alpha, CL, CD, CDp (0), CM,
+// the Ncrit of the surface (9 clean, lower for dirt and ice), then alpha, CL, CD, CDp (0), CM,
 // Top_Xtr, Bot_Xtr. Angles with a value that is not a number are left out.
-std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, float oberflaechenCode);
-
-// Ncrit that XFoil users take for the surface: 9 clean, lower for dirt and ice.
-float NcritFuerOberflaeche(float oberflaechenCode);
+std::vector<std::string> XfoilPolarZeilen(const polartype& p, int re, Oberflaeche oberflaeche);
 
 // Writes PREFIX_Re<Re>.pol for every Reynolds number (the n-th as PREFIX_Re<Re>_<n>.pol when an
 // earlier one has the same whole number); returns the files. Throws DateiFehler.
-std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, float oberflaechenCode,
+std::vector<std::filesystem::path> XfoilPolarenSpeichern(const polartype& p, Oberflaeche oberflaeche,
                                                          const std::string& praefix);
 
 // Header and one row per Reynolds number and angle: semicolons, decimal comma.

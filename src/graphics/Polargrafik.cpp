@@ -211,23 +211,7 @@ struct Zeichnung {
       PolarSegment({QPoint(xL + Ganz(u) + Ganz(0.3 * u), r)}, {QPoint(xL + Ganz(u) + Ganz(2.7 * u), r)});
       p.setPen(Stift(Qt::black));
     }
-    std::string titel = pol.name;
-    switch (static_cast<int>(an.oberflaechenCode)) {
-      case 0:
-        titel += " , sauberer Flügel";
-        break;
-      case 5:
-        titel += " , verschutzter Flügel";
-        break;
-      case 7:
-        titel += " , leichte Vereisung";
-        break;
-      case 9:
-        titel += " , starke Vereisung";
-        break;
-      default:
-        break;
-    }
+    std::string titel = pol.name + " , " + Art(an.oberflaeche).titel;
     if (pol.klappenAusschlag != 0)
       titel += " , Klappe = " + GleitText(pol.klappenLaenge) + "% " + GleitText(pol.klappenAusschlag) + "°";
     if (an.blasen) titel += " , Blasenablösung berücksichtigt";

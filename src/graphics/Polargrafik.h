@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "basis/Oberflaeche.h"
 #include "eppler/Polare.h"
 
 namespace skavio::grafik {
@@ -18,10 +19,10 @@ enum class Gitter { Kein, Punkte, Linien };  // "kein Gitter", "PunktGitter", "L
 // What the window's option strip and settings say at the time of drawing.
 struct PolarAnzeige {
   Gitter gitter = Gitter::Kein;
-  bool ausblenden = true;      // "Bereiche mit Totalablösungen ausblenden"
-  int cdMax = 4;               // "Graph CD-max" scroll position, 4 .. 100: cw range in hundredths
-  bool blasen = true;          // "Ablösungen (Blasen) berücksichtigen", named in the title
-  float oberflaechenCode = 0;  // of the last computation: 0, 5, 7 or 9
+  bool ausblenden = true;  // "Bereiche mit Totalablösungen ausblenden"
+  int cdMax = 4;           // "Graph CD-max" scroll position, 4 .. 100: cw range in hundredths
+  bool blasen = true;      // "Ablösungen (Blasen) berücksichtigen", named in the title
+  Oberflaeche oberflaeche = Oberflaeche::Sauber;  // of the last computation
 };
 
 // Pen colour of the Reynolds number with the 1-based index: blue, aqua, lime, red, then black.

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "airfoil/Profilform.h"
+#include "basis/Oberflaeche.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "wing/Bearbeitung.h"
@@ -59,12 +61,6 @@ const Ziel Ziele[5] = {
     {"Radiobutton Stabilitätsmaß", "Radiobutton Stabilit", Auslegungsziel::Stabilitaetsmass},
     {"Radiobutton Schwerpunktrücklage", "Radiobutton Schwerpunktr", Auslegungsziel::Schwerpunkt},
     {"Radiobutton Geschwindigkeit", "Radiobutton Geschwindigkeit", Auslegungsziel::Geschwindigkeit},
-};
-const std::pair<const char*, const char*> Oberflaechen[4] = {
-    {"Radiobutton Sauberer Flügel", "Radiobutton Sauberer Fl"},
-    {"Radiobutton Verschutzter Flügel", "Radiobutton Verschutzter Fl"},
-    {"Radiobutton Leichte Vereisung", "Radiobutton Leichte Vereisung"},
-    {"Radiobutton Starke Vereisung", "Radiobutton Starke Vereisung"},
 };
 
 const char* Wahr(bool b) {
@@ -145,8 +141,8 @@ std::vector<std::string> FluegeldateiZeilen(const Fluegelzustand& z) {
   zeilen.push_back("Gamma-Vorgabe=" + z.gammaVorgabe);
   for (const Ziel& ziel : Ziele)
     zeilen.push_back(std::string(ziel.geschrieben) + "=" + Wahr(z.ziel == ziel.ziel));
-  for (int i = 0; i < 4; ++i)
-    zeilen.push_back(std::string(Oberflaechen[i].first) + "=" + Wahr(z.oberflaeche == i));
+  for (const Oberflaechenart& a : Oberflaechenarten)
+    zeilen.push_back(std::string(a.dateiSchluessel) + "=" + Wahr(z.oberflaeche == a.art));
   zeilen.emplace_back();
   return zeilen;
 }
@@ -177,7 +173,7 @@ constexpr int MaxKnickstellen = 10000;
 // after the recompute.
 struct ZweiterDurchgang {
   Auslegungsziel ziel = Auslegungsziel::Anstellwinkel;
-  int oberflaeche = -1;  // -1: none set
+  std::optional<Oberflaeche> oberflaeche;  // none: none set
 };
 
 // Lines of a section: those after its header up to the first empty line.
@@ -294,8 +290,8 @@ void LeseEinstellungen(const std::vector<std::string>& zeilen, Fluegelzustand& z
     }
     for (const Ziel& ziel : Ziele)
       if (BeginntMit(zeile, ziel.erkannt) && w == "True") zweiter.ziel = ziel.ziel;
-    for (int k = 0; k < 4; ++k)
-      if (BeginntMit(zeile, Oberflaechen[k].second) && w == "True") zweiter.oberflaeche = k;
+    for (const Oberflaechenart& a : Oberflaechenarten)
+      if (BeginntMit(zeile, a.dateiErkennung) && w == "True") zweiter.oberflaeche = a.art;
   }
 }
 
@@ -459,7 +455,7 @@ bool FluegelLaden(const fs::path& datei, Fluegelzustand& z, Interaktion& ui,
   z = std::move(neu);
   if (neuberechnung) neuberechnung();
   z.ziel = zweiter.ziel;
-  if (zweiter.oberflaeche >= 0) z.oberflaeche = zweiter.oberflaeche;
+  if (zweiter.oberflaeche) z.oberflaeche = *zweiter.oberflaeche;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Oberflaeche.h"
 #include "wing/Anzeige.h"
 #include "wing/Zelltabelle.h"
 
@@ -60,10 +61,10 @@ struct Fluegelzustand {
   bool profilwiderstaendeVorhanden = false;
 
   // Controls that travel with the wing file.
-  int spannBedingung = 5;   // spannBedingungAuswahl index ("Varia")
-  int loeschBedingung = 2;  // loeschBedingungAuswahl index ("beide Kl. löschen")
-  int oberflaeche = 0;      // oberflaecheAuswahl index ("Sauberer Flügel")
-  bool symmetrisch = true;  // eingabemodusAuswahl
+  int spannBedingung = 5;                         // spannBedingungAuswahl index ("Varia")
+  int loeschBedingung = 2;                        // loeschBedingungAuswahl index ("beide Kl. löschen")
+  Oberflaeche oberflaeche = Oberflaeche::Sauber;  // oberflaecheAuswahl
+  bool symmetrisch = true;                        // eingabemodusAuswahl
   std::string gammaVorgabe =
       "1";  // exponent of the circulation preset (Zirkulationsvorgabefenster.exponentFeld)
   Anzeige anzeige;

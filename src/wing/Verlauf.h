@@ -26,7 +26,8 @@ struct Fluegelstand {
   float spannweite = 0.0f, halbspannweite = 0.0f;
   Auslegungsziel ziel = Auslegungsziel::Anstellwinkel;
   int trimModus = 1;
-  int spannBedingung = 5, loeschBedingung = 2, oberflaeche = 0;
+  int spannBedingung = 5, loeschBedingung = 2;
+  Oberflaeche oberflaeche = Oberflaeche::Sauber;
   std::string gammaVorgabe = "1";
 
   static Fluegelstand Aus(const Fluegelzustand& z);

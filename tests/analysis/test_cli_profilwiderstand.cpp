@@ -84,7 +84,7 @@ TEST_F(CliProfilwiderstand, GespeicherteOberflaeche) {
   z.Wirbelzahl = 15;
   z.anstellwinkel = 3.0f;
   z.masse = 1.2f;
-  z.oberflaeche = 3;  // "Starke Vereisung", code 9
+  z.oberflaeche = Oberflaeche::StarkeVereisung;  // code 9
   const std::string eis = (ordner / "eis.flg").string();
   SchreibeFluegeldatei(eis, z);
   auto cwp = [&](const std::string& argumente) {

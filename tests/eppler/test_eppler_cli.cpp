@@ -86,7 +86,7 @@ TEST(EpplerCli, ListingWieDerKern) {
   e.schrittweite = "2";
   e.klappenLaenge = "20";
   e.klappenAusschlag = "5";
-  e.oberflaeche = 7;
+  e.oberflaeche = Oberflaeche::LeichteVereisung;
   auto kern = Kern("eppler_naca2412.dat", e);
   EXPECT_EQ(Zeilen(a.aus), kern->listing);
   EXPECT_EQ(Zeilen(a.aus)[1], "Klappentiefe = 20 %");

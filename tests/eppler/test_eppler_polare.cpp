@@ -316,14 +316,14 @@ TEST(EpplerPolare, StapelUndErgebnisspeicher) {
   SkriptInteraktion si;
   PolarEinstellungen e = Einstellungen("-10", "10", "0,5");
   e.reZellen = {"100000", "", "1000000", "", ""};
-  e.oberflaeche = 5;
+  e.oberflaeche = Oberflaeche::Verschmutzt;
   ASSERT_TRUE(polare.Berechnen("NACA 2412", prof.x, prof.y, e, si).berechnet);
   EXPECT_EQ(polare.stapelGroessen, (std::vector<int>{14, 14, 13}));
   const polartype& p = polare.PolarErgebnis();
   EXPECT_EQ(p.winkelAnzahl, 41);
   EXPECT_EQ(p.reAnzahl, 2);
   EXPECT_EQ(p.punktAnzahl, 61);
-  EXPECT_EQ(polare.oberflaechenCode, 5.0f);
+  EXPECT_EQ(polare.oberflaeche, Oberflaeche::Verschmutzt);
 
   // angle 30 (index 29) is 4.5 degrees, the third angle of the third batch
   auto ein = eppler_test::Eingabe(prof, {4.5f, -10.0f}, {1e5f, 1e6f}, 5.0f);

@@ -104,7 +104,7 @@ std::unique_ptr<polartype> Handpolare() {
 TEST(Polarexport, XfoilLayoutWieReferenz) {
   const std::vector<std::string> referenz = LeseZeilen(Referenz);
   const auto p = Handpolare();
-  const std::vector<std::string> eigen = XfoilPolarZeilen(*p, 1, 0);
+  const std::vector<std::string> eigen = XfoilPolarZeilen(*p, 1, Oberflaeche::Sauber);
 
   const Gelesen r = PolarLesen(referenz), e = PolarLesen(eigen);
   EXPECT_EQ(r.name, "NACA 2412");
@@ -132,7 +132,7 @@ TEST(Polarexport, XfoilLayoutWieReferenz) {
 TEST(Polarexport, WerteZurueckgelesen) {
   const auto p = Handpolare();
   for (int re = 0; re < 2; ++re) {
-    const Gelesen g = PolarLesen(XfoilPolarZeilen(*p, re, 0));
+    const Gelesen g = PolarLesen(XfoilPolarZeilen(*p, re, Oberflaeche::Sauber));
     ASSERT_EQ(g.zeilen.size(), re == 0 ? 4u : 3u);
     EXPECT_DOUBLE_EQ(g.re, p->re[re]);
     for (size_t j = 0; j < g.zeilen.size(); ++j) {
@@ -147,8 +147,9 @@ TEST(Polarexport, WerteZurueckgelesen) {
       EXPECT_DOUBLE_EQ(z[6], 0.75);  // lower: 1 - LT
     }
   }
-  EXPECT_DOUBLE_EQ(PolarLesen(XfoilPolarZeilen(*p, 0, 7)).ncrit, NcritFuerOberflaeche(7));
-  EXPECT_LT(NcritFuerOberflaeche(9), NcritFuerOberflaeche(5));
+  EXPECT_DOUBLE_EQ(PolarLesen(XfoilPolarZeilen(*p, 0, Oberflaeche::LeichteVereisung)).ncrit,
+                   Art(Oberflaeche::LeichteVereisung).ncrit);
+  EXPECT_LT(Art(Oberflaeche::StarkeVereisung).ncrit, Art(Oberflaeche::Verschmutzt).ncrit);
 }
 
 // A value wider than its column (an analysis far outside its range) must not run into the column
@@ -164,7 +165,7 @@ TEST(Polarexport, BreiteWerteBleibenGetrennt) {
   for (const Fall& f : faelle) {
     auto p = Handpolare();
     p->winkel[0] = f.winkel, p->ca[0][0] = f.ca, p->cw[0][0] = f.cw, p->cm[0][0] = f.cm;
-    const Gelesen g = PolarLesen(XfoilPolarZeilen(*p, 0, 0));
+    const Gelesen g = PolarLesen(XfoilPolarZeilen(*p, 0, Oberflaeche::Sauber));
     ASSERT_EQ(g.zeilen.size(), 4u);
     const auto& z = g.zeilen[0];
     ASSERT_EQ(z.size(), 7u) << f.ca << " " << f.cw << " " << f.cm;
@@ -208,10 +209,11 @@ TEST(Polarexport, CsvMitSemikolonUndKomma) {
 TEST(Polarexport, AbrissMarkiertUndNichtInXfoilDatei) {
   auto p = Handpolare();
   p->abriss[0][3] = 1;  // 10 degrees at Re 100000
-  const Gelesen g = PolarLesen(XfoilPolarZeilen(*p, 0, 0));
+  const Gelesen g = PolarLesen(XfoilPolarZeilen(*p, 0, Oberflaeche::Sauber));
   ASSERT_EQ(g.zeilen.size(), 3u);
   EXPECT_EQ(g.zeilen[2][0], 3.5);
-  EXPECT_EQ(PolarLesen(XfoilPolarZeilen(*p, 1, 0)).zeilen.size(), 3u);  // the other Re as before
+  EXPECT_EQ(PolarLesen(XfoilPolarZeilen(*p, 1, Oberflaeche::Sauber)).zeilen.size(),
+            3u);  // the other Re as before
   const std::vector<std::string> csv = PolarCsvZeilen(*p);
   ASSERT_EQ(csv.size(), 1u + 4u + 3u);
   EXPECT_EQ(csv[4].substr(0, 10), "100000;10;");
@@ -227,7 +229,7 @@ TEST_F(PolarexportCli, GleicheGanzeReZahlUeberschreibtNichts) {
   auto p = Handpolare();
   p->re[0] = 100000.25f, p->re[1] = 100000.75f;
   p->ca[1][0] = 1.5f;  // tells the two polars apart
-  const auto dateien = XfoilPolarenSpeichern(*p, 0, (ordner / "n").string());
+  const auto dateien = XfoilPolarenSpeichern(*p, Oberflaeche::Sauber, (ordner / "n").string());
   ASSERT_EQ(dateien.size(), 2u);
   EXPECT_EQ(dateien[0], ordner / "n_Re100000.pol");
   EXPECT_EQ(dateien[1], ordner / "n_Re100000_2.pol");

@@ -165,7 +165,7 @@ TEST(Fluegeldatei, SpeichernUndLadenGibtDenselbenFluegel) {
   z.Wirbelzahl = 63;
   z.gammaVorgabe = "2,5";
   z.ziel = Auslegungsziel::Stabilitaetsmass;
-  z.oberflaeche = 2;
+  z.oberflaeche = Oberflaeche::LeichteVereisung;
   SchreibeFluegeldatei(t.pfad / "a.flg", z);
 
   Fluegelzustand geladen;  // a different state before loading
@@ -237,9 +237,9 @@ TEST(Fluegeldatei, EinstellungenLesen) {
       {"Radiobutton Stabilit", "Radiobutton Stabilit\xE4tsma\xDF=True", false,  // Windows-1252 key
        [](const Fluegelzustand& z) { EXPECT_EQ(z.ziel, Auslegungsziel::Stabilitaetsmass); }},
       {"Radiobutton Starke Vereisung=", "Radiobutton Starke Vereisung=True", false,
-       [](const Fluegelzustand& z) { EXPECT_EQ(z.oberflaeche, 3); }},
+       [](const Fluegelzustand& z) { EXPECT_EQ(z.oberflaeche, Oberflaeche::StarkeVereisung); }},
       {"Radiobutton Sauberer", "Radiobutton Sauberer Flügel=False", false,  // none set: unchanged
-       [](const Fluegelzustand& z) { EXPECT_EQ(z.oberflaeche, 1); }},
+       [](const Fluegelzustand& z) { EXPECT_EQ(z.oberflaeche, Oberflaeche::Verschmutzt); }},
       {"XNbutton=", "XNbutton=True", false, [](const Fluegelzustand& z) { EXPECT_TRUE(z.anzeige[4]); }},
       {"Fluegelbutton=", "Fluegelbutton=true", false,
        [](const Fluegelzustand& z) { EXPECT_FALSE(z.anzeige[1]); }},
@@ -253,7 +253,7 @@ TEST(Fluegeldatei, EinstellungenLesen) {
     SchreibeDatei(datei, inhalt);
     Fluegelzustand z;
     z.masse = 7.0f;
-    z.oberflaeche = 1;
+    z.oberflaeche = Oberflaeche::Verschmutzt;
     SkriptInteraktion ui;
     ASSERT_TRUE(FluegelLaden(datei, z, ui, {})) << f.ersatz;
     SCOPED_TRACE(f.anfang + " -> " + f.ersatz);

@@ -39,7 +39,7 @@ void PolarBildSpeichern(const EpplerPolare& polare, const PolarBild& b, bool bla
   anzeige.ausblenden = !b.abgeloesteZeigen;
   anzeige.cdMax = b.cdMax;
   anzeige.blasen = blasen;
-  anzeige.oberflaechenCode = polare.oberflaechenCode;
+  anzeige.oberflaeche = polare.oberflaeche;
   QImage bild(b.breite, b.hoehe, QImage::Format_RGB32);
   grafik::Polargrafik g;
   g.Zeichne(Arten().at(b.art), polare.PolarErgebnis(), anzeige, bild);
