@@ -7,9 +7,4 @@ const char* const FluegellistenKopf[9] = {"y in m",      "x in m", "z in m",  "t
 const char* const KlappenlistenKopf[7] = {"Nr.",      "y-L in m",   "t-L in %",    "y-R in m",
                                           "t-R in %", "Nr. Gruppe", "Beta in Grad"};
 
-Fluegelzustand::Fluegelzustand() {
-  anzeige[Schalter::Grundriss] = true;  // planform shown from the start
-  klappenGruppenFarben.fill(0x000000);
-}
-
 }  // namespace skavio

@@ -1,5 +1,7 @@
-// Everything the program keeps about the current wing: the two tables and the wing-level values.
-// Owned by the main window (or the command line) and passed by reference to the operations.
+// Everything the program keeps about the current wing, in parts by concern: the design (what undo
+// restores), the open document, the display, what earlier calculations left behind, and the
+// program settings. Owned by the main window (or the command line) and passed by reference to the
+// operations; an operation that needs only one part can take that part alone.
 #pragma once
 
 #include <array>
@@ -8,20 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "basis/Oberflaeche.h"
 #include "wing/Anzeige.h"
+#include "wing/Fluegelentwurf.h"
 #include "wing/Zelltabelle.h"
 
 namespace skavio {
-
-// Design target chosen by the radio buttons of "Auslegungseinstellungen".
-enum class Auslegungsziel {
-  Anstellwinkel = 1,
-  CA = 2,
-  Stabilitaetsmass = 3,
-  Schwerpunkt = 4,
-  Geschwindigkeit = 5
-};
 
 // Zero-lift angles (degrees) and zero-lift moments of the wing sections as XFoil computed them, at
 // spanwise positions (m); between them linear in y, beyond them constant. They replace the airfoil
@@ -35,42 +28,30 @@ struct ViskoseKorrektur {
   }
 };
 
-struct Fluegelzustand {
-  Zelltabelle fluegelliste{FL::Spalten, 4};
-  Zelltabelle klappenliste{KL::Spalten, 2};
-
+// The open document: whether there is a wing, whether it is on disk as it stands, and its file.
+struct Dokumentzustand {
   bool fluegelVorhanden = false;
   bool gespeichert = true;
   std::string fluegelDatei = "noname.flg";
-  float balkenPosition = 0.0f;
-  float vorigeBalkenPosition = 0.0f;
-  bool flaecheErhalten = false;
+};
 
-  int Wirbelzahl = 15;
-  float anstellwinkel = 0.0f;
-  float masse = 0.0f;
-  float flughoehe = 0.0f;
-  float CA = 0.0f;
-  float SM = 0.0f;
-  float XD = 0.0f;
-  float v_einsatz = 0.0f;
-  float spannweite = 0.0f;
-  float halbspannweite = 0.0f;
-  Auslegungsziel ziel = Auslegungsziel::Anstellwinkel;
-  int trimModus = 1;
-  bool profilwiderstaendeVorhanden = false;
-
-  // Controls that travel with the wing file.
-  int spannBedingung = 5;                         // spannBedingungAuswahl index ("Varia")
-  int loeschBedingung = 2;                        // loeschBedingungAuswahl index ("beide Kl. löschen")
-  Oberflaeche oberflaeche = Oberflaeche::Sauber;  // oberflaecheAuswahl
-  bool symmetrisch = true;                        // eingabemodusAuswahl
-  std::string gammaVorgabe =
-      "1";  // exponent of the circulation preset (Zirkulationsvorgabefenster.exponentFeld)
+// How the wing is shown and entered: the tool-strip toggles (saved with the wing file, but no part
+// of its history) and the input mode.
+struct Anzeigezustand {
   Anzeige anzeige;
-  ViskoseKorrektur viskoseKorrektur;  // from the XFoil iteration; empty: none
+  bool symmetrisch = true;                                   // eingabemodusAuswahl
+  Anzeigezustand() { anzeige[Schalter::Grundriss] = true; }  // planform shown from the start
+};
 
-  // Program settings.
+// What earlier calculations left for the next ones: whether the stations carry profile drags, and
+// the viscous correction of the XFoil iteration.
+struct Rechenstand {
+  bool profilwiderstaendeVorhanden = false;
+  ViskoseKorrektur viskoseKorrektur;  // empty: none
+};
+
+// Program settings, kept in SKAVIO.INI or given by the running program, not by the wing.
+struct Programmeinstellungen {
   std::array<std::uint32_t, 100> klappenGruppenFarben{};  // 0xRRGGBB
   bool balkenAlsKreuz = false;
   std::filesystem::path programmVerzeichnis;
@@ -78,12 +59,10 @@ struct Fluegelzustand {
   std::filesystem::path profilVerzeichnis;   // where airfoil files are looked up
   std::string hilfeThema;
   int dialogModus = 0;
+};
 
-  Fluegelzustand();
-
-  // Number of kink stations (rows 1..n) and flap fields.
-  int knickAnzahl() const { return fluegelliste.zeilenzahl() - 1; }
-  int klappenAnzahl() const { return klappenliste.zeilenzahl() - 1; }
+struct Fluegelzustand : Fluegelentwurf, Dokumentzustand, Anzeigezustand, Rechenstand, Programmeinstellungen {
+  Fluegelzustand() = default;  // no aggregate: Fluegelzustand{} is the default state
 };
 
 // Header texts of the two tables.

@@ -1,7 +1,8 @@
-// Undo and redo of wing edits: a list of snapshots of everything an edit can change (both tables,
+// Undo and redo of wing edits: a list of snapshots of the design (Fluegelentwurf: both tables,
 // flight state, design target, span and delete conditions, marker bar), taken after each confirmed
-// edit. Loading or "Neuer Flügel" starts a fresh list; saving marks the current snapshot, so the
-// unsaved-changes flag follows undo and redo back to the saved state.
+// edit. Program settings, the file name, the display toggles and the input mode are no part of the
+// wing's history and stay as they are. Loading or "Neuer Flügel" starts a fresh list; saving marks
+// the current snapshot, so the unsaved-changes flag follows undo and redo back to the saved state.
 #pragma once
 
 #include <cstddef>
@@ -11,31 +12,6 @@
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {
-
-// What one snapshot holds. Program settings (colours, folders), the file name, the display
-// toggles and the input mode are not part of the wing's history and stay as they are.
-struct Fluegelstand {
-  Zelltabelle fluegelliste;
-  Zelltabelle klappenliste;
-  float balkenPosition = 0.0f;
-  float vorigeBalkenPosition = 0.0f;
-  bool flaecheErhalten = false;
-  int Wirbelzahl = 15;
-  float anstellwinkel = 0.0f, masse = 0.0f, flughoehe = 0.0f;
-  float CA = 0.0f, SM = 0.0f, XD = 0.0f, v_einsatz = 0.0f;
-  float spannweite = 0.0f, halbspannweite = 0.0f;
-  Auslegungsziel ziel = Auslegungsziel::Anstellwinkel;
-  int trimModus = 1;
-  int spannBedingung = 5, loeschBedingung = 2;
-  Oberflaeche oberflaeche = Oberflaeche::Sauber;
-  std::string gammaVorgabe = "1";
-
-  static Fluegelstand Aus(const Fluegelzustand& z);
-  void Anwenden(Fluegelzustand& z) const;
-  // Same wing, apart from where the marker bar stands (floats compared bit for bit, so a NaN
-  // result does not count as a change).
-  bool GleicherInhalt(const Fluegelstand& b) const;
-};
 
 class Verlauf {
  public:
@@ -67,9 +43,10 @@ class Verlauf {
  private:
   static constexpr std::size_t kKeiner = static_cast<std::size_t>(-1);
   void Zeigen(Fluegelzustand& z) const;
+  static const Fluegelentwurf& Entwurf(const Fluegelzustand& z) { return z; }
 
   std::size_t grenze_;
-  std::deque<Fluegelstand> staende_;
+  std::deque<Fluegelentwurf> staende_;
   std::size_t aktuell_ = 0;
   std::size_t gespeichert_ = kKeiner;  // index of the state that is on disk, kKeiner if none
 };

@@ -33,10 +33,10 @@ struct VerlaufTest : ::testing::Test {
 TEST_F(VerlaufTest, JederArtVonBearbeitungZurueckUndVor) {
   // States after each kind of edit: kink station set, span change, twist, flap set, flap depth,
   // kink station deleted, a direct table edit, and a flight value.
-  std::vector<Fluegelstand> staende{Fluegelstand::Aus(z)};
+  std::vector<Fluegelentwurf> staende{z};
   auto schritt = [&](auto&& op) {
     Bearbeite(op);
-    staende.push_back(Fluegelstand::Aus(z));
+    staende.push_back(z);
   };
   schritt([&] {
     z.balkenPosition = 0.25f;
@@ -64,7 +64,7 @@ TEST_F(VerlaufTest, JederArtVonBearbeitungZurueckUndVor) {
 
   for (size_t i = staende.size() - 1; i-- > 0;) {
     ASSERT_TRUE(v.Rueckgaengig(z));
-    const Fluegelstand s = Fluegelstand::Aus(z);
+    const Fluegelentwurf& s = z;
     EXPECT_TRUE(s.GleicherInhalt(staende[i])) << "undo to " << i;
     EXPECT_EQ(z.fluegelliste, staende[i].fluegelliste);
     EXPECT_EQ(z.klappenliste, staende[i].klappenliste);
@@ -73,7 +73,7 @@ TEST_F(VerlaufTest, JederArtVonBearbeitungZurueckUndVor) {
   EXPECT_FALSE(v.Rueckgaengig(z));
   for (size_t i = 1; i < staende.size(); ++i) {
     ASSERT_TRUE(v.Wiederholen(z));
-    EXPECT_TRUE(Fluegelstand::Aus(z).GleicherInhalt(staende[i])) << "redo to " << i;
+    EXPECT_TRUE(z.GleicherInhalt(staende[i])) << "redo to " << i;
     EXPECT_FALSE(z.gespeichert);
   }
   EXPECT_FALSE(v.Wiederholen(z));
@@ -138,4 +138,24 @@ TEST_F(VerlaufTest, HundertSchritteUndGrenze) {
   EXPECT_EQ(z.masse, 10.0f);    // the oldest kept state
   EXPECT_FALSE(z.gespeichert);  // the saved start state fell off the end
   EXPECT_GE(Verlauf::StandardSchritte, 100u);
+}
+
+TEST_F(VerlaufTest, RueckgaengigLaesstDokumentAnzeigeUndEinstellungen) {
+  Bearbeite([&] { z.masse = 2.0f; });
+  z.fluegelDatei = "neu.flg";
+  z.fluegelVorhanden = true;
+  z.symmetrisch = false;
+  z.anzeige[Schalter::Gamma] = true;
+  z.viskoseKorrektur.y = {0.1f};
+  z.balkenAlsKreuz = true;
+  z.hilfeThema = "masse.html";
+  ASSERT_TRUE(v.Rueckgaengig(z));
+  EXPECT_EQ(z.masse, 1.0f);
+  EXPECT_EQ(z.fluegelDatei, "neu.flg");
+  EXPECT_TRUE(z.fluegelVorhanden);
+  EXPECT_FALSE(z.symmetrisch);
+  EXPECT_TRUE(z.anzeige[Schalter::Gamma]);
+  EXPECT_EQ(z.viskoseKorrektur.y.size(), 1u);
+  EXPECT_TRUE(z.balkenAlsKreuz);
+  EXPECT_EQ(z.hilfeThema, "masse.html");
 }
