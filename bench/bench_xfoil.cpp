@@ -48,7 +48,7 @@ BENCHMARK(BM_ProfilAufStationen);
 // Section airfoils (files read from disk) and marker data for n markers at the lifting-line stations.
 void BM_Markierungsprofile(benchmark::State& state) {
   const Beispiel& b = Fluegel();
-  const auto liste = *MarkierungenAnStuetzstellen(static_cast<int>(state.range(0)), b.z.halbspannweite);
+  const auto liste = *MarkierungenAnStuetzstellen(static_cast<int>(state.range(0)), b.z.halbspannweite());
   StilleInteraktion ui;
   for (auto _ : state) {
     auto dateien = ErzeugeMarkierungsprofile(b.z.fluegelliste, b.z.profilVerzeichnis, liste, ui);
@@ -62,7 +62,7 @@ BENCHMARK(BM_Markierungsprofile)->Arg(7)->Arg(31)->Arg(127)->Unit(benchmark::kMi
 // Command file and evaluation of n polar files of five points each.
 void BM_BefehleUndAuswertung(benchmark::State& state) {
   const Beispiel& b = Fluegel();
-  const auto liste = *MarkierungenAnStuetzstellen(static_cast<int>(state.range(0)), b.z.halbspannweite);
+  const auto liste = *MarkierungenAnStuetzstellen(static_cast<int>(state.range(0)), b.z.halbspannweite());
   const auto daten = BerechneMarkierungsdaten(b.z, liste, SichereAusgangswerte(b.e));
   std::vector<std::string> polar(12, " header");
   for (int p = 0; p < 5; ++p)

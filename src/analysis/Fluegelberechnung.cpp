@@ -102,7 +102,6 @@ MulthoppStatus Fluegelberechnung(Fluegelzustand& z, Fluegelergebnis& e, Interakt
   Stationsgeometrie(geometrie, N, z.masse, e);
   if (z.viskoseKorrektur.giltFuer(z.fluegelliste, z.klappenliste))
     ViskoseKorrekturAnwenden(z.viskoseKorrektur, e);
-  z.halbspannweite = e.halbspannweite;
   z.spannweite = e.spannweite;
 
   const Trimmung t = TrimmungAusZiel(z, e.rho, e.F);

@@ -7,7 +7,7 @@
 //     design target z.ziel and its value (anstellwinkel, CA, SM, XD or v_einsatz). Fills the whole
 //     record e except the profile drags (e.profilwiderstaendeVorhanden and
 //     z.profilwiderstaendeVorhanden become false) and writes the trimmed state back into z:
-//     anstellwinkel, CA, SM, XD, v_einsatz, spannweite, halbspannweite, trimModus.
+//     anstellwinkel, CA, SM, XD, v_einsatz, spannweite, trimModus.
 //     Progress: ui.fortschritt("Flügel wird berechnet!", sweep, 3N), then ui.fortschrittEnde().
 //     A cell that is not a number throws KonvertierungsFehler before anything is changed.
 //     With CA = 0 the speed keeps its previous value and the estimates (CWR_geschaetzt,

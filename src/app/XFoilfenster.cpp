@@ -319,15 +319,14 @@ void XFoilfenster::verbinden() {
     connect(b, &QToolButton::toggled, this, [this] { ZeichneXFoilGrafik(); });
   connect(diagrammBild, &Bildflaeche::mausGedrueckt, this, &XFoilfenster::diagrammBildMaus);
   connect(diagrammBild, &Bildflaeche::mausBewegt, this, &XFoilfenster::diagrammBildMaus);
-  const float* s = &z_.halbspannweite;
   connect(balkenKnickLinksKnopf, &QPushButton::clicked, this,
-          [this, s] { setzeBalken(BalkenKnickLinks(z_.fluegelliste, balken_, *s), false); });
+          [this] { setzeBalken(BalkenKnickLinks(z_.fluegelliste, balken_, z_.halbspannweite()), false); });
   connect(balkenKnickRechtsKnopf, &QPushButton::clicked, this,
-          [this, s] { setzeBalken(BalkenKnickRechts(z_.fluegelliste, balken_, *s), false); });
+          [this] { setzeBalken(BalkenKnickRechts(z_.fluegelliste, balken_, z_.halbspannweite()), false); });
   connect(balkenPlusKnopf, &QPushButton::clicked, this,
-          [this, s] { setzeBalken(BalkenSchritt(balken_, 0.001f, *s), false); });
+          [this] { setzeBalken(BalkenSchritt(balken_, 0.001f, z_.halbspannweite()), false); });
   connect(balkenMinusKnopf, &QPushButton::clicked, this,
-          [this, s] { setzeBalken(BalkenSchritt(balken_, -0.001f, *s), false); });
+          [this] { setzeBalken(BalkenSchritt(balken_, -0.001f, z_.halbspannweite()), false); });
   connect(balkenFeld, &QLineEdit::returnPressed, this, &XFoilfenster::balkenFeldEnter);
   connect(balkenFeld, &QLineEdit::editingFinished, this, [this] {
     if (!balkenFeld->hasFocus()) XFoilFensterAktualisieren();
@@ -427,14 +426,14 @@ void XFoilfenster::setzeListe(Markierungsliste neu) {
 
 void XFoilfenster::diagrammBildMaus(QMouseEvent* ev) {
   if (!z_.fluegelVorhanden || !(ev->buttons() & Qt::LeftButton)) return;
-  setzeBalken(BalkenAusMaus(ev->pos().x(), g_.nullpunktX, g_.massstab, z_.halbspannweite), false);
+  setzeBalken(BalkenAusMaus(ev->pos().x(), g_.nullpunktX, g_.massstab, z_.halbspannweite()), false);
 }
 
 void XFoilfenster::balkenFeldEnter() {
   try {
     const float v = KommaZahl(balkenFeld->text().toStdString());
     vorigerBalken_ = balken_;
-    balken_ = std::clamp(v, -z_.halbspannweite, z_.halbspannweite);
+    balken_ = std::clamp(v, -z_.halbspannweite(), z_.halbspannweite());
   } catch (const KonvertierungsFehler& f) {
     ui_.hinweis(f.what());
   }
@@ -448,7 +447,7 @@ void XFoilfenster::stuetzstellenSetzenKnopfClick() {
   } catch (const KonvertierungsFehler&) {
     n = 0;
   }
-  auto l = MarkierungenAnStuetzstellen(n, z_.halbspannweite);
+  auto l = MarkierungenAnStuetzstellen(n, z_.halbspannweite());
   if (!l) {
     ui_.meldung(33);
     return;
@@ -474,7 +473,7 @@ void XFoilfenster::startKnopfClick() {
   // markers left over from a wider wing
   Markierungsliste l;
   for (float v : liste_)
-    if (std::fabs(v) <= z_.halbspannweite) l.push_back(v);
+    if (std::fabs(v) <= z_.halbspannweite()) l.push_back(v);
   liste_ = l;
   if (liste_.empty()) return ZeichneXFoilGrafik();
 
@@ -582,7 +581,7 @@ bool XFoilfenster::eventFilter(QObject* o, QEvent* ev) {
 
 void XFoilfenster::showEvent(QShowEvent* ev) {
   QWidget::showEvent(ev);
-  balken_ = std::clamp(balken_, -z_.halbspannweite, z_.halbspannweite);
+  balken_ = std::clamp(balken_, -z_.halbspannweite(), z_.halbspannweite());
   ZeichneXFoilGrafik();
 }
 

@@ -47,7 +47,7 @@ skavio::Markierungsliste Markierungen(const std::string& text, const skavio::Flu
     } catch (const skavio::KonvertierungsFehler&) {
       Melde(33);
     }
-    auto liste = skavio::MarkierungenAnStuetzstellen(n, z.halbspannweite);
+    auto liste = skavio::MarkierungenAnStuetzstellen(n, z.halbspannweite());
     if (!liste) Melde(33);
     return *liste;
   }
@@ -56,9 +56,9 @@ skavio::Markierungsliste Markierungen(const std::string& text, const skavio::Flu
   std::string teil;
   while (std::getline(ein, teil, ',')) {
     const float y = skavio::EingabeZahl(teil);
-    if (std::fabs(y) > z.halbspannweite)
+    if (std::fabs(y) > z.halbspannweite())
       throw Fehler("Die Markierung " + teil + " liegt außerhalb der Spannweite (±" +
-                   skavio::KommaText(z.halbspannweite) + " m).");
+                   skavio::KommaText(z.halbspannweite()) + " m).");
     skavio::MarkierungHinzufuegen(liste, y);
   }
   if (liste.empty()) throw Fehler("Keine Markierung angegeben.");

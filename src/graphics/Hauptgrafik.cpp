@@ -583,7 +583,7 @@ bool Hauptgrafik::MausAufGrafik(Fluegelzustand& z, int x, int y) {
   if (!z.fluegelVorhanden) return false;
   z.vorigeBalkenPosition = z.balkenPosition;
   const float vorigeKreuzzeile = kreuzY;
-  z.balkenPosition = BalkenAusSpalte(x, z.halbspannweite);
+  z.balkenPosition = BalkenAusSpalte(x, z.halbspannweite());
   ZeichneBalken(bild1_, z.balkenPosition, true);
   ZeichneBalken(bild1_, z.vorigeBalkenPosition, true);
   if (z.balkenAlsKreuz) {

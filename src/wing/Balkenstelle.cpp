@@ -82,14 +82,13 @@ void SpannweiteAusTabelle(Fluegelzustand& z) {
   if (z.fluegelliste.zeilenzahl() < 2) return;
   const float s = Halbspannweite(z);
   if (std::isnan(s)) return;
-  z.halbspannweite = s;
   z.spannweite = 2.0f * s;
 }
 
 Balkenlage BalkenlageBestimmen(const Fluegelzustand& z, float pfeilBezug) {
   const Zelltabelle& fl = z.fluegelliste;
   const float y = z.balkenPosition;
-  const float s = z.halbspannweite;
+  const float s = z.halbspannweite();
   Balkenlage b;
   b.zeile = BalkenZeile(fl, y);
   b.anStation = AnKnickstelle(fl, b.zeile, y);

@@ -33,9 +33,8 @@ constexpr std::size_t Feldzahl(A... a) {
 }
 
 // A new field of the design either belongs to Felder() or is left out there on purpose (then count
-// it here).
-constexpr std::size_t NichtVerglichen =
-    4;  // balkenPosition, vorigeBalkenPosition, spannweite, halbspannweite
+// it here): balkenPosition, vorigeBalkenPosition, spannweite.
+constexpr std::size_t NichtVerglichen = 3;
 static_assert(Feldzahl<Fluegelentwurf>() ==
                   std::tuple_size_v<decltype(std::declval<const Fluegelentwurf&>().Felder())> +
                       NichtVerglichen,

@@ -36,8 +36,7 @@ struct Fluegelentwurf {
   float SM = 0.0f;
   float XD = 0.0f;
   float v_einsatz = 0.0f;
-  float spannweite = 0.0f;
-  float halbspannweite = 0.0f;
+  float spannweite = 0.0f;  // m, as last taken from the wing table (calculation, new wing)
   Auslegungsziel ziel = Auslegungsziel::Anstellwinkel;
   int trimModus = 1;
 
@@ -47,6 +46,8 @@ struct Fluegelentwurf {
   Oberflaeche oberflaeche = Oberflaeche::Sauber;  // oberflaecheAuswahl
   std::string gammaVorgabe =
       "1";  // exponent of the circulation preset (Zirkulationsvorgabefenster.exponentFeld)
+
+  float halbspannweite() const { return spannweite / 2.0f; }
 
   // Number of kink stations (rows 1..n) and flap fields.
   int knickAnzahl() const { return fluegelliste.zeilenzahl() - 1; }

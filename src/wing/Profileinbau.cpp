@@ -68,7 +68,7 @@ Folge ProfilEinbauen(Fluegelzustand& z, const TAirfoil& gewaehlt, const std::str
 
 Folge StrakEinbauen(Fluegelzustand& z, Interaktion& ui) {
   // The half span is the y of the outermost row; the stored value may predate the last edit.
-  float halbspannweite = z.halbspannweite;
+  float halbspannweite = z.halbspannweite();
   z.fluegelliste.lies(FL::Y, z.fluegelliste.zeilenzahl() - 1, halbspannweite);
   if (z.balkenPosition == halbspannweite || z.balkenPosition == -halbspannweite) {
     ui.meldung(10);

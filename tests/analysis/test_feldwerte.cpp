@@ -135,7 +135,7 @@ TEST(Spannweite, AusDerLetztenZeile) {
   Fluegelzustand z = standardfluegel();
   z.fluegelliste.setzeZelle(FL::Y, 3, "0,75");
   SpannweiteAusTabelle(z);
-  EXPECT_EQ(z.halbspannweite, 0.75f);
+  EXPECT_EQ(z.halbspannweite(), 0.75f);
   EXPECT_EQ(z.spannweite, 1.5f);
 }
 

@@ -52,7 +52,6 @@ class Profilpolarenfenster : public ::testing::Test {
     fs::copy_file(Naca2412, ordner / "naca2412.dat");
     std::ofstream(ordner / "kaputt.dat") << "KAPUTT\n0.5 abc\n";
     NeuerFluegel(z, ui);
-    z.halbspannweite = 0.5f;
     z.profilVerzeichnis = ordner;
     ui.gezeigt.clear();
     f = std::make_unique<Polarfenster>(z, ui, [this] { ++neuberechnungen; });

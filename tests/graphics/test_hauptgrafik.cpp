@@ -67,7 +67,7 @@ TEST(Massstab, PasstDenGrundrissEin) {
     EXPECT_FLOAT_EQ(g.BerechneMassstab(z), f.massstab) << f.w << "x" << f.h;
     EXPECT_EQ(g.nullpunktX, f.nullX) << f.w << "x" << f.h;
     EXPECT_EQ(g.nullpunktY, f.nullY) << f.w << "x" << f.h;
-    EXPECT_FLOAT_EQ(z.halbspannweite, 0.5f);
+    EXPECT_FLOAT_EQ(z.halbspannweite(), 0.5f);
     EXPECT_FLOAT_EQ(z.spannweite, 1.0f);
   }
 }

@@ -30,7 +30,6 @@ inline Fluegelzustand Rechteckfluegel(const std::vector<float>& ys, float t, flo
       fl.setzeZelle(FL::ErsterPunkt + k, r, GleitText(dicke * Standardprofil()[static_cast<size_t>(k)].y));
   }
   z.fluegelVorhanden = true;
-  z.halbspannweite = ys.back();
   z.spannweite = ys.back() - ys.front();
   return z;
 }

@@ -29,7 +29,6 @@ Fluegelzustand Standard() {
   Fluegelzustand z;
   SkriptInteraktion ui;
   NeuerFluegel(z, ui);  // rows at -0,5, 0 and 0,5
-  z.halbspannweite = 0.5f;
   return z;
 }
 
