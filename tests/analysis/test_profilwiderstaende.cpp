@@ -159,8 +159,10 @@ TEST(Profilwiderstand, ParallelGleichSeriellBitFuerBit) {
   EXPECT_EQ(a.blaseOben, b.blaseOben);
   EXPECT_EQ(a.blaseUnten, b.blaseUnten);
   EXPECT_EQ(a.totalAbloesung, b.totalAbloesung);
-  for (const auto wert : {&Fluegelergebnis::CWP, &Fluegelergebnis::CWG, &Fluegelergebnis::CN,
-                          &Fluegelergebnis::gleitzahl, &Fluegelergebnis::vs})
+  using Wert = float Fluegelergebnis::*;  // CN lives in another part of the record
+  for (const Wert wert :
+       {Wert{&Fluegelergebnis::CWP}, Wert{&Fluegelergebnis::CWG}, Wert{&Fluegelergebnis::CN},
+        Wert{&Fluegelergebnis::gleitzahl}, Wert{&Fluegelergebnis::vs}})
     EXPECT_EQ(std::memcmp(&(a.*wert), &(b.*wert), sizeof(float)), 0);
 }
 
