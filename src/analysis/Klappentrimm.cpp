@@ -8,8 +8,8 @@
 
 #include "analysis/Fluegelberechnung.h"
 #include "analysis/MulthoppLoeser.h"
+#include "basis/Eingabegrenzen.h"
 #include "basis/Zahltext.h"
-#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 
@@ -165,7 +165,7 @@ std::string KlappentrimmFehler(const Fluegelzustand& z, const KlappentrimmVorgab
            " Grad ist leer: MIN muss kleiner als MAX sein.";
   if (WinkelGrenze.pruefe(v.betaMin) || WinkelGrenze.pruefe(v.betaMax))
     return "Der Ausschlagbereich " + KommaText(v.betaMin) + " bis " + KommaText(v.betaMax) +
-           " Grad reicht über -89 bis 89 Grad hinaus.";
+           " Grad reicht über " + GrenzenUnd(WinkelGrenze, " bis ") + " Grad hinaus.";
   if (!std::isfinite(v.ziel)) return "Der Zielwert ist keine Zahl.";
   if (v.nachGeschwindigkeit && !(v.ziel > 0.0f)) return "Die Geschwindigkeit muss größer als 0 sein.";
   if (!v.nachGeschwindigkeit && v.ziel == 0.0f) return "Der Auftriebsbeiwert darf nicht 0 sein.";

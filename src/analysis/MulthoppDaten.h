@@ -4,10 +4,11 @@
 #pragma once
 
 #include "analysis/Fluegelergebnis.h"
+#include "basis/Eingabegrenzen.h"
 
 namespace skavio {
 
-constexpr int MaxWirbelzahl = 127;
+constexpr int MaxWirbelzahl = GroessteWirbelzahl;
 constexpr int MaxSweeps = 1000;  // Gauss-Seidel sweeps per solve
 
 // What the final solve is trimmed to; the target value is given in MulthoppEingabe::ziel.

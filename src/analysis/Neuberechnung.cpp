@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "analysis/Fluegelberechnung.h"
+#include "basis/Eingabegrenzen.h"
 #include "wing/Balkenstelle.h"
-#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 

@@ -7,9 +7,9 @@
 #include "analysis/Ausgleichsrechnung.h"
 #include "analysis/MulthoppLoeser.h"
 #include "analysis/Stationsgeometrie.h"
+#include "basis/Eingabegrenzen.h"
 #include "basis/Interaktion.h"
 #include "basis/Zahltext.h"
-#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 
@@ -255,7 +255,8 @@ std::string VerwindungsvorgabeFehler(const Verwindungsvorgabe& v) {
   const float lo = v.untereGrenze, hi = v.obereGrenze;
   if (!(lo < hi) || WinkelGrenze.pruefe(lo) || WinkelGrenze.pruefe(hi) || !std::isfinite(lo) ||
       !std::isfinite(hi))
-    return "Die Grenzen der Verwindung müssen zwischen -89° und 89° liegen, die untere unter der oberen.";
+    return "Die Grenzen der Verwindung müssen zwischen " + GrenzenUnd(WinkelGrenze, " und ", "°") +
+           " liegen, die untere unter der oberen.";
   if (!(v.bezugswert >= lo && v.bezugswert <= hi))
     return "Der Bezugswert der Verwindung (" + Grad(v.bezugswert) + ") liegt außerhalb der Grenzen " +
            Grad(lo) + " bis " + Grad(hi) + ".";

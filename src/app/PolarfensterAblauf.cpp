@@ -20,6 +20,7 @@
 
 #include "airfoil/Profilform.h"
 #include "app/Polarfenster.h"
+#include "basis/Eingabegrenzen.h"
 #include "basis/Interaktion.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
@@ -320,8 +321,12 @@ void Polarfenster::KlappenvorschauZeichnen(QImage& bild) {
     if (w < lo) e->setText(loText), w = lo;
     return w;
   };
-  v.ausschlag = lies(klappenAusschlagFeld, 0.0f, -89.0f, 89.0f, "-89", "89");
-  v.klappenLaenge = lies(klappenLaengeFeld, 25.0f, 0.0f, 100.0f, "0", "100");
+  const auto grenze = [&](QLineEdit* feld, float ersatz, const Eingabegrenze& g) {
+    return lies(feld, ersatz, g.min, g.max, QString::fromStdString(GrenzZahl(g.min)),
+                QString::fromStdString(GrenzZahl(g.max)));
+  };
+  v.ausschlag = grenze(klappenAusschlagFeld, 0.0f, PolarAusschlagGrenze);
+  v.klappenLaenge = grenze(klappenLaengeFeld, 25.0f, PolarKlappenlaengeGrenze);
   const TAirfoil& quelle = KnickstelleBerechnen() ? knickstellenProfil : gewaehltesProfil;
   grafik::ZeichneKlappenvorschau(quelle, v, bild);
   if (!quelle.Name.empty()) setWindowTitle(QString::fromStdString(quelle.Name));

@@ -10,11 +10,11 @@
 
 #include "airfoil/Profilform.h"
 #include "austausch/Xflr5.h"
+#include "basis/Eingabegrenzen.h"
 #include "basis/Interaktion.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "wing/Balkenstelle.h"
-#include "wing/Eingabegrenzen.h"
 #include "wing/Fluegeldatei.h"
 #include "wing/Knickstellenprofil.h"
 #include "wing/NeuerFluegel.h"
@@ -271,10 +271,10 @@ Fluegelzustand Xflr5Lesen(const std::string& text, const std::string& name, cons
       throw AustauschFehler(wo + orte.bei(s) + ": die Schnitte sind nicht nach y_position geordnet.");
     if (TiefeGrenze.pruefe(static_cast<float>(k.tiefe)))
       throw AustauschFehler(wo + orte.bei(s) + ": <Chord> " + PunktZahl(static_cast<float>(k.tiefe)) +
-                            " m ist nicht größer als 0,001 m.");
+                            " m ist nicht größer als " + KommaText(TiefeGrenze.min) + " m.");
     if (WinkelGrenze.pruefe(static_cast<float>(k.winkel)))
       throw AustauschFehler(wo + orte.bei(s) + ": <Twist> " + PunktZahl(static_cast<float>(k.winkel)) +
-                            " Grad liegt nicht zwischen -89 und 89 Grad.");
+                            " Grad liegt nicht zwischen " + GrenzenUnd(WinkelGrenze) + " Grad.");
     schnitte.push_back(std::move(k));
   }
   if (schnitte.size() < 2)

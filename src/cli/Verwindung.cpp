@@ -21,6 +21,7 @@
 #include "basis/Zahltext.h"
 #include "cli/Befehle.h"
 #include "cli/Json.h"
+#include "cli/Rechenoptionen.h"
 #include "wing/Fluegeldatei.h"
 #include "wing/Flugeingaben.h"
 
@@ -177,7 +178,7 @@ Befehl verwindung("twist", [](CLI::App& app) {
   wurzel->excludes(mittel);
   mittel->excludes(wurzel);
   sub->add_option("--bounds", o->grenzen, "Grenzen jeder Verwindung MIN,MAX in Grad (ohne Angabe -15,15)");
-  sub->add_option("--stations", o->stationen, "Wirbelzahl (ungerade, 3..127)");
+  sub->add_option("--stations", o->stationen, skavio::cli::WirbelzahlHilfe());
   sub->add_option("--airfoils", o->profile, "Ordner der Profildateien (für alte Flügeldateien)");
   sub->add_flag("--json", o->json, "Ergebnis als JSON");
   sub->callback([o, sm, xd] {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "basis/Eingabegrenzen.h"
 #include "basis/Interaktion.h"
 #include "basis/Parallel.h"
 #include "basis/Zahltext.h"
@@ -40,9 +41,9 @@ PolarPruefung PolarEinstellungenPruefen(const PolarEinstellungen& e) {
   };
 
   v.klappenLaenge = KommaZahl(e.klappenLaenge);
-  if (!(v.klappenLaenge >= 0.0f && v.klappenLaenge <= 100.0f)) return fehler(34, "Edit4");
+  if (int m = PolarKlappenlaengeGrenze.pruefe(v.klappenLaenge)) return fehler(m, "Edit4");
   v.klappenAusschlag = KommaZahl(e.klappenAusschlag);
-  if (!(v.klappenAusschlag >= -89.0f && v.klappenAusschlag <= 89.0f)) return fehler(35, "Edit5");
+  if (int m = PolarAusschlagGrenze.pruefe(v.klappenAusschlag)) return fehler(m, "Edit5");
 
   for (const std::string& zelle : e.reZellen) {
     float re = 0.0f;
@@ -52,19 +53,20 @@ PolarPruefung PolarEinstellungenPruefen(const PolarEinstellungen& e) {
       if (ZahlGemeint(zelle)) return fehler(43, "Stringgrid1");  // 1e40, 1,2,3: a wrong number
       continue;                                                  // not a number: the cell is skipped
     }
-    if (re < 1000.0f || re > 1.0e9f) return fehler(43, "Stringgrid1");  // beyond 1e9 no airfoil flies
+    if (int m = PolarReGrenze.pruefe(re)) return fehler(m, "Stringgrid1");
     v.re[v.reAnzahl++] = re;
   }
   if (v.reAnzahl < 1) return fehler(40, "Stringgrid1");
 
   v.ersterWinkel = KommaZahl(e.ersterWinkel);
-  if (!(v.ersterWinkel >= -98.0f && v.ersterWinkel <= 89.0f)) return fehler(37, "Edit1");
+  if (int m = PolarErsterWinkelGrenze.pruefe(v.ersterWinkel)) return fehler(m, "Edit1");
   v.letzterWinkel = KommaZahl(e.letzterWinkel);
-  if (!(v.letzterWinkel >= -89.0f && v.letzterWinkel <= 89.0f && v.letzterWinkel >= v.ersterWinkel))
-    return fehler(38, "Edit2");
+  if (PolarLetzterWinkelGrenze.pruefe(v.letzterWinkel) || !(v.letzterWinkel >= v.ersterWinkel))
+    return fehler(PolarLetzterWinkelGrenze.meldung, "Edit2");
   v.schrittweite = KommaZahl(e.schrittweite);
-  if (!(v.schrittweite >= 0.1f)) return fehler(39, "Edit3");
-  if (!((v.letzterWinkel - v.ersterWinkel + 1.0f) / v.schrittweite <= 255.0f)) return fehler(41, "Edit3");
+  if (!(v.schrittweite >= KleinstePolarSchrittweite)) return fehler(39, "Edit3");
+  if (!((v.letzterWinkel - v.ersterWinkel + 1.0f) / v.schrittweite <= static_cast<float>(polare::MaxWinkel)))
+    return fehler(41, "Edit3");
 
   // Angles up to and including the last one that does not exceed the last angle; a small
   // allowance keeps decimal steps such as 0.1 from losing the last angle to rounding.

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/Eingabegrenzen.h"
 #include "wing/BearbeitungIntern.h"
-#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "airfoil/Profilform.h"
+#include "basis/Eingabegrenzen.h"
 #include "basis/Oberflaeche.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "wing/Bearbeitung.h"
-#include "wing/Eingabegrenzen.h"
 #include "wing/Flugeingaben.h"
 #include "wing/Knickstellenprofil.h"
 #include "wing/Standardprofil.h"

@@ -2,7 +2,7 @@
 // command line.
 #pragma once
 
-#include "wing/Eingabegrenzen.h"
+#include "basis/Eingabegrenzen.h"
 #include "wing/Fluegelzustand.h"
 
 namespace skavio {

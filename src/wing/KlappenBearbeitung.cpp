@@ -1,9 +1,9 @@
 // The flap field under the marker bar: set, delete, depths, group, deflection.
 #include <cmath>
 
+#include "basis/Eingabegrenzen.h"
 #include "wing/Bearbeitung.h"
 #include "wing/BearbeitungIntern.h"
-#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
+#include "basis/Eingabegrenzen.h"
 #include "wing/Bearbeitung.h"
 #include "wing/BearbeitungIntern.h"
-#include "wing/Eingabegrenzen.h"
 #include "wing/Knickfeld.h"
 #include "wing/Standardprofil.h"
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "basis/Eingabegrenzen.h"
 #include "wing/Bearbeitung.h"
 #include "wing/BearbeitungIntern.h"
-#include "wing/Eingabegrenzen.h"
 
 namespace skavio {
 
@@ -146,9 +146,9 @@ Folge VerwindungSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& te
 }
 
 Folge RuecklageSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& text) {
-  return Stationswert(z, ui, text, 0.0f, 100.0f, 8, [](Fluegelzustand& n, int i, float p) {
-    n.fluegelliste.setzeZelle(FL::Ruecklage, i, GleitText(p));
-  });
+  return Stationswert(
+      z, ui, text, ProzentGrenze.min, ProzentGrenze.max, ProzentGrenze.meldung,
+      [](Fluegelzustand& n, int i, float p) { n.fluegelliste.setzeZelle(FL::Ruecklage, i, GleitText(p)); });
 }
 
 Folge PfeilBezugSetzen(Fluegelzustand& z, Interaktion& ui, const std::string& bezug) {

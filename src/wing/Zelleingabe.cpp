@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "basis/Eingabegrenzen.h"
 #include "basis/Zahltext.h"
 #include "wing/BearbeitungIntern.h"
-#include "wing/Eingabegrenzen.h"
 #include "wing/Zelltabelle.h"
 
 namespace skavio {

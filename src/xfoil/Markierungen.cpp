@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "basis/Eingabegrenzen.h"
 #include "basis/Zahltext.h"
 
 namespace skavio {
@@ -100,7 +101,7 @@ Markierungsliste MarkierungenAnKnickstellen(const Zelltabelle& kl) {
 }
 
 std::optional<Markierungsliste> MarkierungenAnStuetzstellen(int n, float s) {
-  if (n < 3 || n > 127) return std::nullopt;
+  if (n < KleinsteWirbelzahl || n > GroessteWirbelzahl) return std::nullopt;
   Markierungsliste liste;
   const float pi = std::numbers::pi_v<float>;
   for (int i = 1; i <= n; ++i)

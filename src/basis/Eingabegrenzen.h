@@ -1,6 +1,7 @@
-// Ranges of the wing's input values and the message a value outside gives; the input fields, the
-// editing operations, the cells of the lists window, the speed polar and the command line check
-// against the same ranges, and the command line's help texts are made from them.
+// Ranges of the input values of the wing and of an airfoil polar, and the message a value outside
+// gives; the input fields, the editing operations, the cells of the lists window, the speed polar,
+// the airfoil polar, the imports and the command line check against the same ranges, and the
+// command line's help texts and the range texts of messages are made from them.
 #pragma once
 
 #include <cmath>
@@ -46,14 +47,32 @@ inline constexpr int KleinsteWirbelzahl = 3;
 inline constexpr int GroessteWirbelzahl = 127;
 inline constexpr int WirbelzahlMeldung = 33;
 
+// The settings of an airfoil polar, with the messages of the polar window. The first angle has
+// always been taken down to -98 degrees, the last one only down to -89.
+inline constexpr Eingabegrenze PolarKlappenlaengeGrenze{0.0f, 100.0f, 34};                    // %
+inline constexpr Eingabegrenze PolarAusschlagGrenze{WinkelGrenze.min, WinkelGrenze.max, 35};  // degrees
+inline constexpr Eingabegrenze PolarReGrenze{1000.0f, 1.0e9f, 43};  // beyond 1e9 no airfoil flies
+inline constexpr Eingabegrenze PolarErsterWinkelGrenze{-98.0f, WinkelGrenze.max, 37};
+inline constexpr Eingabegrenze PolarLetzterWinkelGrenze{WinkelGrenze.min, WinkelGrenze.max, 38};
+inline constexpr float KleinstePolarSchrittweite = 0.1f;  // message 39
+
+// A limit as text without trailing zeros: "-89", "25000", "0.001".
+inline std::string GrenzZahl(float x) {
+  std::string t = std::to_string(x);
+  t.erase(t.find_last_not_of('0') + 1);
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+
+// "-89 und 89", the range of a message text.
+inline std::string GrenzenUnd(const Eingabegrenze& g, const std::string& und = " und ",
+                              const std::string& einheit = "") {
+  return GrenzZahl(g.min) + einheit + und + GrenzZahl(g.max) + einheit;
+}
+
 // The range as a help text: "0..25000", "-89..89", "> 0", ">= 0", "nicht 0"; empty without limits.
 inline std::string GrenzText(const Eingabegrenze& g) {
-  auto zahl = [](float x) {
-    std::string t = std::to_string(x);
-    t.erase(t.find_last_not_of('0') + 1);
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return t;
-  };
+  const auto zahl = GrenzZahl;
   if (g.nullVerboten) return "nicht 0";
   const bool untenOffen = g.min == -Unbegrenzt, obenOffen = g.max == Unbegrenzt;
   if (untenOffen && obenOffen) return {};
