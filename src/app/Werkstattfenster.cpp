@@ -132,7 +132,7 @@ QWidget* Werkstattfenster::drahtSeite() {
   feld->setRange(1, std::max(1, z_.knickAnzahl() - 1));
   punkte = new QSpinBox(s);
   punkte->setObjectName("punkte");
-  punkte->setRange(11, 10001);
+  punkte->setRange(ws::KleinstePunktzahl, ws::GroesstePunktzahl);
   punkte->setSingleStep(2);
   schnittfuge = Feld(s, "schnittfuge");
   kernBeplankung = Feld(s, "kernBeplankung");
@@ -201,7 +201,8 @@ void Werkstattfenster::felderSetzen() {
   drahtSchalten->setChecked(e_.drahtSchalten);
 }
 
-bool Werkstattfenster::zahl(QLineEdit* f, double& wert, double lo, double hi, const QString& name) {
+bool Werkstattfenster::zahl(QLineEdit* f, double& wert, ws::Bereich b, const QString& name) {
+  const double lo = b.min, hi = b.max;
   double w = NAN;
   try {
     w = static_cast<double>(KommaZahl(f->text().trimmed().toStdString()));
@@ -231,13 +232,13 @@ bool Werkstattfenster::rippenLesen() {
   e.holm.seite = static_cast<ws::Holmseite>(holmSeite->currentIndex());
   e.hellingAn = helling->isChecked();
   e.a3 = blatt->currentIndex() == 1;
-  if (!zahl(abstand, e.abstand, 1, 100000, QStringLiteral("Rippenabstand")) ||
-      !zahl(beplankung, e.beplankung, 0, 100, QStringLiteral("Beplankung")) ||
-      !zahl(hinterkante, e.hinterkanteAb, 0, 10000, QStringLiteral("Hinterkante kürzen")) ||
-      !zahl(holmLage, e.holm.lage, 0, 100, QStringLiteral("Holmlage")) ||
-      !zahl(holmBreite, e.holm.breite, 0, 1000, QStringLiteral("Holmbreite")) ||
-      !zahl(holmTiefe, e.holm.tiefe, 0, 1000, QStringLiteral("Holmtiefe")) ||
-      !zahl(hellingFuss, e.helling, 0, 999, QStringLiteral("Hellingfuß")))
+  if (!zahl(abstand, e.abstand, ws::RippenabstandBereich, QStringLiteral("Rippenabstand")) ||
+      !zahl(beplankung, e.beplankung, ws::BeplankungBereich, QStringLiteral("Beplankung")) ||
+      !zahl(hinterkante, e.hinterkanteAb, ws::HinterkantenBereich, QStringLiteral("Hinterkante kürzen")) ||
+      !zahl(holmLage, e.holm.lage, ws::HolmLageBereich, QStringLiteral("Holmlage")) ||
+      !zahl(holmBreite, e.holm.breite, ws::HolmMassBereich, QStringLiteral("Holmbreite")) ||
+      !zahl(holmTiefe, e.holm.tiefe, ws::HolmMassBereich, QStringLiteral("Holmtiefe")) ||
+      !zahl(hellingFuss, e.helling, ws::HellingBereich, QStringLiteral("Hellingfuß")))
     return false;
   e_ = e;
   ws::WerkstattSchreiben(ini_, e_);
@@ -251,14 +252,14 @@ bool Werkstattfenster::drahtLesen() {
   e.drahtSchalten = drahtSchalten->isChecked();
   e.turmabstand = 0;
   e.blocklage = -1;
-  if (!zahl(schnittfuge, e.schnittfuge, 0, 49, QStringLiteral("Schnittfuge")) ||
-      !zahl(kernBeplankung, e.beplankungKern, 0, 100, QStringLiteral("Beplankung")) ||
-      !zahl(vorschub, e.vorschub, 0.001, 100000, QStringLiteral("Vorschub")) ||
-      !zahl(vorheizen, e.vorheizen, 0, 3600, QStringLiteral("Vorheizen")) ||
+  if (!zahl(schnittfuge, e.schnittfuge, ws::SchnittfugeBereich, QStringLiteral("Schnittfuge")) ||
+      !zahl(kernBeplankung, e.beplankungKern, ws::BeplankungBereich, QStringLiteral("Beplankung")) ||
+      !zahl(vorschub, e.vorschub, ws::VorschubBereich, QStringLiteral("Vorschub")) ||
+      !zahl(vorheizen, e.vorheizen, ws::VorheizenBereich, QStringLiteral("Vorheizen")) ||
       (!turmabstand->text().trimmed().isEmpty() &&
-       !zahl(turmabstand, e.turmabstand, 0, 100000, QStringLiteral("Turmabstand"))) ||
+       !zahl(turmabstand, e.turmabstand, ws::TurmabstandBereich, QStringLiteral("Turmabstand"))) ||
       (!blocklage->text().trimmed().isEmpty() &&
-       !zahl(blocklage, e.blocklage, 0, 100000, QStringLiteral("Blocklage"))))
+       !zahl(blocklage, e.blocklage, ws::BlocklageBereich, QStringLiteral("Blocklage"))))
     return false;
   e_ = e;
   ws::WerkstattSchreiben(ini_, e_);

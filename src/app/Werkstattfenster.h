@@ -61,7 +61,7 @@ class Werkstattfenster : public QDialog {
   void felderSetzen();
   bool rippenLesen();
   bool drahtLesen();
-  bool zahl(QLineEdit* feld, double& wert, double lo, double hi, const QString& name);
+  bool zahl(QLineEdit* feld, double& wert, werkstatt::Bereich bereich, const QString& name);
   std::string name() const;
 
   const Fluegelzustand& z_;

@@ -29,30 +29,30 @@ int Ganz(const IniDatei& ini, const char* schluessel, int vorgabe, int lo, int h
 
 Werkstatteinstellungen WerkstattLesen(const IniDatei& ini) {
   Werkstatteinstellungen e;
-  const auto W = [&](const char* k, double v, double lo, double hi) { return Zahl(ini, k, v, lo, hi); };
+  const auto W = [&](const char* k, double v, Bereich b) { return Zahl(ini, k, v, b.min, b.max); };
   const auto B = [&](const char* k, bool v) { return ini.leseWahrheitswert(WerkstattAbschnitt, k, v); };
   e.wahl = static_cast<Rippenwahl>(Ganz(ini, "Rippenwahl", 0, 0, 2));
-  e.abstand = W("Rippenabstand", e.abstand, 1, 100000);
+  e.abstand = W("Rippenabstand", e.abstand, RippenabstandBereich);
   e.liste = ini.leseText(WerkstattAbschnitt, "Rippenliste", "");
-  e.beplankung = W("Beplankung", e.beplankung, 0, 100);
+  e.beplankung = W("Beplankung", e.beplankung, BeplankungBereich);
   e.holmAn = B("Holmschlitz", e.holmAn);
-  e.holm.lage = W("HolmLage", e.holm.lage, 0, 100);
-  e.holm.breite = W("HolmBreite", e.holm.breite, 0, 1000);
-  e.holm.tiefe = W("HolmTiefe", e.holm.tiefe, 0, 1000);
+  e.holm.lage = W("HolmLage", e.holm.lage, HolmLageBereich);
+  e.holm.breite = W("HolmBreite", e.holm.breite, HolmMassBereich);
+  e.holm.tiefe = W("HolmTiefe", e.holm.tiefe, HolmMassBereich);
   e.holm.seite = static_cast<Holmseite>(Ganz(ini, "HolmSeite", 0, 0, 2));
-  e.hinterkanteAb = W("Hinterkantenschnitt", e.hinterkanteAb, 0, 10000);
+  e.hinterkanteAb = W("Hinterkantenschnitt", e.hinterkanteAb, HinterkantenBereich);
   e.hellingAn = B("Helling", e.hellingAn);
-  e.helling = W("HellingFuss", e.helling, 0, 999);
+  e.helling = W("HellingFuss", e.helling, HellingBereich);
   e.a3 = B("BlattA3", e.a3);
   e.feld = Ganz(ini, "Feld", 1, 1, 1000);
-  e.schnittfuge = W("Schnittfuge", e.schnittfuge, 0, 49);
-  e.beplankungKern = W("BeplankungKern", e.beplankungKern, 0, 100);
-  e.vorschub = W("Vorschub", e.vorschub, 0.001, 100000);
-  e.turmabstand = W("Turmabstand", e.turmabstand, 0, 100000);
-  e.blocklage = W("Blocklage", e.blocklage, -1, 100000);
-  e.punkte = Ganz(ini, "Punkte", 151, 11, 10001);
+  e.schnittfuge = W("Schnittfuge", e.schnittfuge, SchnittfugeBereich);
+  e.beplankungKern = W("BeplankungKern", e.beplankungKern, BeplankungBereich);
+  e.vorschub = W("Vorschub", e.vorschub, VorschubBereich);
+  e.turmabstand = W("Turmabstand", e.turmabstand, TurmabstandBereich);
+  e.blocklage = W("Blocklage", e.blocklage, {-1, BlocklageBereich.max});
+  e.punkte = Ganz(ini, "Punkte", 151, KleinstePunktzahl, GroesstePunktzahl);
   if (e.punkte % 2 == 0) e.punkte = 151;
-  e.vorheizen = W("Vorheizen", e.vorheizen, 0, 3600);
+  e.vorheizen = W("Vorheizen", e.vorheizen, VorheizenBereich);
   e.drahtSchalten = B("DrahtSchalten", e.drahtSchalten);
   return e;
 }

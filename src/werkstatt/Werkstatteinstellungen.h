@@ -34,6 +34,24 @@ struct Werkstatteinstellungen {
 
 inline constexpr const char* WerkstattAbschnitt = "Werkstatt";
 
+// What the window accepts for each value; the settings file keeps a value only inside the same
+// range, else the default stays.
+struct Bereich {
+  double min, max;
+};
+inline constexpr Bereich RippenabstandBereich{1, 100000};  // mm
+inline constexpr Bereich BeplankungBereich{0, 100};        // mm, of the ribs and of the core
+inline constexpr Bereich HinterkantenBereich{0, 10000};    // mm
+inline constexpr Bereich HolmLageBereich{0, 100};          // % of the chord
+inline constexpr Bereich HolmMassBereich{0, 1000};         // mm, width and depth of the spar
+inline constexpr Bereich HellingBereich{0, 999};           // mm
+inline constexpr Bereich SchnittfugeBereich{0, 49};        // mm
+inline constexpr Bereich VorschubBereich{0.001, 100000};   // mm/min
+inline constexpr Bereich VorheizenBereich{0, 3600};        // s
+inline constexpr Bereich TurmabstandBereich{0, 100000};    // mm
+inline constexpr Bereich BlocklageBereich{0, 100000};      // mm; the file keeps -1 for "by the cut"
+inline constexpr int KleinstePunktzahl = 11, GroesstePunktzahl = 10001;  // points per contour
+
 // Values that are missing or out of range keep their defaults.
 Werkstatteinstellungen WerkstattLesen(const IniDatei& ini);
 void WerkstattSchreiben(IniDatei& ini, const Werkstatteinstellungen& e);
