@@ -206,8 +206,8 @@ std::string JsonGeschwindigkeiten(const skavio::polartype& p, int w) {
   return s;
 }
 
-// The text is written on the cores, the head and each velocity row a piece of its own, and put
-// together in order.
+// The text is made on the cores, the head and each velocity row a piece of its own, and written
+// in order, piece by piece.
 void AlsJson(const skavio::EpplerPolare& polare) {
   const skavio::polartype& p = polare.PolarErgebnis();
   // the name first: a name that is no UTF-8 is refused here, before anything is written
@@ -216,21 +216,17 @@ void AlsJson(const skavio::EpplerPolare& polare) {
   skavio::ParallelAusfuehren(static_cast<int>(teile.size()), 0, [&](int t) {
     teile[static_cast<size_t>(t)] = t == 0 ? JsonKopf(polare, name) : JsonGeschwindigkeiten(p, t - 1);
   });
-  std::string text;
-  size_t laenge = 0;
-  for (const std::string& teil : teile) laenge += teil.size();
-  text.reserve(laenge + 16);
-  text += teile[0];
+  std::string ende;
   if (p.winkelAnzahl == 0) {
-    text += "[]";
+    teile[0] += "[]";
   } else {
-    text += "[\n";
-    for (size_t t = 1; t < teile.size(); ++t) text += teile[t];
-    Einzug(text, 1);
-    text += ']';
+    teile[0] += "[\n";
+    Einzug(ende, 1);
+    ende += ']';
   }
-  text += "\n}\n";
-  std::cout << text;
+  ende += "\n}\n";
+  for (const std::string& teil : teile) std::cout << teil;
+  std::cout << ende;
 }
 
 void Ausfuehren(const Optionen& o) {

@@ -180,12 +180,14 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
                                            const PolarEinstellungen& einstellungen,
                                            Interaktion& interaktion) {
   Lauf lauf;
-  auto vorher = std::make_unique<polartype>(*ergebnis_);  // kept when the analysis refuses
   polartype& p = *ergebnis_;
   if (x.empty() || x.size() != y.size()) {
     interaktion.meldung(42);
     return lauf;
   }
+  // The store takes the results only when every angle went through; an analysis that refuses
+  // leaves it as it was, the name included.
+  const std::string alterName = p.name;
   p.name = name;
 
   const PolarPruefung pruefung = PolarEinstellungenPruefen(einstellungen);
@@ -236,11 +238,6 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
   }
 
   oberflaeche = einstellungen.oberflaeche;
-  p.klappenLaenge = v.klappenLaenge;
-  p.klappenAusschlag = v.klappenAusschlag;
-  p.reAnzahl = v.reAnzahl;
-  p.re = v.re;
-  p.winkelAnzahl = 0;
   stapelGroessen.clear();
 
   // The angles go in batches of 14 (polare::Stapel); within a batch the step control of the
@@ -260,19 +257,26 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     if (!EpplerAnalyse(*e, *erst, &interaktion, &vorrat)) {
       // refused (a flap that cannot be placed on this contour): no results, the old ones stay
       interaktion.hinweis(erst->fehler, MeldungsArt::Information, Knoepfe::Ok);
-      *ergebnis_ = *vorher;
+      p.name = alterName;
       return lauf;
     }
   }
 
+  // what one Reynolds number gives at one angle
+  struct Rewerte {
+    float ca, cw, cm, AC, UT, US, LT, LS, blasenGroesseOben, blasenGroesseUnten;
+    std::uint8_t blaseOben, blaseUnten, abriss;
+  };
   struct Winkelrechnung {
     bool gerechnet = false;
     std::string fehler;
     std::uint8_t grundVorher = 0, grund = 0;
     bool grundGebraucht = false;
+    std::vector<float> v;  // velocity at each contour point
+    std::array<Rewerte, polare::MaxRe> re;
   };
   std::vector<Winkelrechnung> rechnungen(static_cast<size_t>(anzahl));
-  // one angle into its column of the store
+  // one angle into its own record
   auto rechnen = [&](int j, std::uint8_t grundVorher) {
     thread_local std::unique_ptr<EpplerEingabe> e;
     thread_local std::unique_ptr<EpplerAusgabe> a;
@@ -292,25 +296,25 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     r.grund = a->schrittgrund;
     r.grundGebraucht = a->schrittgrundGebraucht;
     const EpplerAusgabe& aus = *a;
-    p.winkel[j] = v.winkel[static_cast<size_t>(j)];
-    for (int i = 0; i < aus.m; ++i) p.geschwindigkeit[j][i] = aus.v[i][0];
-    for (int re = 0; re < p.reAnzahl; ++re) {
+    r.v.resize(static_cast<size_t>(aus.m));
+    for (int i = 0; i < aus.m; ++i) r.v[static_cast<size_t>(i)] = aus.v[i][0];
+    for (int re = 0; re < v.reAnzahl; ++re) {
       const Oberflaechenwerte& o = aus.oben[0][re];
       const Oberflaechenwerte& u = aus.unten[0][re];
-      p.ca[re][j] = aus.ca[0][re];
-      p.cw[re][j] = aus.cw[0][re];
-      p.cm[re][j] = aus.cm[0][re];
-      p.AC[re][j] = aus.AC[0][re];
-      p.UT[re][j] = o.turbulenteLaenge;
-      p.US[re][j] = o.abgeloesteLaenge;
-      p.LT[re][j] = u.turbulenteLaenge;
-      p.LS[re][j] = u.abgeloesteLaenge;
-      p.blaseOben[re][j] = o.blase == 1.0f ? 1 : 0;
-      p.blaseUnten[re][j] = u.blase == 1.0f ? 1 : 0;
-      p.blasenGroesseOben[re][j] = o.blasenGroesse;
-      p.blasenGroesseUnten[re][j] = u.blasenGroesse;
-      p.abriss[re][j] =
-          (Stroemungsabriss(p.UT[re][j], p.US[re][j]) || Stroemungsabriss(p.LT[re][j], p.LS[re][j])) ? 1 : 0;
+      Rewerte& w = r.re[static_cast<size_t>(re)];
+      w.ca = aus.ca[0][re];
+      w.cw = aus.cw[0][re];
+      w.cm = aus.cm[0][re];
+      w.AC = aus.AC[0][re];
+      w.UT = o.turbulenteLaenge;
+      w.US = o.abgeloesteLaenge;
+      w.LT = u.turbulenteLaenge;
+      w.LS = u.abgeloesteLaenge;
+      w.blaseOben = o.blase == 1.0f ? 1 : 0;
+      w.blaseUnten = u.blase == 1.0f ? 1 : 0;
+      w.blasenGroesseOben = o.blasenGroesse;
+      w.blasenGroesseUnten = u.blasenGroesse;
+      w.abriss = (Stroemungsabriss(w.UT, w.US) || Stroemungsabriss(w.LT, w.LS)) ? 1 : 0;
     }
   };
   ParallelAusfuehren(anzahl, 0, [&](int j) { rechnen(j, 0); });
@@ -323,12 +327,38 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
       if (r.gerechnet && r.grundGebraucht && r.grundVorher != grund) rechnen(j, grund);
       if (!r.gerechnet) {
         interaktion.hinweis(r.fehler, MeldungsArt::Information, Knoepfe::Ok);
-        *ergebnis_ = *vorher;
+        p.name = alterName;
         return lauf;
       }
       grund = r.grund;
     }
     stapelGroessen.push_back(stapel);
+  }
+
+  p.klappenLaenge = v.klappenLaenge;
+  p.klappenAusschlag = v.klappenAusschlag;
+  p.reAnzahl = v.reAnzahl;
+  p.re = v.re;
+  for (int j = 0; j < anzahl; ++j) {
+    const Winkelrechnung& r = rechnungen[static_cast<size_t>(j)];
+    p.winkel[j] = v.winkel[static_cast<size_t>(j)];
+    std::copy(r.v.begin(), r.v.end(), p.geschwindigkeit[static_cast<size_t>(j)].begin());
+    for (int re = 0; re < v.reAnzahl; ++re) {
+      const Rewerte& w = r.re[static_cast<size_t>(re)];
+      p.ca[re][j] = w.ca;
+      p.cw[re][j] = w.cw;
+      p.cm[re][j] = w.cm;
+      p.AC[re][j] = w.AC;
+      p.UT[re][j] = w.UT;
+      p.US[re][j] = w.US;
+      p.LT[re][j] = w.LT;
+      p.LS[re][j] = w.LS;
+      p.blaseOben[re][j] = w.blaseOben;
+      p.blaseUnten[re][j] = w.blaseUnten;
+      p.blasenGroesseOben[re][j] = w.blasenGroesseOben;
+      p.blasenGroesseUnten[re][j] = w.blasenGroesseUnten;
+      p.abriss[re][j] = w.abriss;
+    }
   }
 
   const EpplerAusgabe& aus = *erst;  // what does not depend on the angle

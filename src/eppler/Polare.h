@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Nullfeld.h"
 #include "basis/Oberflaeche.h"
 
 namespace skavio {
@@ -35,8 +36,9 @@ struct polartype {
   std::array<float, polare::MaxWinkel> winkel{};  // degrees to the chord line
   int punktAnzahl = 0;
   std::array<float, polare::MaxPunkte> punktX{}, punktY{};
-  std::array<std::array<float, polare::MaxWinkel>, polare::MaxWinkel> geschwindigkeit{};  // [angle][point]
-  using Tabelle = std::array<std::array<float, polare::MaxWinkel>, polare::MaxRe>;        // [Re][angle]
+  // [angle][point]; on the heap, where only the rows of computed angles take memory
+  Nullfeld<std::array<float, polare::MaxWinkel>, polare::MaxWinkel> geschwindigkeit;
+  using Tabelle = std::array<std::array<float, polare::MaxWinkel>, polare::MaxRe>;  // [Re][angle]
   Tabelle ca{}, cw{}, cm{}, AC{};
   Tabelle UT{}, US{}, LT{}, LS{};
   std::array<std::array<std::uint8_t, polare::MaxWinkel>, polare::MaxRe> blaseOben{}, blaseUnten{};

@@ -308,6 +308,37 @@ TEST(EpplerPolare, FehlerLaesstErgebnisStehen) {
   EXPECT_EQ(polare.PolarErgebnis().ca[0][1], ca);
 }
 
+// An analysis that refuses the contour (here the flap: the lower surface folds back in x where
+// the flap should sit) leaves every result of the last computation in place, its name included.
+TEST(EpplerPolare, VerweigerteAnalyseLaesstErgebnisStehen) {
+  auto prof = eppler_test::LiesDat("eppler_naca2412_61.dat");
+  EpplerPolare polare;
+  SkriptInteraktion si;
+  PolarEinstellungen e = Einstellungen("0", "4", "2");
+  e.reZellen = {"200000", "", "", "", ""};
+  ASSERT_TRUE(polare.Berechnen("erstes", prof.x, prof.y, e, si).berechnet);
+  const polartype& p = polare.PolarErgebnis();
+  const float ca = p.ca[0][2], v = p.geschwindigkeit[2][30], x = p.punktX[5];
+
+  const size_t nase = static_cast<size_t>(std::min_element(prof.x.begin(), prof.x.end()) - prof.x.begin());
+  for (size_t i = nase + 1; i < prof.x.size(); ++i)
+    if (prof.x[i] > 0.65f && prof.x[i] < 0.95f) prof.x[i] = 0.65f - 1.3f * (prof.x[i] - 0.65f);
+  e.klappenLaenge = "40";
+  e.klappenAusschlag = "20";
+  e.ersterWinkel = "-2";
+  SkriptInteraktion verweigert;
+  EXPECT_FALSE(polare.Berechnen("gefaltet", prof.x, prof.y, e, verweigert).berechnet);
+  ASSERT_EQ(verweigert.gezeigt.size(), 1u);
+  EXPECT_NE(verweigert.gezeigt[0].text.find("keine Klappe"), std::string::npos);
+  EXPECT_EQ(p.name, "erstes");
+  EXPECT_EQ(p.winkelAnzahl, 3);
+  EXPECT_EQ(p.winkel[0], 0.0f);
+  EXPECT_EQ(p.klappenLaenge, 0.0f);
+  EXPECT_EQ(p.ca[0][2], ca);
+  EXPECT_EQ(p.geschwindigkeit[2][30], v);
+  EXPECT_EQ(p.punktX[5], x);
+}
+
 // 41 angles go to the analysis in batches of 14, 14 and 13; 7 angles in one. The store holds
 // what a direct call of the analysis gives, Reynolds number first, angle second.
 TEST(EpplerPolare, StapelUndErgebnisspeicher) {
