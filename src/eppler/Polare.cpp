@@ -246,21 +246,7 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
   // then, in order, an angle whose results depended on the reason is computed again where the angle
   // before it in its batch ended on another one. The results are those of one call per batch.
   const int anzahl = static_cast<int>(v.winkel.size());
-  auto erst = std::make_unique<EpplerAusgabe>();
   Panelvorrat vorrat(1);
-  {
-    // the panel solution first, in this thread: what it reports is shown from here, once
-    auto e = std::make_unique<EpplerEingabe>(*ein);
-    e->winkelAnzahl = 1;
-    e->winkel[0] = v.winkel[0];
-    e->reAnzahl = 1;
-    if (!EpplerAnalyse(*e, *erst, &interaktion, &vorrat)) {
-      // refused (a flap that cannot be placed on this contour): no results, the old ones stay
-      interaktion.hinweis(erst->fehler, MeldungsArt::Information, Knoepfe::Ok);
-      p.name = alterName;
-      return lauf;
-    }
-  }
 
   // what one Reynolds number gives at one angle
   struct Rewerte {
@@ -276,8 +262,15 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     std::array<Rewerte, polare::MaxRe> re;
   };
   std::vector<Winkelrechnung> rechnungen(static_cast<size_t>(anzahl));
-  // one angle into its own record
-  auto rechnen = [&](int j, std::uint8_t grundVorher) {
+  // what does not depend on the angle: the contour with the flap and the lift of the panel solution
+  struct Konturwerte {
+    std::vector<float> x, y;
+    float nullauftriebswinkel = 0;
+    PolarKennwerte kennwerte;
+  } kontur;
+  // one angle into its own record; the call that shows messages also takes what does not depend
+  // on the angle
+  auto rechnen = [&](int j, std::uint8_t grundVorher, Interaktion* ui) {
     thread_local std::unique_ptr<EpplerEingabe> e;
     thread_local std::unique_ptr<EpplerAusgabe> a;
     if (!e) e = std::make_unique<EpplerEingabe>();
@@ -287,7 +280,7 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     e->winkel[0] = v.winkel[static_cast<size_t>(j)];
     e->schrittgrund = grundVorher;
     Winkelrechnung& r = rechnungen[static_cast<size_t>(j)];
-    r.gerechnet = EpplerAnalyse(*e, *a, nullptr, &vorrat);
+    r.gerechnet = EpplerAnalyse(*e, *a, ui, &vorrat);
     r.grundVorher = grundVorher;
     if (!r.gerechnet) {
       r.fehler = a->fehler;
@@ -296,6 +289,13 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     r.grund = a->schrittgrund;
     r.grundGebraucht = a->schrittgrundGebraucht;
     const EpplerAusgabe& aus = *a;
+    if (ui) {
+      kontur.x.assign(aus.x.begin(), aus.x.begin() + aus.m);
+      kontur.y.assign(aus.y.begin(), aus.y.begin() + aus.m);
+      kontur.nullauftriebswinkel = aus.nullauftriebswinkelKlappe;
+      kontur.kennwerte = {aus.ca0Klappe, aus.auftriebsanstiegKlappe, aus.nullauftriebswinkelKlappe,
+                          aus.ca0,       aus.auftriebsanstieg,       aus.nullauftriebswinkel};
+    }
     r.v.resize(static_cast<size_t>(aus.m));
     for (int i = 0; i < aus.m; ++i) r.v[static_cast<size_t>(i)] = aus.v[i][0];
     for (int re = 0; re < v.reAnzahl; ++re) {
@@ -317,14 +317,23 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
       w.abriss = (Stroemungsabriss(w.UT, w.US) || Stroemungsabriss(w.LT, w.LS)) ? 1 : 0;
     }
   };
-  ParallelAusfuehren(anzahl, 0, [&](int j) { rechnen(j, 0); });
+  // The first angle in this thread, where the panel solution is made: what it reports is shown
+  // from here, once. A refused analysis (a flap that cannot be placed on this contour) leaves the
+  // old results.
+  rechnen(0, 0, &interaktion);
+  if (!rechnungen[0].gerechnet) {
+    interaktion.hinweis(rechnungen[0].fehler, MeldungsArt::Information, Knoepfe::Ok);
+    p.name = alterName;
+    return lauf;
+  }
+  ParallelAusfuehren(anzahl - 1, 0, [&](int j) { rechnen(j + 1, 0, nullptr); });
 
   for (int anfang = 0; anfang < anzahl; anfang += polare::Stapel) {
     const int stapel = std::min(polare::Stapel, anzahl - anfang);
     std::uint8_t grund = 0;
     for (int j = anfang; j < anfang + stapel; ++j) {
       const Winkelrechnung& r = rechnungen[static_cast<size_t>(j)];
-      if (r.gerechnet && r.grundGebraucht && r.grundVorher != grund) rechnen(j, grund);
+      if (r.gerechnet && r.grundGebraucht && r.grundVorher != grund) rechnen(j, grund, nullptr);
       if (!r.gerechnet) {
         interaktion.hinweis(r.fehler, MeldungsArt::Information, Knoepfe::Ok);
         p.name = alterName;
@@ -361,16 +370,12 @@ EpplerPolare::Lauf EpplerPolare::Berechnen(const std::string& name, const std::v
     }
   }
 
-  const EpplerAusgabe& aus = *erst;  // what does not depend on the angle
   p.winkelAnzahl = anzahl;
-  p.nullauftriebswinkel = aus.nullauftriebswinkelKlappe;
-  p.punktAnzahl = aus.m;
-  for (int i = 0; i < aus.m; ++i) {
-    p.punktX[i] = aus.x[i];
-    p.punktY[i] = aus.y[i];
-  }
-  kennwerte = {aus.ca0Klappe, aus.auftriebsanstiegKlappe, aus.nullauftriebswinkelKlappe,
-               aus.ca0,       aus.auftriebsanstieg,       aus.nullauftriebswinkel};
+  p.nullauftriebswinkel = kontur.nullauftriebswinkel;
+  p.punktAnzahl = static_cast<int>(kontur.x.size());
+  std::copy(kontur.x.begin(), kontur.x.end(), p.punktX.begin());
+  std::copy(kontur.y.begin(), kontur.y.end(), p.punktY.begin());
+  kennwerte = kontur.kennwerte;
 
   listing = listingBauen ? EpplerListing(p, kennwerte) : std::vector<std::string>{};
   cwListing = p.cw;
