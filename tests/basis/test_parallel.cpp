@@ -1,7 +1,9 @@
 // The small thread pool of the station calculations.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -30,6 +32,26 @@ TEST(Parallel, JedeAufgabeEinmalUndDieErsteImAufrufer) {
     ASSERT_FALSE(imAufrufer.empty()) << faeden;
     EXPECT_EQ(imAufrufer.front(), 0);
   }
+}
+
+// Helpers start on another core than the caller's, but must not stay tied to it: once running,
+// each may use every core the process may use.
+TEST(Parallel, HelferSindNichtAnEinenKernGebunden) {
+  cpu_set_t prozess;
+  CPU_ZERO(&prozess);
+  ASSERT_EQ(sched_getaffinity(0, sizeof(prozess), &prozess), 0);
+  const auto aufrufer = std::this_thread::get_id();
+  std::atomic<int> helferAufgaben{0}, gebunden{0};
+  ParallelAusfuehren(64, 4, [&](int) {
+    if (std::this_thread::get_id() == aufrufer) return;
+    ++helferAufgaben;
+    cpu_set_t eigen;
+    CPU_ZERO(&eigen);
+    if (sched_getaffinity(0, sizeof(eigen), &eigen) != 0 || !CPU_EQUAL(&eigen, &prozess)) ++gebunden;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));  // leave work for every helper
+  });
+  EXPECT_GT(helferAufgaben.load(), 0);
+  EXPECT_EQ(gebunden.load(), 0);
 }
 
 TEST(Parallel, AbbruchUndFehler) {
