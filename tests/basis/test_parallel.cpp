@@ -42,13 +42,17 @@ TEST(Parallel, HelferSindNichtAnEinenKernGebunden) {
   ASSERT_EQ(sched_getaffinity(0, sizeof(prozess), &prozess), 0);
   const auto aufrufer = std::this_thread::get_id();
   std::atomic<int> helferAufgaben{0}, gebunden{0};
-  ParallelAusfuehren(64, 4, [&](int) {
-    if (std::this_thread::get_id() == aufrufer) return;
+  ParallelAusfuehren(64, 4, [&](int i) {
+    if (std::this_thread::get_id() == aufrufer) {
+      // the caller's first task waits until a helper has started (a new thread takes a while)
+      for (int t = 0; i == 0 && helferAufgaben.load() == 0 && t < 10000; ++t)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return;
+    }
     ++helferAufgaben;
     cpu_set_t eigen;
     CPU_ZERO(&eigen);
     if (sched_getaffinity(0, sizeof(eigen), &eigen) != 0 || !CPU_EQUAL(&eigen, &prozess)) ++gebunden;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));  // leave work for every helper
   });
   EXPECT_GT(helferAufgaben.load(), 0);
   EXPECT_EQ(gebunden.load(), 0);
