@@ -14,11 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -114,7 +116,8 @@ void Polar(benchmark::State& state) {
   Messen(state, PolarBefehl(state.range(0) != 0));
 }
 
-// XFoil on the same case, then skavio-cli's polar command, in turn; the ratio of the CPU times.
+// XFoil on the same case, then skavio-cli's polar command, in turn; the ratios of the CPU and of
+// the wall-clock times.
 void PolarGegenXFoil(benchmark::State& state) {
   const char* anzeige = std::getenv("DISPLAY");
   if (!anzeige || !*anzeige) {
@@ -136,8 +139,16 @@ void PolarGegenXFoil(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 1; i <= 5; ++i) fs::remove(ordner / ("polar" + std::to_string(i) + ".txt"));
     const Zeiten x = Prozesszeiten({"xfoil"}, befehle, ordner);
-    const Zeiten s = Prozesszeiten(PolarBefehl(state.range(0) != 0));
-    if (x.cpu < 0.0 || s.cpu < 0.0) {
+    // The X server is still drawing XFoil's plots for a while after XFoil ended; skavio-cli then
+    // runs several times, and its median counts: XFoil's one long run averages the machine's ups
+    // and downs, a run of a few milliseconds does not.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<Zeiten> laeufe;
+    for (int i = 0; i < 9; ++i) laeufe.push_back(Prozesszeiten(PolarBefehl(state.range(0) != 0)));
+    std::sort(laeufe.begin(), laeufe.end(), [](const Zeiten& a, const Zeiten& b) { return a.wand < b.wand; });
+    const Zeiten s = laeufe[laeufe.size() / 2];
+    if (x.cpu < 0.0 ||
+        std::any_of(laeufe.begin(), laeufe.end(), [](const Zeiten& l) { return l.cpu < 0.0; })) {
       state.SkipWithError("XFoil oder skavio-cli ist nicht gelaufen");
       break;
     }
