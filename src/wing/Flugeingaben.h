@@ -9,7 +9,7 @@ namespace skavio {
 
 enum class Flugfeld { Anstellwinkel, CA, Stabilitaetsmass, Schwerpunkt, Geschwindigkeit, Masse, Flughoehe };
 
-// The range of a field (wing/Eingabegrenzen.h): angle of attack -89..89 (4), CA not 0 (22),
+// The range of a field (basis/Eingabegrenzen.h): angle of attack -89..89 (4), CA not 0 (22),
 // stability margin not 0 (23), speed above 0 (9), mass at least 0 (9), altitude 0..25000 m (24);
 // the cg position takes any value.
 const Eingabegrenze& FlugwertGrenze(Flugfeld feld);
