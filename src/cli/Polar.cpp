@@ -11,7 +11,6 @@
 #include "airfoil/Profilform.h"
 #include "basis/Interaktion.h"
 #include "basis/Meldungen.h"
-#include "basis/Parallel.h"
 #include "basis/Textdatei.h"
 #include "basis/Zahltext.h"
 #include "cli/Befehle.h"
@@ -206,27 +205,23 @@ std::string JsonGeschwindigkeiten(const skavio::polartype& p, int w) {
   return s;
 }
 
-// The text is made on the cores, the head and each velocity row a piece of its own, and written
-// in order, piece by piece.
+// The head, then each velocity row, written as they are made. (Made on the cores this was slower:
+// a new thread takes longer to start than the whole text takes to make.)
 void AlsJson(const skavio::EpplerPolare& polare) {
   const skavio::polartype& p = polare.PolarErgebnis();
   // the name first: a name that is no UTF-8 is refused here, before anything is written
   const std::string name = nlohmann::ordered_json(p.name).dump();
-  std::vector<std::string> teile(static_cast<size_t>(p.winkelAnzahl) + 1);
-  skavio::ParallelAusfuehren(static_cast<int>(teile.size()), 0, [&](int t) {
-    teile[static_cast<size_t>(t)] = t == 0 ? JsonKopf(polare, name) : JsonGeschwindigkeiten(p, t - 1);
-  });
-  std::string ende;
+  std::cout << JsonKopf(polare, name);
   if (p.winkelAnzahl == 0) {
-    teile[0] += "[]";
+    std::cout << "[]";
   } else {
-    teile[0] += "[\n";
+    std::cout << "[\n";
+    for (int w = 0; w < p.winkelAnzahl; ++w) std::cout << JsonGeschwindigkeiten(p, w);
+    std::string ende;
     Einzug(ende, 1);
-    ende += ']';
+    std::cout << ende << ']';
   }
-  ende += "\n}\n";
-  for (const std::string& teil : teile) std::cout << teil;
-  std::cout << ende;
+  std::cout << "\n}\n";
 }
 
 void Ausfuehren(const Optionen& o) {
