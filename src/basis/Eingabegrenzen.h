@@ -72,12 +72,11 @@ inline std::string GrenzenUnd(const Eingabegrenze& g, const std::string& und = "
 
 // The range as a help text: "0..25000", "-89..89", "> 0", ">= 0", "nicht 0"; empty without limits.
 inline std::string GrenzText(const Eingabegrenze& g) {
-  const auto zahl = GrenzZahl;
   if (g.nullVerboten) return "nicht 0";
   const bool untenOffen = g.min == -Unbegrenzt, obenOffen = g.max == Unbegrenzt;
   if (untenOffen && obenOffen) return {};
-  if (obenOffen) return (g.minOffen ? "> " : ">= ") + zahl(g.min);
-  return zahl(g.min) + ".." + zahl(g.max);
+  if (obenOffen) return (g.minOffen ? "> " : ">= ") + GrenzZahl(g.min);
+  return GrenzZahl(g.min) + ".." + GrenzZahl(g.max);
 }
 
 // A chord beyond a hundred times the span belongs to no wing: the lifting line means nothing there,

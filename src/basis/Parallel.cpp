@@ -115,12 +115,14 @@ int ParallelAusfuehren(int anzahl, int faeden, const std::function<void(int)>& a
   };
 
   // A helper that cannot be made leaves its share to the others and the caller.
-  const Startkerne kerne;
   std::vector<std::unique_ptr<Helfer>> helfer;
-  for (int t = 1; t < faeden; ++t) {
-    auto h = std::make_unique<Helfer>();
-    h->arbeit = [&] { arbeite(false); };
-    if (Starten(*h, kerne, t)) helfer.push_back(std::move(h));
+  if (faeden > 1) {
+    const Startkerne kerne;
+    for (int t = 1; t < faeden; ++t) {
+      auto h = std::make_unique<Helfer>();
+      h->arbeit = [&] { arbeite(false); };
+      if (Starten(*h, kerne, t)) helfer.push_back(std::move(h));
+    }
   }
   if (weiter() && eine(0, true)) arbeite(true);
   for (const auto& h : helfer) pthread_join(h->faden, nullptr);
